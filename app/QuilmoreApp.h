@@ -1,0 +1,32 @@
+// The application object: start-up, background and foreground, and the banner fitting that
+// every screen shares.
+#pragma once
+
+#include <memory>
+
+#include "engine/Application.h"
+#include "engine/Node.h"
+
+class QuilmoreApp : public engine::Application {
+public:
+    QuilmoreApp() = default;
+    ~QuilmoreApp() override;
+
+    void initSurfaceAttributes() override;
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+
+    // Restarts the music if it stopped, and squeezes the layer below a top banner once the
+    // banner's height is known.
+    static void GetBannerHeight(engine::Layer* layer);
+    // The action every screen runs on its layer: GetBannerHeight every second, for ever.
+    static void repeatBannerFitting(engine::Layer* layer);
+};
+
+// The native start hook: the platform calls it once when the game's library starts.
+// It logs its own name under the tag "main" and creates the application object.
+extern "C" void quilmore_native_start(void* javaEnvironment);
+
+// The application object the start hook made, or nullptr.
+QuilmoreApp* quilmoreApplication();

@@ -1,0 +1,58 @@
+// Background music and sound effects. The game talks to Audio; a backend (a real device, or the
+// silent one that only remembers what was asked) does the work.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    virtual void playMusic(const std::string& file, bool loop) = 0;
+    virtual void stopMusic() = 0;
+    virtual void pauseMusic() = 0;
+    virtual void resumeMusic() = 0;
+    virtual bool isMusicPlaying() const = 0;
+    virtual void setMusicVolume(float volume) = 0;
+    // Returns the effect's id (never 0); 0 when the file could not be played.
+    virtual unsigned playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) = 0;
+    virtual void pauseEffect(unsigned id) = 0;
+    virtual void resumeEffect(unsigned id) = 0;
+    virtual void stopEffect(unsigned id) = 0;
+    virtual void pauseAllEffects() = 0;
+    virtual void resumeAllEffects() = 0;
+    virtual void stopAllEffects() = 0;
+    virtual void setEffectsVolume(float volume) = 0;
+};
+
+// A backend without sound: remembers the music state and every effect (so tests can read them).
+// Music counts as playing from play until stop, whether looping or not, if its file exists.
+std::unique_ptr<AudioBackend> createSilentAudioBackend();
+
+class Audio {
+public:
+    // Installs the backend (the silent one until a platform installs another).
+    static void setBackend(std::unique_ptr<AudioBackend> backend);
+    static AudioBackend& backend();
+
+    // File names are asset names, looked up through Assets.
+    static void playBackgroundMusic(const std::string& file, bool loop = false);
+    static void stopBackgroundMusic();
+    static void pauseBackgroundMusic();
+    static void resumeBackgroundMusic();
+    static bool isBackgroundMusicPlaying();
+    static void setBackgroundMusicVolume(float volume);
+    static unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1.0f, float pan = 0.0f,
+                               float gain = 1.0f);
+    static void pauseEffect(unsigned id);
+    static void resumeEffect(unsigned id);
+    static void stopEffect(unsigned id);
+    static void pauseAllEffects();
+    static void resumeAllEffects();
+    static void stopAllEffects();
+    static void setEffectsVolume(float volume);
+};
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+// Everything the game may use from the engine.
+#pragma once
+
+#include "engine/Actions.h"
+#include "engine/Application.h"
+#include "engine/Assets.h"
+#include "engine/Audio.h"
+#include "engine/Button.h"
+#include "engine/Input.h"
+#include "engine/JavaBridge.h"
+#include "engine/Label.h"
+#include "engine/Log.h"
+#include "engine/Math.h"
+#include "engine/Node.h"
+#include "engine/ParticleSystem.h"
+#include "engine/ProgressBar.h"
+#include "engine/Random.h"
+#include "engine/Runtime.h"
+#include "engine/Scheduler.h"
+#include "engine/Settings.h"
+#include "engine/Sprite.h"

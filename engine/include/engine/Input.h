@@ -1,0 +1,108 @@
+// Touch and key input: listeners registered with a node's scene-graph priority, and the
+// dispatcher the platform feeds.
+//
+// Touches go to the listeners of the running scene top-most node first (reverse drawing
+// order). A listener claims a touch by returning true from onTouchBegan; a swallowing
+// listener that claims it keeps it from the listeners below. Moved, ended and cancelled go
+// only to the listeners that claimed the began. Buttons take the touches that land on them.
+// Every key event goes to every key listener of the running scene; nothing swallows keys.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/RefCounted.h"
+
+namespace engine {
+
+class Node;
+
+class Touch {
+public:
+    Touch(int id, const Vec2& viewPoint, const Vec2& previousViewPoint)
+        : id_(id), view_(viewPoint), previousView_(previousViewPoint) {}
+    int getId() const { return id_; }
+    // Device view coordinates: pixels, origin top left, y down.
+    const Vec2& getLocationInView() const { return view_; }
+    const Vec2& getPreviousLocationInView() const { return previousView_; }
+    // The same point in world (design) coordinates.
+    Vec2 getLocation() const;
+
+private:
+    int id_;
+    Vec2 view_;
+    Vec2 previousView_;
+};
+
+enum class KeyCode { None, Back, Escape, Menu, Enter, Space };
+
+class InputListener : public RefCounted {
+public:
+    // The node whose scene-graph position orders this listener; nullptr once it is removed.
+    Node* getNode() const { return node_; }
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    bool isEnabled() const { return enabled_; }
+
+protected:
+    friend class InputDispatcher;
+    Node* node_ = nullptr;
+    bool enabled_ = true;
+};
+
+class TouchListener : public InputListener {
+public:
+    static TouchListener* create();
+    void setSwallowTouches(bool swallow) { swallow_ = swallow; }
+    bool isSwallowTouches() const { return swallow_; }
+
+    std::function<bool(Touch*)> onTouchBegan;
+    std::function<void(Touch*)> onTouchMoved;
+    std::function<void(Touch*)> onTouchEnded;
+    std::function<void(Touch*)> onTouchCancelled;
+
+private:
+    bool swallow_ = false;
+};
+
+class KeyListener : public InputListener {
+public:
+    static KeyListener* create();
+    std::function<void(KeyCode)> onKeyPressed;
+    std::function<void(KeyCode)> onKeyReleased;
+};
+
+class InputDispatcher {
+public:
+    // Registers the listener (retained) in the scene-graph order of node. It receives events
+    // while node is part of the running scene and is dropped when node leaves it for good.
+    void addListenerWithSceneGraphPriority(InputListener* listener, Node* node);
+    void removeListener(InputListener* listener);
+    void removeListenersForNode(Node* node);
+
+    // Fed by the platform, in device view coordinates.
+    void touchBegan(int id, const Vec2& viewPoint);
+    void touchMoved(int id, const Vec2& viewPoint);
+    void touchEnded(int id, const Vec2& viewPoint);
+    void touchCancelled(int id, const Vec2& viewPoint);
+    void keyPressed(KeyCode key);
+    void keyReleased(KeyCode key);
+
+    // While disabled (during a scene transition) touches are dropped.
+    void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
+    bool isTouchEnabled() const { return touchEnabled_; }
+    std::size_t getListenerCount() const { return listeners_.size(); }
+    ~InputDispatcher();
+
+private:
+    struct ActiveTouch {
+        int id;
+        Vec2 lastView;
+        std::vector<TouchListener*> claimedBy;  // retained
+    };
+    std::vector<InputListener*> listeners_;  // retained
+    std::vector<ActiveTouch> active_;
+    bool touchEnabled_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+// The key-value settings store: integers by key, kept by a backend (memory, or a file that
+// survives a crash at any point of a write).
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class SettingsBackend {
+public:
+    virtual ~SettingsBackend() = default;
+    // Everything stored; a missing, empty, truncated or corrupt store reads as no keys.
+    virtual std::map<std::string, int> load() = 0;
+    // Replaces what is stored; afterwards either the old or the new content is there, never
+    // neither, whatever happens during the call. Returns false when it could not be saved.
+    virtual bool save(const std::map<std::string, int>& values) = 0;
+};
+
+std::unique_ptr<SettingsBackend> createMemorySettingsBackend();
+// Keeps the values in one file: writes a temporary file beside it, flushes it to disk,
+// renames it over the old one and flushes the folder.
+std::unique_ptr<SettingsBackend> createFileSettingsBackend(const std::string& path);
+
+// Told about writes; the simulator prints them.
+class SettingsObserver {
+public:
+    virtual ~SettingsObserver() = default;
+    virtual void valueSet(const std::string& key, int value) = 0;
+    virtual void flushed() = 0;
+};
+
+class Settings {
+public:
+    // The store the game uses (memory-backed until setBackend).
+    static Settings* getInstance();
+    // Loads the backend's values and uses it from now on.
+    static void setBackend(std::unique_ptr<SettingsBackend> backend);
+    static void setObserver(SettingsObserver* observer);
+
+    int getIntegerForKey(const std::string& key, int defaultValue) const;
+    // Saved at once, so a value set is never lost to a later crash.
+    void setIntegerForKey(const std::string& key, int value);
+    // Writes everything out again (a no-op for the data when nothing changed).
+    void flush();
+    bool hasKey(const std::string& key) const;
+
+private:
+    Settings() = default;
+    std::map<std::string, int> values_;
+    std::unique_ptr<SettingsBackend> backend_;
+};
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+// Pictures: textures loaded from PNG assets (kept in the texture cache) and the sprites that show them.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Node.h"
+
+namespace engine {
+
+// A picture's size, and its RGBA pixels once a renderer asks for them.
+class Texture : public RefCounted {
+public:
+    const std::string& getFileName() const { return fileName_; }
+    int getPixelsWide() const { return width_; }
+    int getPixelsHigh() const { return height_; }
+    Size getContentSize() const { return Size(float(width_), float(height_)); }
+    // Decoded on first use; empty when the file cannot be decoded.
+    const std::vector<std::uint8_t>& getPixels();
+
+private:
+    friend class TextureCache;
+    Texture(std::string fileName, std::string fullPath, int width, int height);
+
+    std::string fileName_;
+    std::string fullPath_;
+    int width_;
+    int height_;
+    bool decoded_ = false;
+    std::vector<std::uint8_t> pixels_;
+};
+
+class TextureCache {
+public:
+    // The cached texture of a picture asset, loading it on first use; nullptr when the
+    // file is missing or not a readable PNG (one warning is logged per name).
+    Texture* addImage(const std::string& fileName);
+    Texture* getTextureForKey(const std::string& fileName) const;
+    void removeAllTextures();
+    std::size_t getTextureCount() const { return textures_.size(); }
+    ~TextureCache();
+
+private:
+    std::map<std::string, Texture*> textures_;  // retained
+    std::map<std::string, bool> missing_;
+};
+
+// A node that shows a texture. Its content size is the picture's size; a sprite without a
+// texture has size 0 and draws nothing, but is otherwise a normal node.
+class Sprite : public Node {
+public:
+    // Never nullptr: a missing or unreadable picture gives an empty sprite.
+    static Sprite* create(const std::string& fileName);
+    static Sprite* create();
+
+    // Shows another picture; the content size follows it. nullptr empties the sprite.
+    void setTexture(Texture* texture);
+    void setTexture(const std::string& fileName);
+    Texture* getTexture() const { return texture_; }
+    // The picture asked for last, even when it could not be loaded ("" for none).
+    const std::string& getFileName() const { return fileName_; }
+
+    ~Sprite() override;
+
+protected:
+    Sprite() = default;
+
+private:
+    Texture* texture_ = nullptr;  // retained
+    std::string fileName_;
+};
+
+}  // namespace engine

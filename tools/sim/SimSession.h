@@ -1,0 +1,83 @@
+// One headless run of the whole game on a virtual clock: start-up on the headless platform,
+// injected input in design points, and a trace of everything a player, the ad layer or the
+// saved settings would notice. quilmore-sim and the game's tests both drive the game through it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Math.h"
+
+namespace engine {
+class Node;
+class Scene;
+}  // namespace engine
+
+struct SimOptions {
+    std::string assets;                 // "" = the build's generated assets
+    engine::Size frame{768.0f, 1024.0f};
+    std::string settingsFile;           // "" = a fresh in-memory store
+    std::uint32_t seed = 1;
+    std::string startClass;             // "" = the splash, as on a device
+    std::vector<std::pair<std::string, std::string>> sets;  // game-state NAME=VALUE before the first screen
+};
+
+class SimSession {
+public:
+    // sink receives each trace event as it happens (ordered keys: t, ev, ...); every event
+    // is also kept in events().
+    explicit SimSession(SimOptions options, std::function<void(const nlohmann::ordered_json&)> sink = {});
+    ~SimSession();
+
+    // Java answers before start() are seen by the first screen's set-up.
+    void javaAnswer(const std::string& method, const std::string& value);
+    void javaMissing(const std::string& method);
+
+    // Start-up as on a device; with startClass the named screen replaces the splash.
+    // Returns false (with a message) for an unknown class or game-state name or value.
+    bool start(std::string* error = nullptr);
+
+    void wait(double seconds);  // whole frames of 1/60 s
+    void frame();
+    // Design points (768 x 1024, origin bottom left).
+    void tap(float x, float y);  // began now, ended one frame later
+    void down(float x, float y);
+    void move(float x, float y);
+    void up(float x, float y);
+    // Taps the centre of the top-most visible node of the running scene with that name.
+    bool tapNode(const std::string& name);
+    void back();
+    void background();
+    void foreground();
+    // Emits a dump event and returns it.
+    nlohmann::ordered_json dump();
+
+    bool ended() const;
+    double now() const;
+
+    const std::vector<nlohmann::ordered_json>& events() const;
+    // The events of one kind ("effect", "java", ...).
+    std::vector<nlohmann::ordered_json> events(const std::string& ev) const;
+    void clearEvents();
+
+    // The top-most (last in drawing order) visible node of the running scene with that name.
+    engine::Node* findNode(const std::string& name) const;
+    engine::Scene* runningScene() const;
+    // The class of the running scene's content layer ("" when none).
+    std::string sceneName() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Runs a script (the simulator's language) on a started or unstarted session: java and
+// java-missing lines before any other command take effect before start-up. Returns the exit
+// code: 0 at the end of the script or when the game ends the program, 2 on a malformed line
+// (after an error event).
+int runSimScript(SimSession& session, std::istream& script);
