@@ -1,0 +1,38 @@
+// Level select: the chosen chapter's levels as a grid of boxes, locked above the highest
+// unlocked level; an open box starts play.
+#pragma once
+
+#include <array>
+
+#include "engine/Input.h"
+#include "engine/Math.h"
+#include "engine/Node.h"
+#include "engine/Sprite.h"
+
+class Chaptel1LevelScene : public engine::Layer {
+public:
+    static engine::Scene* createScene();
+    static Chaptel1LevelScene* create();
+    bool init() override;
+
+    bool onTouchBegan(engine::Touch* touch);
+    void onTouchMoved(engine::Touch* touch);
+    void onTouchEnded(engine::Touch* touch);
+    void onKeyReleased(engine::KeyCode key);
+
+    static constexpr int kLevelCount = 50;
+
+    engine::Vec2 touchPoint;
+    engine::Sprite* iconFrame = nullptr;
+    engine::Sprite* background = nullptr;
+    engine::Sprite* backButton = nullptr;
+    engine::Sprite* chapterTitle1 = nullptr;
+    engine::Sprite* chapterTitle2 = nullptr;
+    engine::Sprite* chapterTitle3 = nullptr;
+    // Indexed by level number 1-50; entry 0 stays empty, and only the chosen chapter's
+    // boxes are created.
+    std::array<engine::Sprite*, kLevelCount + 1> levelBoxes{};
+    std::array<engine::Sprite*, kLevelCount + 1> lockOverlays{};
+    engine::Sprite* moreGamesButton = nullptr;
+    engine::Layer* boxLayer = nullptr;
+};

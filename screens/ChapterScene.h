@@ -1,0 +1,33 @@
+// Chapter select: three chapter cards, open or locked by the highest unlocked level.
+#pragma once
+
+#include <array>
+
+#include "engine/Input.h"
+#include "engine/Math.h"
+#include "engine/Node.h"
+#include "engine/Sprite.h"
+
+class ChapterScene : public engine::Layer {
+public:
+    static engine::Scene* createScene();
+    static ChapterScene* create();
+    bool init() override;
+
+    bool onTouchBegan(engine::Touch* touch);
+    void onTouchMoved(engine::Touch* touch);
+    void onTouchEnded(engine::Touch* touch);
+    void onKeyReleased(engine::KeyCode key);
+
+    static constexpr int kChapterCount = 3;
+
+    engine::Vec2 touchPoint;
+    engine::Sprite* iconFrame = nullptr;
+    // Indexed by chapter number 1-3; entry 0 stays empty.
+    std::array<engine::Sprite*, kChapterCount + 1> chapterCards{};
+    std::array<engine::Sprite*, kChapterCount + 1> downButtons{};
+    std::array<engine::Sprite*, kChapterCount + 1> chapterLocks{};
+    engine::Sprite* background = nullptr;
+    engine::Sprite* backButton = nullptr;
+    engine::Sprite* moreGamesButton = nullptr;
+};

@@ -1,0 +1,27 @@
+// The title screen: wiping title, sliding Play and more-games buttons, the framed icon ad.
+#pragma once
+
+#include "engine/Input.h"
+#include "engine/Math.h"
+#include "engine/Node.h"
+#include "engine/ProgressBar.h"
+#include "engine/Sprite.h"
+
+class MainScene : public engine::Layer {
+public:
+    static engine::Scene* createScene();
+    static MainScene* create();
+    bool init() override;
+
+    bool onTouchBegan(engine::Touch* touch);
+    void onTouchMoved(engine::Touch* touch);
+    void onTouchEnded(engine::Touch* touch);
+    void onKeyReleased(engine::KeyCode key);
+
+    engine::Vec2 touchPoint;
+    engine::Sprite* moreGamesButton = nullptr;
+    engine::Sprite* playButton = nullptr;
+    engine::Sprite* background = nullptr;
+    engine::ProgressBar* title = nullptr;
+    engine::Sprite* iconFrame = nullptr;
+};
