@@ -1,0 +1,35 @@
+// The overlay of a won level: saves the unlock and the hint award at once, pops up its panel,
+// awards the stars with spin and sound, and offers the next level and the level screen.
+#pragma once
+
+#include "engine/Input.h"
+#include "engine/Math.h"
+#include "engine/Node.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Sprite.h"
+
+class LevelComplate : public engine::Layer {
+public:
+    static engine::Scene* createScene();
+    static LevelComplate* create();
+    bool init() override;
+
+    bool onTouchBegan(engine::Touch* touch);
+    void onTouchMoved(engine::Touch* touch);
+    void onTouchEnded(engine::Touch* touch);
+    void onKeyReleased(engine::KeyCode key);
+
+    engine::Vec2 touchPoint;
+    engine::Sprite* nextButton = nullptr;
+    engine::Sprite* levelScreenButton = nullptr;
+    engine::Sprite* dimBackground = nullptr;
+    engine::Sprite* star1 = nullptr;
+    engine::Sprite* star2 = nullptr;
+    engine::Sprite* star3 = nullptr;
+    engine::Sprite* panel = nullptr;
+    engine::Sprite* panelTop = nullptr;
+    engine::Sprite* completeTitle = nullptr;
+    engine::Layer* panelLayer = nullptr;
+    // Made 2 s after set-up; removes itself when it has finished.
+    engine::ParticleSystem* sparkle = nullptr;
+};
