@@ -1,0 +1,67 @@
+#include "screens/ScreenKit.h"
+
+#include <utility>
+
+#include "engine/Runtime.h"
+
+engine::Vec2 touchInNode(const engine::Node& node, const engine::Touch& touch) {
+    return node.convertToNodeSpace(engine::Runtime::get().convertViewToGL(touch.getLocationInView()));
+}
+
+void listenForTouches(engine::Node* layer, bool swallow, std::function<bool(engine::Touch*)> began,
+                      std::function<void(engine::Touch*)> moved, std::function<void(engine::Touch*)> ended) {
+    engine::TouchListener* listener = engine::TouchListener::create();
+    listener->setSwallowTouches(swallow);
+    listener->onTouchBegan = std::move(began);
+    listener->onTouchMoved = std::move(moved);
+    listener->onTouchEnded = std::move(ended);
+    engine::Runtime::get().getInputDispatcher().addListenerWithSceneGraphPriority(listener, layer);
+}
+
+void listenForKeyReleases(engine::Node* layer, std::function<void(engine::KeyCode)> released) {
+    engine::KeyListener* listener = engine::KeyListener::create();
+    listener->onKeyReleased = std::move(released);
+    engine::Runtime::get().getInputDispatcher().addListenerWithSceneGraphPriority(listener, layer);
+}
+
+bool isHit(const engine::Node* node, const engine::Vec2& point) {
+    return node && node->getBoundingBox().containsPoint(point);
+}
+
+bool isOnceOnlyHit(const engine::Node* button, const engine::Vec2& point) {
+    return isHit(button, point) && button->getOpacity() == 255;
+}
+
+std::string indexedName(const char* member, int index) {
+    return std::string(member) + "[" + std::to_string(index) + "]";
+}
+
+engine::Sprite* addSprite(engine::Node* parent, const std::string& file, const std::string& name,
+                          const engine::Vec2& position, float scaleX, float scaleY, int z) {
+    engine::Sprite* sprite = engine::Sprite::create(file);
+    sprite->setName(name);
+    sprite->setPosition(position);
+    sprite->setScale(scaleX, scaleY);
+    parent->addChild(sprite, z);
+    return sprite;
+}
+
+engine::FiniteTimeAction* createPressEffect() {
+    return engine::Sequence::create({engine::ScaleTo::create(0.1f, 0.9f), engine::ScaleTo::create(0.1f, 1.0f)});
+}
+
+engine::RepeatForever* createPulse(float first, float second) {
+    return engine::RepeatForever::create(
+        engine::Sequence::create({engine::ScaleTo::create(0.5f, first), engine::ScaleTo::create(0.5f, second)}));
+}
+
+void runTitleWipeAndBreathing(engine::ProgressBar* title) {
+    title->runAction(engine::Sequence::create({engine::Delay::create(0.5f), engine::ProgressTo::create(2.0f, 100.0f)}));
+    title->runAction(engine::Sequence::create({
+        engine::Delay::create(2.5f),
+        engine::Call::create([title] {
+            title->runAction(engine::RepeatForever::create(engine::Sequence::create(
+                {engine::FadeTo::create(0.5f, 200), engine::FadeTo::create(0.5f, 255)})));
+        }),
+    }));
+}

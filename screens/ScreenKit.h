@@ -1,0 +1,67 @@
+// Pieces the splash, menus and loading screen share: factories, touch and key listeners,
+// button tests, and the title and button animations.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <new>
+#include <string>
+
+#include "engine/Actions.h"
+#include "engine/Input.h"
+#include "engine/Math.h"
+#include "engine/Node.h"
+#include "engine/ProgressBar.h"
+#include "engine/Sprite.h"
+
+// A screen's static factory: init() on a fresh instance, autoreleased on success.
+template <class Screen>
+Screen* createScreenLayer() {
+    Screen* layer = new (std::nothrow) Screen();
+    if (layer && layer->init()) {
+        layer->autorelease();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+// A fresh scene whose only child is a new screen layer.
+template <class Screen>
+engine::Scene* createScreenScene() {
+    engine::Scene* scene = engine::Scene::create();
+    scene->setName("scene");
+    if (Screen* layer = Screen::create()) {
+        scene->addChild(layer);
+    }
+    return scene;
+}
+
+// The touch in node's own coordinates, through the view-to-GL conversion.
+engine::Vec2 touchInNode(const engine::Node& node, const engine::Touch& touch);
+
+// Registers a single-touch listener with scene-graph priority on layer; began always claims.
+void listenForTouches(engine::Node* layer, bool swallow, std::function<bool(engine::Touch*)> began,
+                      std::function<void(engine::Touch*)> moved, std::function<void(engine::Touch*)> ended);
+void listenForKeyReleases(engine::Node* layer, std::function<void(engine::KeyCode)> released);
+
+// True when the point lies in node's bounding box.
+bool isHit(const engine::Node* node, const engine::Vec2& point);
+// A once-only button answers while its opacity is exactly 255; it lowers it to 254 when it acts.
+bool isOnceOnlyHit(const engine::Node* button, const engine::Vec2& point);
+constexpr std::uint8_t kUsedButtonOpacity = 254;
+
+// The name of an array member's entry: "levelBoxes[17]".
+std::string indexedName(const char* member, int index);
+
+// A named sprite added to parent at the given z-order, placed and scaled before it is added.
+engine::Sprite* addSprite(engine::Node* parent, const std::string& file, const std::string& name,
+                          const engine::Vec2& position, float scaleX, float scaleY, int z = 0);
+
+// The more-games press: down to 0.9 and back to 1.0, 0.1 s each (absolute scales).
+engine::FiniteTimeAction* createPressEffect();
+// Scales to first, then to second, 0.5 s each, for ever.
+engine::RepeatForever* createPulse(float first, float second);
+// A title bar wiping in from its left edge (0.5 s wait, 2.0 s wipe), then breathing between
+// opacity 200 and 255 for ever.
+void runTitleWipeAndBreathing(engine::ProgressBar* title);
