@@ -1,0 +1,157 @@
+#include "screens/LevelComplate.h"
+
+#include <algorithm>
+
+#include "app/Kelvaro.h"
+#include "app/Placement.h"
+#include "app/QuilmoreApp.h"
+#include "engine/Actions.h"
+#include "engine/Audio.h"
+#include "engine/Runtime.h"
+#include "engine/Settings.h"
+#include "screens/Chaptel1LevelScene.h"
+#include "screens/ParticleCleanup.h"
+#include "screens/ScreenKit.h"
+#include "screens/loading_screen.h"
+#include "state/GameState.h"
+
+namespace {
+constexpr int kLastLevel = 50;
+constexpr int kHintAward = 2;
+constexpr int kHintStockLimit = 20;
+constexpr int kSparkleZOrder = 100;
+constexpr float kCelebrationDelay = 2.0f;
+constexpr float kFirstStarDelay = 1.0f;
+constexpr float kStarStagger = 0.5f;
+constexpr float kStarSpin = 0.5f;
+
+// The stores the level screen and the play layer set; a win saves even when they were never visited.
+engine::Settings* storeOr(engine::Settings* store) { return store ? store : engine::Settings::getInstance(); }
+
+// The next level opens when the newest open level is won; the unlock is saved in every case.
+void saveUnlock() {
+    if (levelbgnumber == locknumber) {
+        locknumber = levelbgnumber + 1;
+    }
+    locknumber = std::clamp(locknumber, 1, kLastLevel + 1);
+    storeOr(LockUseeD)->setIntegerForKey("LevelnumberString", locknumber);
+}
+
+// Two hints per win while that keeps the stock at 20 or below.
+void saveHintAward() {
+    if (hintCurrentValue > kHintStockLimit - kHintAward) {
+        return;
+    }
+    hintCurrentValue = std::max(0, hintCurrentValue + kHintAward);
+    storeOr(HintUseeD)->setIntegerForKey("HintScore", hintCurrentValue);
+}
+
+engine::FiniteTimeAction* playLater(float delay, const char* sound) {
+    return engine::Sequence::create(
+        {engine::Delay::create(delay), engine::Call::create([sound] { engine::Audio::playEffect(sound); })});
+}
+}  // namespace
+
+engine::Scene* LevelComplate::createScene() { return createScreenScene<LevelComplate>(); }
+
+LevelComplate* LevelComplate::create() { return createScreenLayer<LevelComplate>(); }
+
+bool LevelComplate::init() {
+    if (!engine::Layer::init()) {
+        return false;
+    }
+    setName("LevelComplate");
+    const Placement p = Placement::current();
+
+    QuilmoreApp::GetBannerHeight(this);
+    QuilmoreApp::repeatBannerFitting(this);
+    Kelvaro::hideRectangleBanner();
+    Kelvaro::showBannerAdsTop();
+
+    // Progress is saved before anything is shown, so it survives whatever the player does next.
+    saveUnlock();
+    saveHintAward();
+
+    runAction(engine::Sequence::create({
+        engine::Delay::create(kCelebrationDelay),
+        engine::Call::create([this, p] {
+            sparkle = engine::ParticleSystem::create("successSparkle_fullScreen.plist");
+            sparkle->setName("successSparkle_fullScreen.plist");
+            sparkle->setPosition(p.at(384, 512));
+            sparkle->setScale(p.scale(0.5));
+            addChild(sparkle, kSparkleZOrder);
+            removeParticlesWhenFinished(sparkle, [this] { sparkle = nullptr; });
+            engine::Audio::playEffect("win_stage_music.mp3");
+        }),
+    }));
+
+    dimBackground = addSprite(this, "Transparent_Bg.png", "dimBackground", p.at(384, 512), p.s, p.s);
+    panelLayer = engine::Layer::create();
+    panelLayer->setName("panelLayer");
+    addChild(panelLayer);
+    panel = addSprite(panelLayer, "Level_Panel.png", "panel", p.at(384, 512), p.s, p.s);
+    star1 = addSprite(panelLayer, "Star_01.png", "star1", p.at(262.799255, 591.323914), 0.0f, 0.0f);
+    star2 = addSprite(panelLayer, "Star_02.png", "star2", p.at(389.999146, 685.971741), 0.0f, 0.0f);
+    star3 = addSprite(panelLayer, "Star_03.png", "star3", p.at(521.999084, 590.422546), 0.0f, 0.0f);
+
+    // Star k spins and grows from 1.0 + 0.5 (k - 1) s; its sound plays as it lands.
+    if (starmanage >= 1 && starmanage <= 3) {
+        engine::Sprite* stars[] = {star1, star2, star3};
+        for (int k = 0; k < starmanage; ++k) {
+            const float start = kFirstStarDelay + kStarStagger * float(k);
+            stars[k]->runAction(engine::Sequence::create({
+                engine::Delay::create(start),
+                engine::Parallel::create(
+                    {engine::RotateTo::create(kStarSpin, 720.0f), engine::ScaleTo::create(kStarSpin, p.s)}),
+            }));
+            runAction(playLater(start + kStarSpin, "starthorow.mp3"));
+        }
+    }
+
+    panelTop = addSprite(panelLayer, "Panel_Up.png", "panelTop", p.at(384, 870), p.s, p.s);
+    completeTitle = addSprite(panelLayer, "Complete.png", "completeTitle", p.at(384, 870), p.s, p.s);
+    nextButton = addSprite(panelLayer, "Next_Button.png", "nextButton", p.at(505.199097, 327), p.s, p.s);
+    nextButton->setVisible(false);
+    levelScreenButton =
+        addSprite(panelLayer, "Level_Screen_Button.png", "levelScreenButton", p.at(277.199219, 327), p.s, p.s);
+
+    panelLayer->setScale(0.0f);
+    panelLayer->runAction(engine::Parallel::create({
+        engine::ScaleTo::create(0.5f, p.s),
+        engine::Call::create([] { engine::Audio::playEffect("pop_up_open.mp3"); }),
+    }));
+    if (levelbgnumber < kLastLevel) {
+        nextButton->setVisible(true);
+    }
+    nextButton->runAction(createPulse(0.9f * p.s, p.s));
+
+    listenForTouches(
+        this, true, [this](engine::Touch* touch) { return onTouchBegan(touch); },
+        [this](engine::Touch* touch) { onTouchMoved(touch); }, [this](engine::Touch* touch) { onTouchEnded(touch); });
+    listenForKeyReleases(this, [this](engine::KeyCode key) { onKeyReleased(key); });
+    return true;
+}
+
+bool LevelComplate::onTouchBegan(engine::Touch* touch) {
+    touchPoint = touchInNode(*this, *touch);
+    if (isOnceOnlyHit(nextButton, touchPoint) && nextButton->isVisible()) {
+        ++levelbgnumber;
+        engine::Audio::stopAllEffects();
+        engine::Audio::playEffect("button_touch.mp3");
+        engine::Runtime::get().replaceScene(loading_screen::createScene());
+        nextButton->setOpacity(kUsedButtonOpacity);
+    }
+    if (isOnceOnlyHit(levelScreenButton, touchPoint) && levelScreenButton->isVisible()) {
+        engine::Audio::playEffect("button_touch.mp3");
+        engine::Runtime::get().replaceScene(engine::SlideInFromTop::create(1.0f, Chaptel1LevelScene::createScene()));
+        levelScreenButton->setOpacity(kUsedButtonOpacity);
+    }
+    return true;
+}
+
+void LevelComplate::onTouchMoved(engine::Touch* touch) { touchPoint = touchInNode(*this, *touch); }
+
+void LevelComplate::onTouchEnded(engine::Touch* touch) { touchPoint = touchInNode(*this, *touch); }
+
+// The back key belongs to the play layer beneath.
+void LevelComplate::onKeyReleased(engine::KeyCode) {}
