@@ -1,0 +1,171 @@
+#include "screens/Chaptel1LevelScene.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/Kelvaro.h"
+#include "app/Placement.h"
+#include "app/QuilmoreApp.h"
+#include "engine/Audio.h"
+#include "engine/Runtime.h"
+#include "engine/Settings.h"
+#include "level/SimpleLevel.h"
+#include "screens/ChapterScene.h"
+#include "screens/IconAd.h"
+#include "screens/ScreenKit.h"
+#include "state/GameState.h"
+
+namespace {
+struct ChapterLevels {
+    int first;
+    int last;
+    const char* boxPattern;  // filled with the level number
+};
+
+// Chapter 1's pictures always carry a zero before the number, also for levels 10-15.
+constexpr ChapterLevels kChapters[] = {
+    {1, 15, "Chapter_Box_0%d.png"},
+    {16, 30, "Chapter_Box_%d.png"},
+    {31, 50, "Chapter_Box_%d.png"},
+};
+
+const ChapterLevels* chapterLevels(int chapter) {
+    return chapter >= 1 && chapter <= 3 ? &kChapters[chapter - 1] : nullptr;
+}
+
+const ChapterLevels& chapterOfLevel(int level) {
+    return *std::find_if(std::begin(kChapters), std::end(kChapters),
+                         [level](const ChapterLevels& chapter) { return level <= chapter.last; });
+}
+
+// Five boxes to a row, 130 apart from x 130; rows 160 apart going down from y 550.
+engine::Vec2 gridPoint(const Placement& p, int indexInChapter) {
+    return p.at(130, 550, 130.0 * (indexInChapter % 5), -160.0 * (indexInChapter / 5));
+}
+
+constexpr int kFirstLevel = 1;
+constexpr int kAllLevelsWon = 51;
+
+// The saved highest unlocked level, kept in range so that a tampered store cannot break the
+// grid; without a saved value the level in memory stays.
+int readUnlockedLevel(const engine::Settings& store, int current) {
+    if (!store.hasKey("LevelnumberString")) {
+        return current;
+    }
+    return std::clamp(store.getIntegerForKey("LevelnumberString", current), kFirstLevel, kAllLevelsWon);
+}
+}  // namespace
+
+engine::Scene* Chaptel1LevelScene::createScene() { return createScreenScene<Chaptel1LevelScene>(); }
+
+Chaptel1LevelScene* Chaptel1LevelScene::create() { return createScreenLayer<Chaptel1LevelScene>(); }
+
+bool Chaptel1LevelScene::init() {
+    if (!engine::Layer::init()) {
+        return false;
+    }
+    setName("Chaptel1LevelScene");
+    const Placement p = Placement::current();
+
+    QuilmoreApp::GetBannerHeight(this);
+    QuilmoreApp::repeatBannerFitting(this);
+    Kelvaro::hideRectangleBanner();
+    Kelvaro::showBannerAdsTop();
+
+    LockUseeD = engine::Settings::getInstance();
+    LockUseeD->flush();
+    locknumber = readUnlockedLevel(*LockUseeD, locknumber);
+
+    background = addSprite(this, "Level_Screen_Bg.png", "background", p.at(384, 512), p.s, p.s);
+    backButton = addSprite(this, "Previous_Button.png", "backButton", p.at(75, 970), p.s, p.s);
+
+    const engine::Vec2 titlePoint = p.at(385.199188, 760.788635);
+    if (chapterManage == 1) {
+        chapterTitle1 = addSprite(this, "Chapter_01.png", "chapterTitle1", titlePoint, p.s, p.s);
+    } else if (chapterManage == 2) {
+        chapterTitle2 = addSprite(this, "Chapter_02.png", "chapterTitle2", titlePoint, p.s, p.s);
+    } else if (chapterManage == 3) {
+        chapterTitle3 = addSprite(this, "Chapter_03.png", "chapterTitle3", titlePoint, p.s, p.s);
+    }
+
+    boxLayer = engine::Layer::create();
+    boxLayer->setName("boxLayer");
+    addChild(boxLayer);
+
+    const ChapterLevels* chosen = chapterLevels(chapterManage);
+    if (chosen) {
+        for (int level = chosen->first; level <= chosen->last; ++level) {
+            char file[32];
+            std::snprintf(file, sizeof file, chosen->boxPattern, level);
+            levelBoxes[level] = addSprite(boxLayer, file, indexedName("levelBoxes", level),
+                                          gridPoint(p, level - chosen->first), p.sx, p.sy);
+        }
+    }
+    // Every level gets its overlay, on its own chapter's grid, over its box.
+    for (int level = 1; level <= kLevelCount; ++level) {
+        const ChapterLevels& chapter = chapterOfLevel(level);
+        lockOverlays[level] = addSprite(boxLayer, "Transperant_Box.png", indexedName("lockOverlays", level),
+                                        gridPoint(p, level - chapter.first), p.sx, p.sy);
+        lockOverlays[level]->setVisible(false);
+    }
+
+    // Cover the chosen chapter, then uncover everything up to the highest unlocked level.
+    if (chosen) {
+        for (int level = chosen->first; level <= chosen->last; ++level) {
+            lockOverlays[level]->setVisible(true);
+        }
+    }
+    for (int level = 1; level <= std::min(locknumber, kLevelCount); ++level) {
+        lockOverlays[level]->setVisible(false);
+    }
+
+    moreGamesButton = addSprite(this, "load_More_Games_Button.png", "moreGamesButton", p.at(681.598999, 966.309692),
+                                0.8f * p.s, 0.8f * p.s, 3);
+    moreGamesButton->runAction(createPulse(0.7f * p.s, 0.8f * p.s));
+
+    iconFrame = showFramedIconAd(this, engine::Vec2(657, 84), 657, 94);
+
+    listenForTouches(
+        this, true, [this](engine::Touch* touch) { return onTouchBegan(touch); },
+        [this](engine::Touch* touch) { onTouchMoved(touch); }, [this](engine::Touch* touch) { onTouchEnded(touch); });
+    listenForKeyReleases(this, [this](engine::KeyCode key) { onKeyReleased(key); });
+    return true;
+}
+
+bool Chaptel1LevelScene::onTouchBegan(engine::Touch* touch) {
+    touchPoint = touchInNode(*this, *touch);
+    if (const ChapterLevels* chosen = chapterLevels(chapterManage)) {
+        for (int level = chosen->first; level <= chosen->last; ++level) {
+            // A covered level stays silent.
+            if (!isOnceOnlyHit(levelBoxes[level], touchPoint) || lockOverlays[level]->isVisible()) {
+                continue;
+            }
+            healthmanage = 3;
+            healthvalue = 0;
+            findobject = 0;
+            levelbgnumber = level;
+            levelBoxes[level]->setOpacity(kUsedButtonOpacity);
+            engine::Audio::playEffect("button_touch.mp3");
+            Kelvaro::showInterstitialAds();
+            engine::Runtime::get().replaceScene(SimpleLevel::createScene());
+        }
+    }
+    if (isOnceOnlyHit(backButton, touchPoint)) {
+        backButton->setOpacity(kUsedButtonOpacity);
+        engine::Audio::playEffect("button_touch.mp3");
+        engine::Runtime::get().replaceScene(ChapterScene::createScene());
+    }
+    if (isHit(moreGamesButton, touchPoint)) {
+        engine::Audio::playEffect("button_touch.mp3");
+        moreGamesButton->runAction(createPressEffect());
+        Kelvaro::showMoreApps();
+    }
+    return true;
+}
+
+void Chaptel1LevelScene::onTouchMoved(engine::Touch* touch) { touchPoint = touchInNode(*this, *touch); }
+
+void Chaptel1LevelScene::onTouchEnded(engine::Touch* touch) { touchPoint = touchInNode(*this, *touch); }
+
+// The back key is ignored here.
+void Chaptel1LevelScene::onKeyReleased(engine::KeyCode) {}

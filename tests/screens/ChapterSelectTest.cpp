@@ -1,0 +1,93 @@
+// Chapter select: which chapters open for the highest unlocked level, what a card tap does,
+// and the way back to the main menu.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/Settings.h"
+#include "screens/Chaptel1LevelScene.h"
+#include "screens/ChapterScene.h"
+#include "state/GameState.h"
+#include "tests/screens/ScreenSession.h"
+
+namespace {
+struct ChapterCase {
+    int locknumber;
+    int openChapters;
+};
+
+class ChapterLocking : public testing::TestWithParam<ChapterCase> {};
+}  // namespace
+
+// Catches a chapter opened one level early or late, a chapter that opens though the one before
+// it is locked, and a locked card that still answers.
+TEST_P(ChapterLocking, OpensChaptersUpToTheHighestUnlockedLevel) {
+    const ChapterCase c = GetParam();
+    auto session = startSession("ChapterScene", {{"locknumber", std::to_string(c.locknumber)}});
+    auto* chapters = runningScreen<ChapterScene>(*session);
+    ASSERT_NE(chapters, nullptr);
+    for (int k = 1; k <= 3; ++k) {
+        const bool open = k <= c.openChapters;
+        EXPECT_EQ(chapters->chapterLocks[k]->isVisible(), !open) << "chapter " << k;
+        EXPECT_EQ(chapters->downButtons[k]->isVisible(), open) << "chapter " << k;
+    }
+
+    session->clearEvents();
+    if (c.openChapters < 3) {
+        ASSERT_TRUE(session->tapNode("chapterCards[" + std::to_string(c.openChapters + 1) + "]"));
+        EXPECT_TRUE(effectsPlayed(*session).empty());
+        EXPECT_EQ(session->sceneName(), "ChapterScene");
+        EXPECT_EQ(chapterManage, 0);
+    }
+    if (c.openChapters > 0) {
+        ASSERT_TRUE(session->tapNode("chapterCards[" + std::to_string(c.openChapters) + "]"));
+        EXPECT_EQ(chapterManage, c.openChapters);
+        EXPECT_EQ(effectsPlayed(*session), std::vector<std::string>{"button_touch.mp3"});
+        EXPECT_EQ(session->sceneName(), "Chaptel1LevelScene");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ByLocknumber, ChapterLocking,
+                         testing::Values(ChapterCase{0, 0}, ChapterCase{1, 1}, ChapterCase{15, 1},
+                                         ChapterCase{16, 2}, ChapterCase{30, 2}, ChapterCase{31, 3},
+                                         ChapterCase{51, 3}));
+
+// Catches a back button that stays silent, or a back key that clicks.
+TEST(ChapterSelect, BackButtonClicksOnTheWayToTheMainMenuAndTheBackKeyDoesNot) {
+    auto button = startSession("ChapterScene");
+    button->clearEvents();
+    ASSERT_TRUE(button->tapNode("backButton"));
+    EXPECT_EQ(button->sceneName(), "MainScene");
+    EXPECT_EQ(effectsPlayed(*button).front(), "button_touch.mp3");
+
+    auto key = startSession("ChapterScene");
+    key->clearEvents();
+    key->back();
+    key->frame();
+    EXPECT_EQ(key->sceneName(), "MainScene");
+    const std::vector<std::string> effects = effectsPlayed(*key);
+    EXPECT_EQ(std::count(effects.begin(), effects.end(), "button_touch.mp3"), 0);
+}
+
+// Catches chapter select reading the saved progress itself, or level select not keeping what
+// it read: the saved level shows only once level select has opened in this run.
+TEST(ChapterSelect, ShowsSavedProgressOnlyAfterLevelSelectHasReadIt) {
+    auto session = startSession("ChapterScene");
+    engine::Settings::getInstance()->setIntegerForKey("LevelnumberString", 31);
+    session->back();
+    session->wait(0.6);
+    ASSERT_TRUE(session->tapNode("playButton"));
+    session->frame();
+    auto* before = runningScreen<ChapterScene>(*session);
+    ASSERT_NE(before, nullptr);
+    EXPECT_TRUE(before->chapterLocks[2]->isVisible());
+
+    ASSERT_TRUE(session->tapNode("chapterCards[1]"));
+    EXPECT_EQ(locknumber, 31);
+    ASSERT_TRUE(session->tapNode("backButton"));
+    auto* after = runningScreen<ChapterScene>(*session);
+    ASSERT_NE(after, nullptr);
+    EXPECT_FALSE(after->chapterLocks[3]->isVisible());
+}
