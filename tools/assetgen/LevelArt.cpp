@@ -1,0 +1,1191 @@
+// The fifty level pictures and the rapid rush objects. Each picture holds two copies of one
+// scene; the seven differences of the level table are drawn into the copies inside their
+// marker boxes, and everywhere else the copies are the same pixels.
+//
+// Index: [Randomness] [Themes and backgrounds] [Building a scene] [Rendering]
+//        [Checking the differences] [Producers]
+#include "AssetList.h"
+#include "LevelArt.h"
+#include "Producers.h"
+#include "SceneItems.h"
+#include "level/LevelLayout.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+
+namespace art {
+namespace {
+
+using levelart::kCopyHeight;
+using levelart::kPictureWidth;
+constexpr int kCopyWidth = kPictureWidth;
+
+// [Randomness] -------------------------------------------------------------------------
+// A fixed generator (splitmix64), so every machine draws the same scenes.
+struct Random {
+    uint64_t state;
+    explicit Random(uint64_t seed) : state(seed * 0x9E3779B97F4A7C15ull + 12345) {}
+    uint64_t next() {
+        uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    double uniform() { return double(next() >> 11) / double(1ull << 53); }
+    double range(double a, double b) { return a + (b - a) * uniform(); }
+    int below(int n) { return int(next() % uint64_t(n)); }
+    template <class T> const T& pick(const std::vector<T>& v) { return v[std::size_t(below(int(v.size())))]; }
+};
+
+// [Themes and backgrounds] -------------------------------------------------------------
+
+enum class Zone { Sky, Water, Ground, Wall, Floor };
+
+struct Band {
+    double top;  // copy y where the band starts
+    Zone zone;
+    std::vector<Kind> kinds;
+};
+
+struct Look {
+    int variant;     // 0..3 within the theme
+    uint64_t seed;
+    Rgb skyTop, skyBottom;
+};
+
+struct Theme {
+    const char* name;
+    void (*paint)(cairo_t*, const Look&);
+    std::vector<Band> bands;  // from the top of the copy down
+    std::vector<Kind> hosts;  // large objects whose detail can change
+};
+
+void linear(cairo_t* cr, double y0, double y1, Rgb a, Rgb b) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
+    cairo_pattern_add_color_stop_rgb(g, 0, a.r, a.g, a.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, b.r, b.g, b.b);
+    cairo_set_source(cr, g);
+    cairo_pattern_destroy(g);
+}
+
+void rect(cairo_t* cr, double y0, double y1, Rgb a, Rgb b) {
+    cairo_rectangle(cr, 0, y0, kCopyWidth, y1 - y0);
+    linear(cr, y0, y1, a, b);
+    cairo_fill(cr);
+}
+
+void outlineStroke(cairo_t* cr, double w = 2.5, double alpha = 0.8) {
+    stroke(cr, w, pal::outline, alpha);
+}
+
+// A row of rounded hills whose tops lie around 'base'.
+void hills(cairo_t* cr, double base, double height, int count, Rgb col, uint64_t seed, double bottom = kCopyHeight) {
+    Random r(seed);
+    const double w = double(kCopyWidth) / count;
+    double x = -w * r.range(0.1, 0.6);
+    cairo_move_to(cr, x, bottom);
+    cairo_line_to(cr, x, base);
+    while (x < kCopyWidth + w) {
+        const double ww = w * r.range(0.8, 1.3), hh = height * r.range(0.6, 1.2);
+        cairo_curve_to(cr, x + ww * 0.2, base - hh, x + ww * 0.8, base - hh, x + ww, base);
+        x += ww;
+    }
+    cairo_line_to(cr, x, bottom);
+    cairo_close_path(cr);
+    fillShaded(cr, col, base - height, bottom, 0.15, 0.12);
+    outlineStroke(cr, 2.5, 0.55);
+}
+
+void sunDisc(cairo_t* cr, double x, double y, double r) {
+    cairo_pattern_t* g = cairo_pattern_create_radial(x, y, r * 0.5, x, y, r * 2.6);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.95, 0.7, 0.7);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.95, 0.7, 0);
+    cairo_set_source(cr, g);
+    cairo_arc(cr, x, y, r * 2.6, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    fillShaded(cr, pal::gold, y - r, y + r, 0.4, 0.05);
+    outlineStroke(cr, 2.5, 0.7);
+}
+
+void puff(cairo_t* cr, double x, double y, double s, Rgb col = pal::white) {
+    Item c;
+    c.kind = Kind::Cloud;
+    c.x = x, c.y = y, c.size = s, c.color = col;
+    drawItem(cr, c);
+}
+
+void tufts(cairo_t* cr, double top, double bottom, Rgb col, uint64_t seed, int n) {
+    Random r(seed);
+    for (int i = 0; i < n; ++i) {
+        const double x = r.range(0, kCopyWidth), y = r.range(top + 8, bottom);
+        const double s = 3 + 5 * (y - top) / (bottom - top);
+        cairo_move_to(cr, x - s, y);
+        cairo_line_to(cr, x - s * 0.4, y - s * 1.4);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + s * 0.2, y - s * 1.8);
+        cairo_move_to(cr, x + s, y);
+        cairo_line_to(cr, x + s * 0.6, y - s * 1.3);
+    }
+    stroke(cr, 1.6, col, 0.55);
+}
+
+void meadow(cairo_t* cr, const Look& k) {
+    rect(cr, 0, 170, k.skyTop, k.skyBottom);
+    sunDisc(cr, 110 + k.variant * 190, 48, 26);
+    puff(cr, 420 - k.variant * 60, 40, 44);
+    puff(cr, 640, 80, 34);
+    hills(cr, 150, 50, 4, mix(pal::leaf, pal::sky, 0.35), k.seed);
+    hills(cr, 175, 40, 3, pal::leaf, k.seed + 1);
+    rect(cr, 180, kCopyHeight, hex(0x8CC466), hex(0x6AA84F));
+    cairo_move_to(cr, 300 + k.variant * 40, 180);
+    cairo_curve_to(cr, 260, 260, 470, 300, 380, kCopyHeight);
+    cairo_line_to(cr, 470, kCopyHeight);
+    cairo_curve_to(cr, 540, 300, 330, 250, 330 + k.variant * 40, 180);
+    cairo_close_path(cr);
+    fillShaded(cr, pal::peach, 180, kCopyHeight, 0.2, 0.1);
+    outlineStroke(cr, 2, 0.35);
+    tufts(cr, 180, kCopyHeight, pal::moss, k.seed + 2, 70);
+}
+
+void beach(cairo_t* cr, const Look& k) {
+    rect(cr, 0, 135, k.skyTop, k.skyBottom);
+    sunDisc(cr, 640 - k.variant * 150, 44, 28);
+    puff(cr, 180, 50, 40);
+    puff(cr, 420, 30, 30);
+    rect(cr, 132, 215, hex(0x4FB3BF), hex(0x2E8FA0));
+    for (int row = 0; row < 4; ++row)
+        for (int x = (row % 2) * 40; x < kCopyWidth; x += 80) {
+            const double y = 145 + row * 18;
+            cairo_move_to(cr, x, y);
+            cairo_curve_to(cr, x + 10, y - 5, x + 20, y - 5, x + 30, y);
+        }
+    stroke(cr, 2, pal::white, 0.55);
+    cairo_move_to(cr, 0, 215);
+    for (int x = 0; x <= kCopyWidth; x += 48) cairo_curve_to(cr, x + 12, 205, x + 36, 225, x + 48, 215);
+    cairo_line_to(cr, kCopyWidth, kCopyHeight);
+    cairo_line_to(cr, 0, kCopyHeight);
+    cairo_close_path(cr);
+    fillShaded(cr, hex(0xF6D9A8), 210, kCopyHeight, 0.25, 0.1);
+    outlineStroke(cr, 2.2, 0.5);
+    Random r(k.seed);
+    for (int i = 0; i < 60; ++i) {
+        cairo_arc(cr, r.range(0, kCopyWidth), r.range(230, kCopyHeight), r.range(1, 2.2), 0, 2 * M_PI);
+        setColor(cr, pal::brown, 0.25);
+        cairo_fill(cr);
+    }
+}
+
+void forest(cairo_t* cr, const Look& k) {
+    rect(cr, 0, 170, k.skyTop, k.skyBottom);
+    puff(cr, 150 + k.variant * 70, 35, 36);
+    Random r(k.seed);
+    for (int layer = 0; layer < 2; ++layer)
+        for (double x = -20 + layer * 30; x < kCopyWidth + 40; x += r.range(48, 70)) {
+            Item t;
+            t.kind = Kind::PineTree;
+            t.size = r.range(110, 150) - layer * 20;
+            t.x = x, t.y = 150 + layer * 20 - t.size / 2 + 40;
+            t.color = layer ? hex(0x4F8A3C) : mix(hex(0x4F8A3C), pal::sky, 0.35);
+            drawItem(cr, t);
+        }
+    rect(cr, 185, kCopyHeight, hex(0x7FB35A), hex(0x5C9444));
+    tufts(cr, 185, kCopyHeight, pal::moss, k.seed + 1, 80);
+    for (int i = 0; i < 12; ++i) {
+        cairo_arc(cr, r.range(0, kCopyWidth), r.range(200, kCopyHeight), r.range(2, 4), 0, 2 * M_PI);
+        setColor(cr, pal::lemon, 0.6);
+        cairo_fill(cr);
+    }
+}
+
+void orchard(cairo_t* cr, const Look& k) {
+    rect(cr, 0, 160, k.skyTop, k.skyBottom);
+    sunDisc(cr, 680 - k.variant * 260, 50, 24);
+    puff(cr, 300, 45, 40);
+    hills(cr, 140, 46, 3, mix(pal::leaf, pal::sky, 0.3), k.seed);
+    rect(cr, 160, kCopyHeight, hex(0x9CCB6B), hex(0x74AD4E));
+    // A fence along the back of the field.
+    for (int x = 6; x < kCopyWidth; x += 26) {
+        cairo_move_to(cr, x, 190);
+        cairo_line_to(cr, x, 160);
+        cairo_line_to(cr, x + 6, 152);
+        cairo_line_to(cr, x + 12, 160);
+        cairo_line_to(cr, x + 12, 190);
+        cairo_close_path(cr);
+    }
+    fillShaded(cr, pal::cream, 152, 190, 0.3, 0.1);
+    outlineStroke(cr, 1.8, 0.8);
+    cairo_rectangle(cr, 0, 166, kCopyWidth, 7);
+    cairo_rectangle(cr, 0, 180, kCopyWidth, 7);
+    fillShaded(cr, pal::peach, 166, 187, 0.2, 0.1);
+    outlineStroke(cr, 1.8, 0.8);
+    tufts(cr, 195, kCopyHeight, pal::moss, k.seed + 1, 70);
+}
+
+void lakePark(cairo_t* cr, const Look& k) {
+    rect(cr, 0, 150, k.skyTop, k.skyBottom);
+    sunDisc(cr, 90 + k.variant * 220, 40, 22);
+    puff(cr, 560, 40, 42);
+    Random r(k.seed);
+    for (double x = 10; x < kCopyWidth; x += r.range(60, 90)) {
+        cairo_arc(cr, x, 140, r.range(26, 38), M_PI, 2 * M_PI);
+        cairo_close_path(cr);
+        fillShaded(cr, mix(pal::moss, pal::sky, 0.25), 100, 140, 0.2, 0.1);
+        outlineStroke(cr, 2, 0.5);
+    }
+    rect(cr, 140, kCopyHeight, hex(0x8FC76A), hex(0x6BA84E));
+    // The lake across the middle of the park.
+    cairo_move_to(cr, 0, 175);
+    cairo_curve_to(cr, 200, 160, 560, 170, kCopyWidth, 178);
+    cairo_line_to(cr, kCopyWidth, 262);
+    cairo_curve_to(cr, 520, 282, 240, 268, 0, 255);
+    cairo_close_path(cr);
+    fillShaded(cr, hex(0x5CB8C9), 165, 280, 0.2, 0.1);
+    outlineStroke(cr, 2.4, 0.7);
+    for (int i = 0; i < 14; ++i) {
+        const double x = r.range(20, 740), y = r.range(190, 245);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + r.range(14, 30), y);
+    }
+    stroke(cr, 2, pal::white, 0.6);
+    tufts(cr, 270, kCopyHeight, pal::moss, k.seed + 1, 50);
+}
+
+void tiles(cairo_t* cr, double y0, double y1, double step, Rgb a, Rgb b) {
+    for (double y = y0; y < y1; y += step)
+        for (double x = 0; x < kCopyWidth; x += step) {
+            cairo_rectangle(cr, x + 1, y + 1, step - 2, std::min(step, y1 - y) - 2);
+            setColor(cr, (int(x / step) + int(y / step)) % 2 ? a : b);
+            cairo_fill(cr);
+        }
+}
+
+void planks(cairo_t* cr, double y0, double y1, Rgb col) {
+    rect(cr, y0, y1, lighten(col, 0.1), darken(col, 0.1));
+    for (double y = y0 + 22; y < y1; y += 26 + (y - y0) * 0.12) {
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, kCopyWidth, y);
+    }
+    stroke(cr, 1.6, darken(col, 0.35), 0.6);
+}
+
+void kitchen(cairo_t* cr, const Look& k) {
+    tiles(cr, 0, 175, 32, hex(0xFFF1DC), mix(hex(0xFFE1BE), k.skyTop, 0.15));
+    // A shelf along the wall.
+    cairo_rectangle(cr, 40, 62, 688, 10);
+    fillShaded(cr, pal::brown, 62, 72, 0.2, 0.1);
+    outlineStroke(cr, 2);
+    for (double x : {80.0, 688.0}) {
+        cairo_move_to(cr, x, 72);
+        cairo_line_to(cr, x + 12, 72);
+        cairo_line_to(cr, x + 6, 86);
+        cairo_close_path(cr);
+        fillShaded(cr, pal::brown, 72, 86);
+        outlineStroke(cr, 1.6);
+    }
+    rect(cr, 175, 190, hex(0xC98B5A), hex(0xA86D42));
+    cairo_rectangle(cr, 0, 175, kCopyWidth, 15);
+    outlineStroke(cr, 2.4);
+    planks(cr, 190, kCopyHeight, hex(0xE3B07E));
+}
+
+void livingRoom(cairo_t* cr, const Look& k) {
+    const Rgb wall = mix(pal::peach, k.skyTop, 0.2);
+    rect(cr, 0, 215, lighten(wall, 0.2), wall);
+    for (int x = 0; x < kCopyWidth; x += 36) {
+        cairo_rectangle(cr, x, 0, 14, 215);
+        setColor(cr, pal::white, 0.22);
+        cairo_fill(cr);
+    }
+    rect(cr, 200, 215, pal::cream, hex(0xE9D2B5));
+    cairo_rectangle(cr, 0, 200, kCopyWidth, 15);
+    outlineStroke(cr, 2);
+    planks(cr, 215, kCopyHeight, hex(0xC98B5A));
+    // A rug in the middle of the floor.
+    cairo_save(cr);
+    cairo_translate(cr, 384, 320);
+    cairo_scale(cr, 260, 60);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    fillShaded(cr, k.variant % 2 ? pal::coral : pal::teal, 260, 380, 0.2, 0.1);
+    outlineStroke(cr, 2.2, 0.7);
+    cairo_save(cr);
+    cairo_translate(cr, 384, 320);
+    cairo_scale(cr, 220, 44);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    stroke(cr, 3, pal::cream, 0.6);
+}
+
+void starShape(cairo_t* cr, double r, double inner) {
+    for (int i = 0; i < 10; ++i) {
+        const double a = -M_PI / 2 + M_PI * i / 5, rr = i % 2 ? inner : r;
+        if (i == 0) cairo_move_to(cr, rr * std::cos(a), rr * std::sin(a));
+        else cairo_line_to(cr, rr * std::cos(a), rr * std::sin(a));
+    }
+    cairo_close_path(cr);
+}
+
+void toyRoom(cairo_t* cr, const Look& k) {
+    rect(cr, 0, 210, mix(pal::lavender, k.skyTop, 0.2), lighten(pal::lavender, 0.3));
+    Random r(k.seed);
+    for (int i = 0; i < 26; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, r.range(0, kCopyWidth), r.range(10, 195));
+        starShape(cr, 7, 3);
+        cairo_restore(cr);
+        setColor(cr, pal::white, 0.45);
+        cairo_fill(cr);
+    }
+    rect(cr, 210, kCopyHeight, hex(0xF2C68C), hex(0xDDA567));
+    for (int x = -200; x < kCopyWidth + 200; x += 60) {
+        cairo_move_to(cr, x, kCopyHeight);
+        cairo_line_to(cr, 384 + (x - 384) * 0.35, 210);
+    }
+    stroke(cr, 1.5, pal::brown, 0.3);
+    cairo_rectangle(cr, 0, 204, kCopyWidth, 10);
+    fillShaded(cr, pal::cream, 204, 214);
+    outlineStroke(cr, 2);
+}
+
+void townStreet(cairo_t* cr, const Look& k) {
+    rect(cr, 0, 250, k.skyTop, k.skyBottom);
+    puff(cr, 120 + k.variant * 90, 26, 32);
+    Random r(k.seed);
+    const Rgb fronts[] = {pal::coral, pal::apricot, pal::rose, pal::peach, pal::lavender, pal::gold};
+    double x = -10;
+    int i = 0;
+    while (x < kCopyWidth) {
+        const double w = r.range(110, 150), top = r.range(40, 90);
+        cairo_rectangle(cr, x, top, w, 250 - top);
+        fillShaded(cr, fronts[(i + k.variant) % 6], top, 250, 0.15, 0.1);
+        outlineStroke(cr, 2.4);
+        cairo_rectangle(cr, x - 4, top - 10, w + 8, 12);
+        fillShaded(cr, darken(fronts[(i + k.variant) % 6], 0.25), top - 10, top + 2);
+        outlineStroke(cr, 2);
+        // Awning over the shop floor.
+        for (int s = 0; s < 5; ++s) {
+            cairo_rectangle(cr, x + 8 + s * (w - 16) / 5, 196, (w - 16) / 5, 14);
+            setColor(cr, s % 2 ? pal::cream : darken(fronts[(i + 2) % 6], 0.1));
+            cairo_fill(cr);
+        }
+        cairo_rectangle(cr, x + 8, 196, w - 16, 14);
+        outlineStroke(cr, 1.8);
+        x += w;
+        ++i;
+    }
+    rect(cr, 250, 300, hex(0xE7D3BC), hex(0xD4BCA1));
+    for (int px = 0; px < kCopyWidth; px += 48) {
+        cairo_move_to(cr, px, 250);
+        cairo_line_to(cr, px - 16, 300);
+    }
+    stroke(cr, 1.5, pal::brown, 0.3);
+    rect(cr, 300, kCopyHeight, hex(0x8B7A86), hex(0x6E5F6B));
+    cairo_rectangle(cr, 0, 298, kCopyWidth, 6);
+    fillShaded(cr, pal::cream, 298, 304);
+    for (int px = 10; px < kCopyWidth; px += 90) {
+        cairo_rectangle(cr, px, 352, 46, 6);
+        setColor(cr, pal::cream, 0.85);
+        cairo_fill(cr);
+    }
+}
+
+void bakery(cairo_t* cr, const Look& k) {
+    rect(cr, 0, 185, mix(pal::cream, k.skyTop, 0.15), hex(0xF9DDBA));
+    for (int x = 0; x < kCopyWidth; x += 64) {
+        cairo_move_to(cr, x, 0);
+        cairo_line_to(cr, x, 185);
+    }
+    stroke(cr, 1.4, pal::apricot, 0.5);
+    // Bunting across the top.
+    cairo_move_to(cr, 0, 10);
+    cairo_curve_to(cr, 250, 40, 520, 40, kCopyWidth, 10);
+    stroke(cr, 1.5, pal::outline, 0.7);
+    for (int i = 0; i < 16; ++i) {
+        const double t = (i + 0.5) / 16, x = t * kCopyWidth, y = 10 + 90 * t * (1 - t) + 1;
+        cairo_move_to(cr, x - 14, y);
+        cairo_line_to(cr, x + 14, y);
+        cairo_line_to(cr, x, y + 22);
+        cairo_close_path(cr);
+        const Rgb c[] = {pal::coral, pal::gold, pal::teal, pal::rose};
+        fillShaded(cr, c[(i + k.variant) % 4], y, y + 22);
+        outlineStroke(cr, 1.5);
+    }
+    rect(cr, 185, 215, hex(0xB9784D), hex(0x9A5F38));
+    cairo_rectangle(cr, 0, 185, kCopyWidth, 30);
+    outlineStroke(cr, 2.4);
+    rect(cr, 215, kCopyHeight, hex(0xFBE3C6), hex(0xF0C99B));
+    for (int x = 0; x < kCopyWidth; x += 96) {
+        cairo_rectangle(cr, x + 8, 232, 80, 160);
+        outlineStroke(cr, 2, 0.35);
+    }
+}
+
+void space(cairo_t* cr, const Look& k) {
+    rect(cr, 0, kCopyHeight, hex(0x3B2352), hex(0x7A3E62));
+    Random r(k.seed);
+    for (int i = 0; i < 90; ++i) {
+        cairo_arc(cr, r.range(0, kCopyWidth), r.range(0, 320), r.range(0.8, 2.2), 0, 2 * M_PI);
+        setColor(cr, pal::lemon, r.range(0.4, 0.9));
+        cairo_fill(cr);
+    }
+    cairo_arc(cr, 620 - k.variant * 140, 120, 70, 0, 2 * M_PI);
+    fillShaded(cr, mix(pal::coral, hex(0x3B2352), 0.45), 50, 190, 0.2, 0.2);
+    outlineStroke(cr, 2, 0.5);
+    cairo_move_to(cr, 0, 320);
+    cairo_curve_to(cr, 200, 290, 520, 300, kCopyWidth, 310);
+    cairo_line_to(cr, kCopyWidth, kCopyHeight);
+    cairo_line_to(cr, 0, kCopyHeight);
+    cairo_close_path(cr);
+    fillShaded(cr, hex(0xC9A7B8), 290, kCopyHeight, 0.2, 0.15);
+    outlineStroke(cr, 2.4);
+    for (int i = 0; i < 9; ++i) {
+        const double x = r.range(20, 748), y = r.range(330, 395), w = r.range(14, 30);
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, w, w * 0.35);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        setColor(cr, hex(0x9C7A90), 0.8);
+        cairo_fill_preserve(cr);
+        outlineStroke(cr, 1.5, 0.5);
+    }
+}
+
+void underwater(cairo_t* cr, const Look& k) {
+    rect(cr, 0, kCopyHeight, hex(0x4CC2C4), hex(0x1F7F96));
+    for (int i = 0; i < 6; ++i) {
+        const double x = 60 + i * 130 + k.variant * 20;
+        cairo_move_to(cr, x, 0);
+        cairo_line_to(cr, x + 40, 0);
+        cairo_line_to(cr, x + 110, 330);
+        cairo_line_to(cr, x + 50, 330);
+        cairo_close_path(cr);
+        setColor(cr, pal::white, 0.08);
+        cairo_fill(cr);
+    }
+    cairo_move_to(cr, 0, 330);
+    cairo_curve_to(cr, 180, 305, 420, 340, kCopyWidth, 318);
+    cairo_line_to(cr, kCopyWidth, kCopyHeight);
+    cairo_line_to(cr, 0, kCopyHeight);
+    cairo_close_path(cr);
+    fillShaded(cr, hex(0xF3D2A0), 305, kCopyHeight, 0.2, 0.12);
+    outlineStroke(cr, 2.2, 0.6);
+    Random r(k.seed);
+    for (int i = 0; i < 40; ++i) {
+        cairo_arc(cr, r.range(0, kCopyWidth), r.range(340, kCopyHeight), r.range(1, 2.5), 0, 2 * M_PI);
+        setColor(cr, pal::brown, 0.3);
+        cairo_fill(cr);
+    }
+}
+
+void candyLand(cairo_t* cr, const Look& k) {
+    rect(cr, 0, 190, mix(pal::rose, k.skyTop, 0.25), lighten(pal::peach, 0.4));
+    puff(cr, 200 + k.variant * 80, 40, 40, lighten(pal::rose, 0.6));
+    puff(cr, 600, 70, 32, lighten(pal::lavender, 0.6));
+    hills(cr, 170, 60, 4, pal::lavender, k.seed);
+    hills(cr, 200, 50, 3, pal::rose, k.seed + 1);
+    rect(cr, 210, kCopyHeight, hex(0xFFD1DC), hex(0xF5A9C0));
+    Random r(k.seed);
+    for (int i = 0; i < 70; ++i) {
+        const double x = r.range(0, kCopyWidth), y = r.range(220, kCopyHeight);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + 6, y + 2);
+        const Rgb c[] = {pal::teal, pal::gold, pal::white, pal::berry};
+        stroke(cr, 2.4, c[i % 4], 0.8);
+    }
+}
+
+void kingdom(cairo_t* cr, const Look& k) {
+    rect(cr, 0, 180, mix(pal::lavender, k.skyTop, 0.3), pal::peach);
+    sunDisc(cr, 380 + (k.variant - 1.5) * 200, 120, 30);
+    hills(cr, 160, 50, 3, mix(pal::plum, pal::peach, 0.45), k.seed);
+    // A far castle silhouette on the hill.
+    const double cx = 180 + k.variant * 120;
+    cairo_rectangle(cr, cx - 50, 90, 100, 60);
+    cairo_rectangle(cr, cx - 70, 70, 26, 80);
+    cairo_rectangle(cr, cx + 44, 70, 26, 80);
+    fillShaded(cr, mix(pal::plum, pal::peach, 0.3), 70, 150, 0.15, 0.1);
+    outlineStroke(cr, 2, 0.6);
+    for (double tx : {cx - 57.0, cx + 57.0}) {
+        cairo_move_to(cr, tx - 16, 70);
+        cairo_line_to(cr, tx, 44);
+        cairo_line_to(cr, tx + 16, 70);
+        cairo_close_path(cr);
+        fillShaded(cr, pal::berry, 44, 70);
+        outlineStroke(cr, 2, 0.7);
+    }
+    hills(cr, 190, 40, 3, hex(0x8FBF6A), k.seed + 1);
+    rect(cr, 205, kCopyHeight, hex(0x94C56D), hex(0x6FA650));
+    tufts(cr, 205, kCopyHeight, pal::moss, k.seed + 2, 60);
+}
+
+void snowLand(cairo_t* cr, const Look& k) {
+    rect(cr, 0, 190, mix(hex(0xC7B8E6), k.skyTop, 0.2), hex(0xFFE2CC));
+    Random r(k.seed);
+    for (int i = 0; i < 40; ++i) {
+        cairo_arc(cr, r.range(0, kCopyWidth), r.range(0, 190), r.range(1.5, 3), 0, 2 * M_PI);
+        setColor(cr, pal::white, 0.8);
+        cairo_fill(cr);
+    }
+    hills(cr, 160, 70, 3, hex(0xE7E3F2), k.seed);
+    hills(cr, 200, 50, 4, hex(0xF7F4FB), k.seed + 1);
+    rect(cr, 210, kCopyHeight, hex(0xFFFFFF), hex(0xE3E6F3));
+    for (int i = 0; i < 30; ++i) {
+        const double x = r.range(0, kCopyWidth), y = r.range(230, kCopyHeight);
+        cairo_move_to(cr, x, y);
+        cairo_curve_to(cr, x + 10, y - 4, x + 20, y - 4, x + 30, y);
+    }
+    stroke(cr, 1.6, hex(0xB7BCD8), 0.7);
+}
+
+const std::vector<Theme>& themes() {
+    using K = Kind;
+    static const std::vector<Theme> list = {
+        // Chapter 1: outdoors by day.
+        {"meadow", meadow,
+         {{0, Zone::Sky, {K::Bird, K::Cloud, K::Balloon, K::Kite, K::Butterfly}},
+          {178, Zone::Ground, {K::Flower, K::Tulip, K::Mushroom, K::Bush, K::Ladybug, K::Snail, K::Butterfly, K::Rock}}},
+         {K::House, K::Tree}},
+        {"beach", beach,
+         {{0, Zone::Sky, {K::Bird, K::Cloud, K::Kite, K::Balloon}},
+          {134, Zone::Water, {K::Sailboat, K::Duck, K::Fish, K::BeachBall}},
+          {218, Zone::Ground, {K::Umbrella, K::BeachBall, K::Shell, K::Starfish, K::Crab, K::Rock, K::Cup}}},
+         {}},
+        {"forest", forest,
+         {{0, Zone::Sky, {K::Bird, K::Cloud, K::Butterfly}},
+          {185, Zone::Ground, {K::Mushroom, K::PineTree, K::Bush, K::Snail, K::Rock, K::Flower, K::Ladybug, K::Apple}}},
+         {K::Tree}},
+        {"orchard", orchard,
+         {{0, Zone::Sky, {K::Bird, K::Cloud, K::Balloon, K::Butterfly}},
+          {190, Zone::Ground, {K::Apple, K::Flower, K::Tulip, K::Bush, K::Duck, K::Mushroom, K::Ladybug, K::Snail}}},
+         {K::Tree, K::House}},
+        {"lake park", lakePark,
+         {{0, Zone::Sky, {K::Bird, K::Cloud, K::Kite, K::Balloon}},
+          {140, Zone::Ground, {K::Flower, K::Tulip, K::Bush}},
+          {178, Zone::Water, {K::Duck, K::Sailboat, K::Fish}},
+          {262, Zone::Ground, {K::Flower, K::Tulip, K::Bush, K::Ball, K::Butterfly, K::Snail, K::Mushroom, K::Ladybug}}},
+         {K::Tree}},
+        // Chapter 2: indoors and in town.
+        {"kitchen", kitchen,
+         {{0, Zone::Wall, {K::WallClock, K::Painting, K::Cup, K::Bottle, K::PottedPlant, K::Teapot}},
+          {190, Zone::Floor, {K::Cup, K::Teapot, K::Cupcake, K::Bottle, K::Candle, K::PottedPlant, K::Apple, K::Books}}},
+         {}},
+        {"living room", livingRoom,
+         {{0, Zone::Wall, {K::Painting, K::WallClock, K::ShopWindow}},
+          {215, Zone::Floor, {K::Lamp, K::PottedPlant, K::Ball, K::Books, K::ToyCar, K::Teapot, K::Cup, K::Candle}}},
+         {}},
+        {"toy room", toyRoom,
+         {{0, Zone::Wall, {K::Painting, K::WallClock, K::Balloon, K::Star, K::Kite}},
+          {212, Zone::Floor, {K::ToyCar, K::Ball, K::Books, K::Cupcake, K::Lamp, K::Candle, K::Duck}}},
+         {}},
+        {"town street", townStreet,
+         {{0, Zone::Sky, {K::Bird, K::Cloud, K::Balloon}},
+          {95, Zone::Wall, {K::ShopWindow, K::WallClock, K::Painting}},
+          {250, Zone::Floor, {K::StreetLamp, K::PottedPlant, K::Ball, K::Bottle, K::Cup}},
+          {302, Zone::Ground, {K::Car, K::Ball, K::Bird}}},
+         {}},
+        {"bakery", bakery,
+         {{0, Zone::Wall, {K::WallClock, K::Painting, K::ShopWindow, K::Cupcake, K::Bottle, K::Cup}},
+          {215, Zone::Floor, {K::Cupcake, K::Cup, K::Teapot, K::Bottle, K::Candle, K::PottedPlant, K::Candy}}},
+         {}},
+        // Chapter 3: far and fantastic places.
+        {"space", space,
+         {{0, Zone::Sky, {K::Planet, K::Star, K::Rocket, K::Ufo, K::Moon, K::Gem}},
+          {322, Zone::Ground, {K::Crystal, K::Gem, K::Rocket, K::Tower, K::Potion}}},
+         {K::Tower}},
+        {"underwater", underwater,
+         {{0, Zone::Water, {K::Fish, K::Jellyfish, K::Bubble, K::Starfish, K::Fish}},
+          {322, Zone::Ground, {K::Coral, K::Seaweed, K::Shell, K::Starfish, K::Crab, K::Gem}}},
+         {}},
+        {"candy land", candyLand,
+         {{0, Zone::Sky, {K::Balloon, K::Cloud, K::Star, K::Candy, K::Kite}},
+          {205, Zone::Ground, {K::Lollipop, K::Candy, K::Cupcake, K::Gem, K::Mushroom, K::Tulip}}},
+         {K::Tower}},
+        {"kingdom", kingdom,
+         {{0, Zone::Sky, {K::Bird, K::Cloud, K::Star, K::Moon, K::Kite}},
+          {200, Zone::Ground, {K::Crystal, K::Gem, K::Potion, K::Flower, K::Mushroom, K::Bush, K::Snail}}},
+         {K::Tower, K::Tree}},
+        {"snow land", snowLand,
+         {{0, Zone::Sky, {K::Star, K::Moon, K::Cloud, K::Bird, K::Balloon}},
+          {208, Zone::Ground, {K::Snowman, K::Mitten, K::Crystal, K::PineTree, K::Gem, K::Potion, K::Candle}}},
+         {K::Tower}},
+    };
+    return list;
+}
+
+// Levels 1-15 walk the outdoor themes, 16-30 the indoor and town ones, 31-50 the far ones,
+// each theme coming back with another light and arrangement.
+std::pair<const Theme*, Look> themeFor(int level) {
+    const int chapter = level <= 15 ? 0 : level <= 30 ? 1 : 2;
+    const int first = chapter == 0 ? 1 : chapter == 1 ? 16 : 31;
+    const int index = level - first;
+    const Theme* theme = &themes()[std::size_t(chapter * 5 + index % 5)];
+    Look look;
+    look.variant = index / 5;
+    look.seed = uint64_t(level) * 7919;
+    // Morning, noon, golden hour and a rosy dusk.
+    const Rgb tops[] = {hex(0x8FD0EA), hex(0x74BFE4), hex(0xF7B983), hex(0xC9A3D6)};
+    const Rgb bottoms[] = {hex(0xFFF1D6), hex(0xD8F0F6), hex(0xFFE7B8), hex(0xFFD8C2)};
+    look.skyTop = tops[look.variant % 4];
+    look.skyBottom = bottoms[look.variant % 4];
+    return {theme, look};
+}
+
+// [Building a scene] -------------------------------------------------------------------
+
+const std::vector<Rgb>& itemColours() {
+    static const std::vector<Rgb> list = {pal::coral, pal::orange, pal::gold,   pal::berry,
+                                          pal::plum,  pal::lavender, pal::rose, pal::teal,
+                                          pal::blue,  pal::leaf,   pal::red,    pal::mint,
+                                          pal::apricot, pal::lemon};
+    return list;
+}
+
+double colourDistance(Rgb a, Rgb b) {
+    return 255 * std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
+}
+
+// The default colours of a kind, so a sky of birds or a bowl of apples looks natural.
+Rgb naturalColour(Kind kind, Random& r) {
+    switch (kind) {
+    case Kind::Cloud: return pal::white;
+    case Kind::Bush: return r.pick(std::vector<Rgb>{pal::leaf, pal::moss, hex(0x8FC25A)});
+    case Kind::PineTree: return r.pick(std::vector<Rgb>{pal::moss, hex(0x3F7F4A), pal::leaf});
+    case Kind::Tree: return r.pick(std::vector<Rgb>{pal::leaf, pal::moss});
+    case Kind::Rock: return r.pick(std::vector<Rgb>{hex(0xB5A8A0), hex(0x9C8F86), hex(0xC9B9A8)});
+    case Kind::Apple: return r.pick(std::vector<Rgb>{pal::red, pal::leaf, pal::gold});
+    case Kind::Seaweed: return r.pick(std::vector<Rgb>{pal::leaf, pal::moss, pal::teal});
+    case Kind::Moon: return pal::lemon;
+    case Kind::Star: return r.pick(std::vector<Rgb>{pal::gold, pal::lemon, pal::apricot});
+    case Kind::Bubble: return pal::white;
+    case Kind::Snowman: return r.pick(std::vector<Rgb>{pal::red, pal::teal, pal::gold});
+    default: return r.pick(itemColours());
+    }
+}
+
+Rgb contrasting(Rgb c, Random& r) {
+    Rgb best = c;
+    double bestD = -1;
+    for (int i = 0; i < 5; ++i) {
+        const Rgb cand = r.pick(itemColours());
+        const double d = colourDistance(cand, c);
+        if (d > bestD) bestD = d, best = cand;
+    }
+    return best;
+}
+
+const Band& bandAt(const Theme& t, double y) {
+    const Band* b = &t.bands.front();
+    for (const Band& band : t.bands)
+        if (y >= band.top) b = &band;
+    return *b;
+}
+
+// Things on the ground or a floor look bigger nearer the bottom of the picture.
+double depthScale(const Theme& t, double y) {
+    const Band& b = bandAt(t, y);
+    if (b.zone == Zone::Sky || b.zone == Zone::Wall) return 1.0;
+    return 0.78 + 0.5 * std::clamp((y - b.top) / (kCopyHeight - b.top), 0.0, 1.0);
+}
+
+struct Rect {
+    double x0, y0, x1, y1;
+    double w() const { return x1 - x0; }
+    double h() const { return y1 - y0; }
+    bool overlaps(const Rect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+Rect boundsOf(const Item& it, double margin = 0) {
+    const double hw = it.size * info(it.kind).aspect / 2 + margin, hh = it.size / 2 + margin;
+    return {it.x - hw, it.y - hh, it.x + hw, it.y + hh};
+}
+
+enum class Change { Missing, Recolour, Resize, Mirror, Swap, Detail, Object };
+
+struct Difference {
+    Item original, alternative;
+    Change change = Change::Missing;
+    bool altInUpper = false;
+    Rect region;      // where the two copies may differ, in copy pixels
+    bool late = false;  // a rapid rush difference made by an object picture, not drawn here
+};
+
+struct Scene {
+    const Theme* theme = nullptr;
+    Look look;
+    std::vector<Item> fillers;
+    std::array<Difference, 7> diffs;
+};
+
+// Design points to copy pixels: the upper copy's top edge is design y 925.
+double copyY(double designY) { return levelart::kUpperTop - designY; }
+
+Rect markerBox(double designX, double designY) {
+    const double h = levelart::kMarkerSize / 2.0;
+    return {designX - h, copyY(designY) - h, designX + h, copyY(designY) + h};
+}
+
+// The area both markers of a difference cover, in the coordinates of the upper copy.
+Rect sharedRegion(const DifferenceLayout& d) {
+    const LayoutPoint up = d.a.y > 512 ? d.a : d.b;
+    LayoutPoint low = d.a.y > 512 ? d.b : d.a;
+    low.y += levelart::kCopyOffset;
+    const Rect a = markerBox(up.x, up.y), b = markerBox(low.x, low.y);
+    return {std::max({a.x0, b.x0, 0.0}), std::max({a.y0, b.y0, 0.0}),
+            std::min({a.x1, b.x1, double(kCopyWidth)}), std::min({a.y1, b.y1, double(kCopyHeight)})};
+}
+
+const levelart::RapidObject* rapidObjectOf(int level, int difference) {
+    for (const auto& o : levelart::kRapidObjects)
+        if (o.level == level && o.difference == difference) return &o;
+    return nullptr;
+}
+
+// The object picture's size: as large as fits both marker boxes around its centre.
+struct ObjectFrame {
+    double cx, cy;  // centre in copy pixels
+    int width, height;
+};
+
+ObjectFrame objectFrame(const levelart::RapidObject& o, const Rect& region) {
+    ObjectFrame f;
+    f.cx = o.centre.x;
+    f.cy = copyY(o.centre.y > 512 ? o.centre.y : o.centre.y + levelart::kCopyOffset);
+    const double hw = std::min({f.cx - region.x0, region.x1 - f.cx, 28.0}) - 1;
+    const double hh = std::min({f.cy - region.y0, region.y1 - f.cy, 28.0}) - 1;
+    f.width = 2 * int(std::floor(hw));
+    f.height = 2 * int(std::floor(hh));
+    return f;
+}
+
+// The largest size of a kind that fits in a rectangle with a margin.
+double fitSize(Kind kind, const Rect& r, double margin) {
+    const double aspect = info(kind).aspect;
+    return std::max(0.0, std::min(r.h() - 2 * margin, (r.w() - 2 * margin) / aspect));
+}
+
+Kind swapPartner(const Band& band, Kind kind, Random& r) {
+    for (int i = 0; i < 10; ++i) {
+        const Kind k = r.pick(band.kinds);
+        if (k != kind && !info(k).host) return k;
+    }
+    return kind == Kind::Star ? Kind::Moon : Kind::Star;
+}
+
+// Picks the kind of a difference and the alternative look shown in the other copy.
+void designDifference(const Theme& theme, Difference& d, Change change, Random& r) {
+    const Rect& R = d.region;
+    const double cx = (R.x0 + R.x1) / 2, cy = (R.y0 + R.y1) / 2;
+    const Band& band = bandAt(theme, cy);
+    Item it;
+    it.x = cx, it.y = cy;
+    // Hosts: a large object placed so that its changing detail sits in the region.
+    if (change == Change::Detail && !theme.hosts.empty() && band.zone == Zone::Ground && r.uniform() < 0.6) {
+        it.kind = r.pick(theme.hosts);
+        it.size = std::clamp(R.h() * 1.5, 90.0, 120.0);
+        it.color = it.kind == Kind::Tree ? naturalColour(it.kind, r) : r.pick(std::vector<Rgb>{pal::peach, pal::cream, pal::apricot, pal::rose});
+        it.accent = r.pick(std::vector<Rgb>{pal::berry, pal::coral, pal::plum, pal::teal});
+        const Detail det = detailOf(it);
+        it.x = cx - det.dx, it.y = cy - det.dy;
+        if (it.y + it.size / 2 <= kCopyHeight - 2 && 2 * det.radius + 6 < std::min(R.w(), R.h())) {
+            d.original = it;
+            d.alternative = it;
+            d.alternative.detail = true;
+            d.change = Change::Detail;
+            return;
+        }
+    }
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        it.kind = r.pick(band.kinds);
+        const KindInfo& ki = info(it.kind);
+        if (ki.host) continue;
+        if (change == Change::Mirror && !ki.asymmetric) continue;
+        if (change == Change::Detail && !ki.hasDetail) continue;
+        break;
+    }
+    const KindInfo& ki = info(it.kind);
+    if (change == Change::Mirror && !ki.asymmetric) change = Change::Recolour;
+    if (change == Change::Detail && !ki.hasDetail) change = Change::Missing;
+    // As big as its neighbours, but never so small that the change is hard to see.
+    const double maxSize = std::min(fitSize(it.kind, R, 5), 64.0);
+    it.size = std::min(maxSize, std::max(40.0, 46 * depthScale(theme, cy) * r.range(0.95, 1.15)));
+    it.color = naturalColour(it.kind, r);
+    it.accent = r.pick(itemColours());
+    it.flip = r.uniform() < 0.5;
+    d.original = it;
+    d.alternative = it;
+    d.change = change;
+    switch (change) {
+    case Change::Missing: d.alternative.hidden = true; break;
+    case Change::Recolour:
+        if (it.kind == Kind::Cloud || it.kind == Kind::Bubble) d.alternative.hidden = true, d.change = Change::Missing;
+        else d.alternative.color = contrasting(it.color, r);
+        break;
+    case Change::Resize: d.alternative.size = it.size * 0.55; break;
+    case Change::Mirror: d.alternative.flip = !it.flip; break;
+    case Change::Detail: d.alternative.detail = true; break;
+    case Change::Swap:
+        d.alternative.kind = swapPartner(band, it.kind, r);
+        d.alternative.size = std::min(fitSize(d.alternative.kind, R, 5), 64.0);
+        d.alternative.color = contrasting(it.color, r);
+        break;
+    case Change::Object: break;
+    }
+}
+
+// The object a late rapid rush difference brings in: something that belongs where it lands.
+Item lateObject(const Theme& theme, const ObjectFrame& f, Random& r) {
+    Item it;
+    it.x = f.cx, it.y = f.cy;
+    const Band& band = bandAt(theme, f.cy);
+    for (int i = 0; i < 20; ++i) {
+        it.kind = r.pick(band.kinds);
+        if (!info(it.kind).host && it.kind != Kind::Cloud && it.kind != Kind::Bubble) break;
+    }
+    const Rect box{f.cx - f.width / 2.0, f.cy - f.height / 2.0, f.cx + f.width / 2.0, f.cy + f.height / 2.0};
+    it.size = fitSize(it.kind, box, 3);
+    it.color = naturalColour(it.kind, r);
+    it.accent = r.pick(itemColours());
+    it.flip = r.uniform() < 0.5;
+    return it;
+}
+
+Scene buildScene(int level) {
+    Scene s;
+    auto [theme, look] = themeFor(level);
+    s.theme = theme;
+    s.look = look;
+    Random r(uint64_t(level) * 104729 + 17);
+    const LevelLayout& layout = *levelLayoutFor(level);
+    // A shuffled mix of changes, so every level has most kinds of difference.
+    std::vector<Change> changes = {Change::Missing, Change::Recolour, Change::Resize, Change::Mirror,
+                                   Change::Swap, Change::Detail, Change(r.below(6))};
+    for (std::size_t i = changes.size(); i > 1; --i) std::swap(changes[i - 1], changes[std::size_t(r.below(int(i)))]);
+    for (int i = 0; i < 7; ++i) {
+        Difference& d = s.diffs[std::size_t(i)];
+        d.region = sharedRegion(layout.differences[std::size_t(i)]);
+        d.altInUpper = r.uniform() < 0.5;
+        if (const auto* o = rapidObjectOf(level, i + 1)) {
+            d.late = true;
+            d.change = Change::Object;
+            d.original = lateObject(*theme, objectFrame(*o, d.region), r);
+            d.original.hidden = false;
+            d.alternative = d.original;
+            d.alternative.hidden = true;
+            continue;
+        }
+        designDifference(*theme, d, changes[std::size_t(i)], r);
+    }
+    // Fill the copy with objects, keeping clear of what the differences draw.
+    std::vector<Rect> taken;
+    for (const Difference& d : s.diffs) {
+        taken.push_back(boundsOf(d.original, d.late ? 4 : -d.original.size * 0.12));
+        if (!d.alternative.hidden) taken.push_back(boundsOf(d.alternative, -d.alternative.size * 0.12));
+        if (info(d.original.kind).host) {
+            const Detail det = detailOf(d.original);
+            taken.push_back({d.original.x + det.dx - det.radius - 4, d.original.y + det.dy - det.radius - 4,
+                             d.original.x + det.dx + det.radius + 4, d.original.y + det.dy + det.radius + 4});
+        }
+    }
+    std::vector<Rect> regions;
+    for (const Difference& d : s.diffs) regions.push_back(d.region);
+    const int target = 46 + r.below(14);
+    for (int tries = 0; tries < 3000 && int(s.fillers.size()) < target; ++tries) {
+        Item it;
+        it.x = r.range(8, kCopyWidth - 8);
+        it.y = r.range(10, kCopyHeight - 8);
+        const Band& band = bandAt(*theme, it.y);
+        it.kind = r.pick(band.kinds);
+        if (info(it.kind).host) continue;
+        const double base = it.kind == Kind::Cloud ? r.range(40, 62) : it.kind == Kind::PineTree ? r.range(60, 90) : r.range(30, 50);
+        it.size = base * depthScale(*theme, it.y);
+        // Standing things keep their feet inside their band.
+        const Rect b = boundsOf(it);
+        if (b.y1 > kCopyHeight - 1 || b.y0 < 1) continue;
+        if (band.zone != Zone::Sky && band.zone != Zone::Water && band.zone != Zone::Wall && bandAt(*theme, b.y1).zone != band.zone) continue;
+        if (band.zone == Zone::Wall && bandAt(*theme, b.y1 + 4).zone != Zone::Wall) continue;
+        bool clash = false;
+        const double keep = band.zone == Zone::Wall ? it.size * 0.08 : -it.size * 0.1;
+        for (const Rect& t : taken) clash = clash || boundsOf(it, keep).overlaps(t);
+        if (clash) continue;
+        // A filler may reach into a difference's region only behind the difference's object.
+        it.color = naturalColour(it.kind, r);
+        it.accent = r.pick(itemColours());
+        it.flip = r.uniform() < 0.5;
+        s.fillers.push_back(it);
+        taken.push_back(boundsOf(it, -it.size * 0.18));
+    }
+    return s;
+}
+
+// [Rendering] ---------------------------------------------------------------------------
+
+struct Copy {
+    std::vector<uint32_t> px;  // premultiplied ARGB, kCopyWidth x kCopyHeight
+};
+
+// Integer pixel range of a region, clamped to the copy.
+struct PixelRect {
+    int x0, y0, x1, y1;  // half open
+};
+
+// Pixels touching the rectangle.
+PixelRect pixels(const Rect& r) {
+    return {std::clamp(int(std::floor(r.x0)), 0, kCopyWidth), std::clamp(int(std::floor(r.y0)), 0, kCopyHeight),
+            std::clamp(int(std::ceil(r.x1)), 0, kCopyWidth), std::clamp(int(std::ceil(r.y1)), 0, kCopyHeight)};
+}
+
+// Pixels wholly inside the rectangle: the only ones a difference may change.
+PixelRect innerPixels(const Rect& r) {
+    return {std::clamp(int(std::ceil(r.x0)), 0, kCopyWidth), std::clamp(int(std::ceil(r.y0)), 0, kCopyHeight),
+            std::clamp(int(std::floor(r.x1)), 0, kCopyWidth), std::clamp(int(std::floor(r.y1)), 0, kCopyHeight)};
+}
+
+// Draws the scene with each difference in its original or alternative look.
+Copy render(const Scene& s, const std::array<bool, 7>& useAlt, const std::vector<Rect>* clip) {
+    Canvas c(kCopyWidth, kCopyHeight);
+    cairo_t* cr = c.cr();
+    if (clip) {
+        for (const Rect& r : *clip) {
+            const PixelRect p = innerPixels(r);
+            cairo_rectangle(cr, p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0);
+        }
+        cairo_clip(cr);
+    }
+    s.theme->paint(cr, s.look);
+    std::vector<const Item*> items;
+    for (const Item& it : s.fillers) items.push_back(&it);
+    for (int i = 0; i < 7; ++i) {
+        const Difference& d = s.diffs[std::size_t(i)];
+        if (d.late) continue;  // the object picture brings it in
+        items.push_back(useAlt[std::size_t(i)] ? &d.alternative : &d.original);
+    }
+    // Farther things first: by the bottom of each drawing; hosts behind what stands before them.
+    std::stable_sort(items.begin(), items.end(), [](const Item* a, const Item* b) {
+        return a->y + a->size / 2 < b->y + b->size / 2;
+    });
+    for (const Item* it : items) drawItem(cr, *it);
+    cairo_surface_flush(c.surface());
+    Copy out;
+    out.px.resize(std::size_t(kCopyWidth) * kCopyHeight);
+    const unsigned char* data = cairo_image_surface_get_data(c.surface());
+    const int stride = cairo_image_surface_get_stride(c.surface());
+    for (int y = 0; y < kCopyHeight; ++y)
+        std::copy_n(reinterpret_cast<const uint32_t*>(data + std::size_t(y) * stride), kCopyWidth,
+                    out.px.begin() + std::ptrdiff_t(y) * kCopyWidth);
+    return out;
+}
+
+// The two copies: the base drawing, with each difference's region taken from the drawing
+// that shows its alternative in that copy. Outside the regions the copies are one drawing.
+std::pair<Copy, Copy> renderCopies(const Scene& s) {
+    const std::array<bool, 7> none{};
+    Copy base = render(s, none, nullptr);
+    Copy upper = base, lower = base;
+    for (int side = 0; side < 2; ++side) {
+        std::array<bool, 7> alt{};
+        std::vector<Rect> clip;
+        for (int i = 0; i < 7; ++i) {
+            const Difference& d = s.diffs[std::size_t(i)];
+            if (d.late || d.altInUpper != (side == 0)) continue;
+            alt[std::size_t(i)] = true;
+            clip.push_back(d.region);
+        }
+        if (clip.empty()) continue;
+        const Copy variant = render(s, alt, &clip);
+        Copy& target = side == 0 ? upper : lower;
+        for (const Rect& r : clip) {
+            const PixelRect p = innerPixels(r);
+            for (int y = p.y0; y < p.y1; ++y)
+                for (int x = p.x0; x < p.x1; ++x) {
+                    const std::size_t k = std::size_t(y) * kCopyWidth + std::size_t(x);
+                    target.px[k] = variant.px[k];
+                }
+        }
+    }
+    return {std::move(upper), std::move(lower)};
+}
+
+// [Checking the differences] ------------------------------------------------------------
+
+// Pixels of a marker box (clamped to the copy) where the copies differ by a colour
+// distance of at least 40, as the fairness test counts them.
+int differingPixels(const Copy& a, const Copy& b, const Rect& box) {
+    const PixelRect p = pixels(box);
+    int n = 0;
+    for (int y = p.y0; y < p.y1; ++y)
+        for (int x = p.x0; x < p.x1; ++x) {
+            const std::size_t k = std::size_t(y) * kCopyWidth + std::size_t(x);
+            const uint32_t u = a.px[k], v = b.px[k];
+            const int dr = int((u >> 16) & 255) - int((v >> 16) & 255);
+            const int dg = int((u >> 8) & 255) - int((v >> 8) & 255);
+            const int db = int(u & 255) - int(v & 255);
+            n += dr * dr + dg * dg + db * db >= 1600;
+        }
+    return n;
+}
+
+struct Picture {
+    std::vector<unsigned char> rgba;  // kPictureWidth x kPictureHeight
+    Scene scene;
+};
+
+Picture makePicture(int level) {
+    Scene s = buildScene(level);
+    const LevelLayout& layout = *levelLayoutFor(level);
+    const int needed = int(0.07 * levelart::kMarkerSize * levelart::kMarkerSize);
+    std::pair<Copy, Copy> copies;
+    Random r(uint64_t(level) * 31337);
+    for (int round = 0; round < 4; ++round) {
+        copies = renderCopies(s);
+        bool redo = false;
+        for (int i = 0; i < 7; ++i) {
+            Difference& d = s.diffs[std::size_t(i)];
+            if (d.late) continue;
+            const DifferenceLayout& dl = layout.differences[std::size_t(i)];
+            const LayoutPoint up = dl.a.y > 512 ? dl.a : dl.b;
+            LayoutPoint low = dl.a.y > 512 ? dl.b : dl.a;
+            low.y += levelart::kCopyOffset;
+            const int n = std::min(differingPixels(copies.first, copies.second, markerBox(up.x, up.y)),
+                                   differingPixels(copies.first, copies.second, markerBox(low.x, low.y)));
+            if (n >= needed) continue;
+            // Too faint: fall back to a plainer, bolder change.
+            redo = true;
+            const Change next = round == 0 ? Change::Recolour : Change::Missing;
+            designDifference(*s.theme, d, next, r);
+            if (round >= 2) d.original.size = std::min(fitSize(d.original.kind, d.region, 4), 66.0), d.alternative = d.original, d.alternative.hidden = true;
+        }
+        if (!redo) break;
+    }
+    Picture pic;
+    pic.rgba.assign(std::size_t(kPictureWidth) * levelart::kPictureHeight * 4, 0);
+    // Margins and the gap between the copies: the frame's dark brown.
+    for (std::size_t k = 0; k < pic.rgba.size(); k += 4) {
+        pic.rgba[k] = 0x4A, pic.rgba[k + 1] = 0x2C, pic.rgba[k + 2] = 0x2A, pic.rgba[k + 3] = 255;
+    }
+    for (int half = 0; half < 2; ++half) {
+        const Copy& c = half == 0 ? copies.first : copies.second;
+        const int row0 = half == 0 ? levelart::kUpperRow : levelart::kLowerRow;
+        for (int y = 0; y < kCopyHeight; ++y)
+            for (int x = 0; x < kCopyWidth; ++x) {
+                const uint32_t p = c.px[std::size_t(y) * kCopyWidth + std::size_t(x)];
+                unsigned char* q = &pic.rgba[(std::size_t(row0 + y) * kPictureWidth + std::size_t(x)) * 4];
+                q[0] = (p >> 16) & 255, q[1] = (p >> 8) & 255, q[2] = p & 255, q[3] = 255;
+            }
+    }
+    pic.scene = std::move(s);
+    return pic;
+}
+
+// [Producers] ---------------------------------------------------------------------------
+
+std::mutex gThumbMutex;
+bool gKeepThumbnails = false;
+std::map<int, Thumbnail> gThumbnails;
+
+// Pixel row of a design y in the level picture.
+double pictureRow(double designY) { return levelart::kPictureTop - designY; }
+
+Thumbnail makeThumbnail(int level, const Picture& pic) {
+    Canvas full(kPictureWidth, levelart::kPictureHeight);
+    cairo_t* cr = full.cr();
+    cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kPictureWidth, levelart::kPictureHeight);
+    unsigned char* d = cairo_image_surface_get_data(img);
+    const int stride = cairo_image_surface_get_stride(img);
+    for (int y = 0; y < levelart::kPictureHeight; ++y)
+        for (int x = 0; x < kPictureWidth; ++x) {
+            const unsigned char* p = &pic.rgba[(std::size_t(y) * kPictureWidth + std::size_t(x)) * 4];
+            reinterpret_cast<uint32_t*>(d + y * stride)[x] = 0xFF000000u | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+        }
+    cairo_surface_mark_dirty(img);
+    cairo_set_source_surface(cr, img, 0, 0);
+    cairo_paint(cr);
+    cairo_surface_destroy(img);
+    const LevelLayout& layout = *levelLayoutFor(level);
+    for (int i = 0; i < 7; ++i) {
+        const DifferenceLayout& dl = layout.differences[std::size_t(i)];
+        const Difference& diff = pic.scene.diffs[std::size_t(i)];
+        if (diff.late) {  // show the object where the game draws it
+            Item it = diff.original;
+            const auto* o = rapidObjectOf(level, i + 1);
+            it.x = o->centre.x;
+            it.y = pictureRow(o->centre.y);
+            drawItem(cr, it);
+        }
+        for (const LayoutPoint& p : {dl.a, dl.b}) {
+            const double h = levelart::kMarkerSize / 2.0;
+            cairo_rectangle(cr, p.x - h, pictureRow(p.y) - h, 2 * h, 2 * h);
+            cairo_set_line_width(cr, 5);
+            setColor(cr, diff.late ? pal::orange : pal::green);
+            cairo_stroke(cr);
+        }
+    }
+    const double scale = 0.25;
+    Thumbnail t;
+    t.width = int(kPictureWidth * scale);
+    t.height = int(levelart::kPictureHeight * scale);
+    Canvas small(t.width, t.height);
+    cairo_scale(small.cr(), scale, scale);
+    cairo_set_source_surface(small.cr(), full.surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(small.cr()), CAIRO_FILTER_GOOD);
+    cairo_paint(small.cr());
+    cairo_surface_flush(small.surface());
+    t.rgba.resize(std::size_t(t.width) * t.height * 4);
+    const unsigned char* sd = cairo_image_surface_get_data(small.surface());
+    const int ss = cairo_image_surface_get_stride(small.surface());
+    for (int y = 0; y < t.height; ++y)
+        for (int x = 0; x < t.width; ++x) {
+            const uint32_t p = reinterpret_cast<const uint32_t*>(sd + y * ss)[x];
+            unsigned char* q = &t.rgba[(std::size_t(y) * t.width + std::size_t(x)) * 4];
+            q[0] = (p >> 16) & 255, q[1] = (p >> 8) & 255, q[2] = p & 255, q[3] = 255;
+        }
+    return t;
+}
+
+Bytes levelPicture(int level) {
+    const Picture pic = makePicture(level);
+    if (gKeepThumbnails) {
+        Thumbnail t = makeThumbnail(level, pic);
+        std::lock_guard<std::mutex> lock(gThumbMutex);
+        gThumbnails[level] = std::move(t);
+    }
+    return encodePng(pic.rgba.data(), kPictureWidth, levelart::kPictureHeight, true, true);
+}
+
+Bytes rapidObject(const levelart::RapidObject& o) {
+    const Scene s = buildScene(o.level);
+    const Difference& d = s.diffs[std::size_t(o.difference - 1)];
+    const ObjectFrame f = objectFrame(o, d.region);
+    Canvas c(f.width, f.height);
+    Item it = d.original;
+    it.x = f.width / 2.0;
+    it.y = f.height / 2.0;
+    drawItem(c.cr(), it);
+    return c.png();
+}
+
+}  // namespace
+
+Producer findLevelPicture(const std::string& name) {
+    for (int level = 1; level <= kLevelCount; ++level)
+        if (name == assetlist::levelPictureName(level)) return [level] { return levelPicture(level); };
+    for (const auto& o : levelart::kRapidObjects)
+        if (name == o.file) return [&o] { return rapidObject(o); };
+    return {};
+}
+
+void keepThumbnails(bool keep) { gKeepThumbnails = keep; }
+
+Thumbnail thumbnailOf(int level) {
+    std::lock_guard<std::mutex> lock(gThumbMutex);
+    return gThumbnails[level];
+}
+
+}  // namespace art

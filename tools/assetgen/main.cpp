@@ -1,0 +1,203 @@
+// quilmore-assetgen: draws, synthesizes and writes every asset the game loads.
+#include "AssetList.h"
+#include "Canvas.h"
+#include "Producers.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* kUsage =
+    "Usage: quilmore-assetgen --out DIR [options]\n"
+    "Draws the pictures, synthesizes the sounds and writes the particle files and the font\n"
+    "of the game into DIR. The same inputs give the same bytes on every run.\n"
+    "\n"
+    "Options:\n"
+    "  --out DIR              folder to write the assets into (created if missing)\n"
+    "  --only NAME[,NAME...]  write only these assets\n"
+    "  --label-font FILE      font drawn into the pictures (Liberation Sans Bold)\n"
+    "  --game-font FILE       font copied as arial.ttf (Liberation Sans)\n"
+    "  --font-licence FILE    licence text written beside arial.ttf\n"
+    "  --contact-sheet FILE   also write one PNG with all fifty level pictures and markers\n"
+    "  --jobs N               worker threads (default: all cores)\n"
+    "  --list                 print every asset name and exit\n"
+    "  --help                 print this help and exit\n";
+
+struct Options {
+    fs::path out;
+    std::set<std::string> only;
+    std::string labelFont = "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf";
+    std::string gameFont = "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf";
+    std::string licence = "/usr/share/doc/fonts-liberation/copyright";
+    fs::path contactSheet;
+    unsigned jobs = 0;
+};
+
+[[noreturn]] void fail(const std::string& message) {
+    std::fprintf(stderr, "assetgen: %s\n", message.c_str());
+    std::exit(1);
+}
+
+art::Bytes readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) fail("cannot read " + path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const fs::path& path, const art::Bytes& bytes) {
+    const fs::path tmp = path.string() + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        if (!out) fail("cannot write " + tmp.string());
+    }
+    fs::rename(tmp, path);
+}
+
+art::Producer producerFor(const assetlist::Asset& asset, const Options& options) {
+    if (asset.name == "arial.ttf") return [&options] { return readFile(options.gameFont); };
+    if (asset.name == "arial.ttf.LICENSE.txt") return [&options] { return readFile(options.licence); };
+    for (auto find : {art::findLevelPicture, art::findUiPicture, art::findSound, art::findParticles})
+        if (art::Producer p = find(asset.name)) return p;
+    return {};
+}
+
+// Lays the thumbnails out ten to a row with their level numbers.
+void writeContactSheet(const fs::path& path) {
+    const art::Thumbnail first = art::thumbnailOf(1);
+    const int cols = 10, rows = 5, pad = 10, caption = 22;
+    const int cw = first.width + pad, ch = first.height + pad + caption;
+    art::Canvas sheet(cols * cw + pad, rows * ch + pad);
+    cairo_t* cr = sheet.cr();
+    art::setColor(cr, art::pal::outline);
+    cairo_paint(cr);
+    for (int level = 1; level <= 50; ++level) {
+        const art::Thumbnail t = art::thumbnailOf(level);
+        const int x = pad + (level - 1) % cols * cw, y = pad + (level - 1) / cols * ch;
+        cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, t.width, t.height);
+        unsigned char* d = cairo_image_surface_get_data(img);
+        const int stride = cairo_image_surface_get_stride(img);
+        for (int r = 0; r < t.height; ++r)
+            for (int c = 0; c < t.width; ++c) {
+                const unsigned char* p = &t.rgba[(std::size_t(r) * t.width + c) * 4];
+                auto* q = reinterpret_cast<uint32_t*>(d + r * stride) + c;
+                *q = 0xFF000000u | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+            }
+        cairo_surface_mark_dirty(img);
+        cairo_set_source_surface(cr, img, x, y + caption);
+        cairo_paint(cr);
+        cairo_surface_destroy(img);
+        art::label(cr, "Level " + std::to_string(level), x + t.width / 2.0, y + caption / 2.0 + 2,
+                   15, art::pal::cream);
+    }
+    writeFile(path, sheet.png(true));
+}
+
+Options parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) fail(arg + " needs a value");
+            return argv[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            std::exit(0);
+        } else if (arg == "--list") {
+            for (const auto& a : assetlist::all()) std::printf("%s\n", a.name.c_str());
+            std::exit(0);
+        } else if (arg == "--out") {
+            o.out = value();
+        } else if (arg == "--only") {
+            std::stringstream list(value());
+            for (std::string name; std::getline(list, name, ',');)
+                if (!name.empty()) o.only.insert(name);
+        } else if (arg == "--label-font") {
+            o.labelFont = value();
+        } else if (arg == "--game-font") {
+            o.gameFont = value();
+        } else if (arg == "--font-licence") {
+            o.licence = value();
+        } else if (arg == "--contact-sheet") {
+            o.contactSheet = value();
+        } else if (arg == "--jobs") {
+            o.jobs = unsigned(std::max(1, std::atoi(value().c_str())));
+        } else {
+            std::fputs(kUsage, stderr);
+            fail("unknown argument " + arg);
+        }
+    }
+    if (o.out.empty() && o.contactSheet.empty()) {
+        std::fputs(kUsage, stderr);
+        fail("--out is required");
+    }
+    return o;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Options options = parse(argc, argv);
+    const auto start = std::chrono::steady_clock::now();
+    art::setFontFile(options.labelFont);
+
+    struct Job {
+        const assetlist::Asset* asset;
+        art::Producer make;
+        bool write;
+    };
+    std::vector<Job> jobs;
+    for (const auto& asset : assetlist::all()) {
+        const bool wanted = !options.out.empty() && (options.only.empty() || options.only.count(asset.name));
+        const bool level = asset.name.rfind("Level_", 0) == 0 && asset.name.find("Object") == std::string::npos;
+        if (!wanted && !(level && !options.contactSheet.empty())) continue;
+        art::Producer make = producerFor(asset, options);
+        if (!make) fail("nothing makes " + asset.name);
+        jobs.push_back({&asset, std::move(make), wanted});
+    }
+    for (const auto& name : options.only) {
+        const auto& all = assetlist::all();
+        if (std::none_of(all.begin(), all.end(), [&](const auto& a) { return a.name == name; }))
+            fail("not an asset: " + name);
+    }
+    // The slow ones first, so no thread is left with a long job at the end.
+    std::stable_partition(jobs.begin(), jobs.end(), [](const Job& j) {
+        return j.asset->name.rfind("Level_", 0) == 0 || j.asset->name == "Raze-Vevedor.mp3";
+    });
+    if (!options.contactSheet.empty()) art::keepThumbnails(true);
+    if (!options.out.empty()) fs::create_directories(options.out);
+
+    std::atomic<std::size_t> next{0};
+    auto worker = [&] {
+        for (std::size_t i; (i = next++) < jobs.size();) {
+            const art::Bytes bytes = jobs[i].make();
+            if (bytes.empty()) fail("empty result for " + jobs[i].asset->name);
+            if (jobs[i].write) writeFile(options.out / jobs[i].asset->name, bytes);
+        }
+    };
+    unsigned threads = options.jobs ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
+    threads = std::min<unsigned>(threads, unsigned(std::max<std::size_t>(1, jobs.size())));
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(worker);
+    worker();
+    for (auto& t : pool) t.join();
+
+    if (!options.contactSheet.empty()) writeContactSheet(options.contactSheet);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("assetgen: %zu assets in %.1f s\n", jobs.size(), seconds);
+    return 0;
+}
