@@ -10,7 +10,6 @@
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
 #include "screens/Chaptel1LevelScene.h"
-#include "screens/ParticleCleanup.h"
 #include "screens/ScreenKit.h"
 #include "screens/loading_screen.h"
 #include "state/GameState.h"
@@ -80,7 +79,7 @@ bool LevelComplate::init() {
             sparkle->setPosition(p.at(384, 512));
             sparkle->setScale(p.scale(0.5));
             addChild(sparkle, kSparkleZOrder);
-            removeParticlesWhenFinished(sparkle, [this] { sparkle = nullptr; });
+            sparkle->setAutoRemoveOnFinish(true);
             engine::Audio::playEffect("win_stage_music.mp3");
         }),
     }));

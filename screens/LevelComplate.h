@@ -7,6 +7,7 @@
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
+#include "level/Retained.h"
 
 class LevelComplate : public engine::Layer {
 public:
@@ -30,6 +31,7 @@ public:
     engine::Sprite* panelTop = nullptr;
     engine::Sprite* completeTitle = nullptr;
     engine::Layer* panelLayer = nullptr;
-    // Made 2 s after set-up; removes itself when it has finished.
-    engine::ParticleSystem* sparkle = nullptr;
+    // Made 2 s after set-up; it leaves the overlay once it has finished, and is kept alive
+    // here so the member never dangles.
+    Retained<engine::ParticleSystem> sparkle;
 };

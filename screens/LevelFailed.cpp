@@ -1,0 +1,78 @@
+#include "screens/LevelFailed.h"
+
+#include "app/Kelvaro.h"
+#include "app/Placement.h"
+#include "app/QuilmoreApp.h"
+#include "engine/Actions.h"
+#include "engine/Audio.h"
+#include "engine/Runtime.h"
+#include "level/SimpleLevel.h"
+#include "screens/Chaptel1LevelScene.h"
+#include "screens/ScreenKit.h"
+
+engine::Scene* LevelFailed::createScene() { return createScreenScene<LevelFailed>(); }
+
+LevelFailed* LevelFailed::create() { return createScreenLayer<LevelFailed>(); }
+
+bool LevelFailed::init() {
+    if (!engine::Layer::init()) {
+        return false;
+    }
+    setName("LevelFailed");
+    const Placement p = Placement::current();
+
+    QuilmoreApp::GetBannerHeight(this);
+    QuilmoreApp::repeatBannerFitting(this);
+    Kelvaro::hideRectangleBanner();
+    Kelvaro::showBannerAdsTop();
+
+    runAction(engine::Sequence::create({
+        engine::Delay::create(1.5f),
+        engine::Call::create([] { engine::Audio::playEffect("level-fail.mp3"); }),
+    }));
+
+    dimBackground = addSprite(this, "Transparent_Bg.png", "dimBackground", p.at(384, 512), p.s, p.s);
+    panelLayer = engine::Layer::create();
+    panelLayer->setName("panelLayer");
+    addChild(panelLayer);
+    panel = addSprite(panelLayer, "Level_Panel.png", "panel", p.at(384, 512), p.s, p.s);
+    panelTop = addSprite(panelLayer, "Panel_Up.png", "panelTop", p.at(384, 870), p.s, p.s);
+    failedTitle = addSprite(panelLayer, "Level_Failed.png", "failedTitle", p.at(384, 870), p.s, p.s);
+    retryButton = addSprite(panelLayer, "Retry_Button.png", "retryButton", p.at(505.199097, 327), p.s, p.s);
+    levelScreenButton =
+        addSprite(panelLayer, "Level_Screen_Button.png", "levelScreenButton", p.at(277.199219, 327), p.s, p.s);
+
+    panelLayer->setScale(0.0f);
+    panelLayer->runAction(engine::Parallel::create({
+        engine::ScaleTo::create(0.5f, p.s),
+        engine::Call::create([] { engine::Audio::playEffect("pop_up_open.mp3"); }),
+    }));
+
+    listenForTouches(
+        this, true, [this](engine::Touch* touch) { return onTouchBegan(touch); },
+        [this](engine::Touch* touch) { onTouchMoved(touch); }, [this](engine::Touch* touch) { onTouchEnded(touch); });
+    listenForKeyReleases(this, [this](engine::KeyCode key) { onKeyReleased(key); });
+    return true;
+}
+
+bool LevelFailed::onTouchBegan(engine::Touch* touch) {
+    touchPoint = touchInNode(*this, *touch);
+    if (isOnceOnlyHit(retryButton, touchPoint) && retryButton->isVisible()) {
+        engine::Audio::playEffect("button_touch.mp3");
+        engine::Runtime::get().replaceScene(SimpleLevel::createScene());
+        retryButton->setOpacity(kUsedButtonOpacity);
+    }
+    if (isOnceOnlyHit(levelScreenButton, touchPoint) && levelScreenButton->isVisible()) {
+        engine::Audio::playEffect("button_touch.mp3");
+        engine::Runtime::get().replaceScene(engine::SlideInFromTop::create(1.0f, Chaptel1LevelScene::createScene()));
+        levelScreenButton->setOpacity(kUsedButtonOpacity);
+    }
+    return true;
+}
+
+void LevelFailed::onTouchMoved(engine::Touch* touch) { touchPoint = touchInNode(*this, *touch); }
+
+void LevelFailed::onTouchEnded(engine::Touch* touch) { touchPoint = touchInNode(*this, *touch); }
+
+// The back key belongs to the play layer beneath.
+void LevelFailed::onKeyReleased(engine::KeyCode) {}
