@@ -60,7 +60,6 @@ public:
 protected:
     void initWithDuration(float duration) { duration_ = duration; }
     double elapsed_ = 0.0;
-    bool firstStep_ = true;
 };
 
 // Happens at once, on its first step.
@@ -130,7 +129,9 @@ public:
 private:
     std::vector<FiniteTimeAction*> steps_;
     std::size_t current_ = 0;
-    bool started_ = false;
+    bool started_ = false;  // the current step has been started
+    double offset_ = 0.0;   // sequence time at which the current step began
+    double fed_ = 0.0;      // time given to the current step so far
 };
 
 // Steps side by side; lasts as long as the longest. Retains its steps.

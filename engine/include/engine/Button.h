@@ -37,6 +37,9 @@ protected:
     Button() = default;
 
 private:
+    void setPressed(bool pressed);
+    void report(TouchEventType type);
+
     TouchHandler handler_;
     std::string normalFile_;
     std::string pressedFile_;

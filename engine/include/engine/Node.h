@@ -105,6 +105,8 @@ public:
     bool isRunning() const { return running_; }
     virtual void onEnter();
     virtual void onExit();
+    // Stops the actions, scheduled functions and input listeners of this node and its descendants.
+    void cleanup();
 
     void setName(const std::string& name) { name_ = name; }
     const std::string& getName() const { return name_; }
@@ -144,8 +146,8 @@ protected:
     Node();
 
 private:
-    void setParent(Node* parent) { parent_ = parent; }
-    void markTransformDirty();
+    bool isAncestorOf(const Node* node) const;
+    void detachChild(Node* child);
 
     Vec2 position_;
     Vec2 anchor_{0.5f, 0.5f};
@@ -157,7 +159,6 @@ private:
     Color3B color_;
     bool visible_ = true;
     int localZOrder_ = 0;
-    unsigned orderOfArrival_ = 0;
     Size contentSize_;
     Node* parent_ = nullptr;
     std::vector<Node*> children_;  // retained

@@ -145,7 +145,13 @@ public:
 
 private:
     Runtime();
-    void setRunningScene(Scene* scene);
+    void tearDown();
+    void applyPendingScene();
+    void enterScene(Scene* scene);
+    void startTransition(SlideInFromTop* transition);
+    void advanceTransition(float dt);
+    void finishTransition();
+    void exitScene(Scene* scene);
 
     View* view_ = nullptr;  // retained
     Scene* running_ = nullptr;  // retained

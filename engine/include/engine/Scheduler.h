@@ -21,21 +21,31 @@ public:
     bool isScheduled(const Node* node, Node::Selector selector) const;
     void scheduleUpdate(Node* node);
     void unscheduleUpdate(Node* node);
+    // Marks the start of a frame: what is scheduled from now on first counts time next frame.
+    void beginFrame() { ++framesBegun_; }
     void update(float dt);
     std::size_t getTimerCount() const { return timers_.size(); }
 
 private:
+    // A scheduled selector, or (isUpdate) a node's per-frame update.
     struct Timer {
         Node* node;
         Node::Selector selector;
         float interval;
         bool repeat;
+        bool isUpdate;
         double elapsed;
         bool cancelled;
+        unsigned long scheduledInFrame;  // counts time only in later frames
     };
-    std::vector<Timer> timers_;
-    std::vector<Node*> updates_;
+    static constexpr std::size_t kNotFound = static_cast<std::size_t>(-1);
+    std::size_t indexOf(const Node* node, Node::Selector selector, bool isUpdate) const;
+    void add(Node* node, Node::Selector selector, float interval, bool repeat, bool isUpdate);
+    void cancelAt(std::size_t index);
+
+    std::vector<Timer> timers_;  // cancelled ones linger while updating
     bool updating_ = false;
+    unsigned long framesBegun_ = 0;
 };
 
 class ActionRunner {
@@ -46,12 +56,13 @@ public:
     std::size_t countFor(const Node* target) const;
     std::size_t getActionCount() const;
     void update(float dt);
+    ~ActionRunner();
 
 private:
+    // action is nullptr once removed while updating; the slot is dropped after the pass.
     struct Running {
         Action* action;
         Node* target;
-        bool started;
     };
     std::vector<Running> running_;
     bool updating_ = false;

@@ -1,0 +1,91 @@
+// Steps every running action once per frame, in order of starting.
+#include "engine/Scheduler.h"
+
+#include <algorithm>
+
+#include "base/Assert.h"
+#include "engine/Actions.h"
+
+namespace engine {
+
+void ActionRunner::add(Action* action, Node* target) {
+    if (!action || !target) {
+        return;
+    }
+    if (!ENGINE_EXPECT(action->getTarget() == nullptr, "runAction: the action is already running")) {
+        return;
+    }
+    action->retain();
+    action->startWithTarget(target);
+    running_.push_back(Running{action, target});
+}
+
+void ActionRunner::remove(Action* action) {
+    auto it = std::find_if(running_.begin(), running_.end(), [action](const Running& r) { return r.action == action; });
+    if (it == running_.end()) {
+        return;
+    }
+    it->action = nullptr;
+    action->stop();
+    action->release();
+    if (!updating_) {
+        running_.erase(it);
+    }
+}
+
+void ActionRunner::removeAllFor(const Node* target) {
+    for (Running& r : running_) {
+        if (r.target == target && r.action) {
+            Action* action = r.action;
+            r.action = nullptr;
+            action->stop();
+            action->release();
+        }
+    }
+    if (!updating_) {
+        std::erase_if(running_, [](const Running& r) { return r.action == nullptr; });
+    }
+}
+
+std::size_t ActionRunner::countFor(const Node* target) const {
+    return std::size_t(std::count_if(running_.begin(), running_.end(),
+                                     [target](const Running& r) { return r.action && r.target == target; }));
+}
+
+std::size_t ActionRunner::getActionCount() const {
+    return std::size_t(std::count_if(running_.begin(), running_.end(), [](const Running& r) { return r.action; }));
+}
+
+void ActionRunner::update(float dt) {
+    updating_ = true;
+    // Actions started during this pass begin stepping next frame.
+    const std::size_t count = running_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Action* action = running_[i].action;
+        if (!action) {
+            continue;
+        }
+        // Held across the step: a call-back may stop this very action.
+        action->retain();
+        action->step(dt);
+        if (running_[i].action == action && action->isDone()) {
+            running_[i].action = nullptr;
+            action->stop();
+            action->release();
+        }
+        action->release();
+    }
+    updating_ = false;
+    std::erase_if(running_, [](const Running& r) { return r.action == nullptr; });
+}
+
+ActionRunner::~ActionRunner() {
+    for (Running& r : running_) {
+        if (r.action) {
+            r.action->stop();
+            r.action->release();
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,292 @@
+// The run level: scene changes, the frame loop, pause and the services nodes use.
+#include "engine/Runtime.h"
+
+#include "actions/Timing.h"
+#include "base/AutoreleasePool.h"
+#include "engine/Input.h"
+#include "engine/Scheduler.h"
+#include "engine/Sprite.h"
+#include "runtime/NodeServices.h"
+
+namespace engine {
+
+namespace {
+
+// Set while the runtime exists; nodes destroyed after it (at process exit) have nothing to drop.
+Runtime* gLiveRuntime = nullptr;
+
+}  // namespace
+
+void detail::forgetNode(Node* node) {
+    if (!gLiveRuntime) {
+        return;
+    }
+    gLiveRuntime->getActionRunner().removeAllFor(node);
+    gLiveRuntime->getScheduler().unscheduleAll(node);
+    gLiveRuntime->getInputDispatcher().removeListenersForNode(node);
+}
+
+Runtime& Runtime::get() {
+    static Runtime runtime;
+    return runtime;
+}
+
+Runtime::Runtime()
+    : scheduler_(std::make_unique<Scheduler>()),
+      actions_(std::make_unique<ActionRunner>()),
+      input_(std::make_unique<InputDispatcher>()),
+      textures_(std::make_unique<TextureCache>()) {
+    // Created first so that it is destroyed last, after the runtime has released everything.
+    detail::AutoreleasePool::get();
+    gLiveRuntime = this;
+}
+
+Runtime::~Runtime() {
+    tearDown();
+    gLiveRuntime = nullptr;
+}
+
+void Runtime::reset() {
+    get().tearDown();
+}
+
+void Runtime::tearDown() {
+    if (next_) {
+        Scene* pending = next_;
+        next_ = nullptr;
+        pending->cleanup();
+        pending->release();
+    }
+    if (running_) {
+        Scene* scene = running_;
+        running_ = nullptr;
+        exitScene(scene);
+        scene->release();
+    }
+    drainAutoreleasePool();
+    // Whatever is left belongs to nodes someone still holds: they start again empty.
+    scheduler_ = std::make_unique<Scheduler>();
+    actions_ = std::make_unique<ActionRunner>();
+    input_ = std::make_unique<InputDispatcher>();
+    textures_->removeAllTextures();
+    if (view_) {
+        view_->release();
+        view_ = nullptr;
+    }
+    drainAutoreleasePool();
+    paused_ = false;
+    animating_ = true;
+    ending_ = false;
+    frameInterval_ = 1.0f / 60.0f;
+    showStats_ = false;
+    time_ = 0.0;
+    frames_ = 0;
+    observer_ = nullptr;
+}
+
+void Runtime::setView(View* view) {
+    if (view) {
+        view->retain();
+    }
+    if (view_) {
+        view_->release();
+    }
+    view_ = view;
+}
+
+Size Runtime::getWinSize() const {
+    return view_ ? view_->getDesignResolutionSize() : Size();
+}
+
+Vec2 Runtime::convertViewToGL(const Vec2& viewPoint) const {
+    return view_ ? view_->viewToWorld(viewPoint) : viewPoint;
+}
+
+// ---- Scenes -----------------------------------------------------------------------------
+
+void Runtime::runWithScene(Scene* scene) {
+    if (!scene) {
+        return;
+    }
+    if (running_ || next_) {
+        replaceScene(scene);
+        return;
+    }
+    scene->retain();
+    enterScene(scene);
+}
+
+void Runtime::replaceScene(Scene* scene) {
+    if (!scene) {
+        return;
+    }
+    scene->retain();
+    // The latest request wins; an earlier pending scene was never shown.
+    if (next_) {
+        next_->cleanup();
+        next_->release();
+    }
+    next_ = scene;
+}
+
+void Runtime::applyPendingScene() {
+    if (!next_) {
+        return;
+    }
+    Scene* incoming = next_;
+    next_ = nullptr;
+    // A slide still under way ends first, so its incoming scene is the one replaced.
+    finishTransition();
+    Scene* outgoing = running_;
+    auto* transition = dynamic_cast<SlideInFromTop*>(incoming);
+    if (outgoing == incoming || (transition && transition->getIncoming() == outgoing)) {
+        incoming->release();
+        return;
+    }
+    if (transition) {
+        startTransition(transition);
+        return;
+    }
+    running_ = nullptr;
+    if (outgoing) {
+        exitScene(outgoing);
+    }
+    enterScene(incoming);
+    if (outgoing) {
+        outgoing->release();
+    }
+}
+
+// Takes over the caller's reference to scene.
+void Runtime::enterScene(Scene* scene) {
+    if (auto* transition = dynamic_cast<SlideInFromTop*>(scene)) {
+        startTransition(transition);
+        return;
+    }
+    running_ = scene;
+    scene->onEnter();
+    if (observer_) {
+        observer_->sceneChanged(scene);
+    }
+}
+
+// Takes over the caller's reference to the transition and the runtime's to the running scene.
+void Runtime::startTransition(SlideInFromTop* transition) {
+    transition->outgoing_ = running_;
+    transition->elapsed_ = 0.0;
+    running_ = transition;
+    input_->setTouchEnabled(false);
+    transition->onEnter();
+    Scene* incoming = transition->incoming_;
+    incoming->setPositionY(getWinSize().height);
+    incoming->onEnter();
+    if (observer_) {
+        observer_->sceneChanged(incoming);
+    }
+}
+
+void Runtime::advanceTransition(float dt) {
+    auto* transition = dynamic_cast<SlideInFromTop*>(running_);
+    if (!transition) {
+        return;
+    }
+    transition->elapsed_ += dt;
+    if (transition->elapsed_ >= transition->duration_ - detail::kTimeEpsilon) {
+        finishTransition();
+        return;
+    }
+    const double progress = transition->elapsed_ / transition->duration_;
+    transition->incoming_->setPositionY(float(getWinSize().height * (1.0 - progress)));
+}
+
+void Runtime::finishTransition() {
+    auto* transition = dynamic_cast<SlideInFromTop*>(running_);
+    if (!transition) {
+        return;
+    }
+    Scene* incoming = transition->incoming_;
+    incoming->retain();
+    incoming->setPositionY(0.0f);
+    Scene* outgoing = transition->outgoing_;
+    transition->outgoing_ = nullptr;
+    if (outgoing) {
+        exitScene(outgoing);
+    }
+    transition->onExit();
+    running_ = incoming;
+    input_->setTouchEnabled(true);
+    transition->release();
+    if (outgoing) {
+        outgoing->release();
+    }
+}
+
+// The scene's nodes leave for good: onExit, then their actions, timers and listeners go.
+void Runtime::exitScene(Scene* scene) {
+    if (auto* transition = dynamic_cast<SlideInFromTop*>(scene)) {
+        if (transition->outgoing_) {
+            exitScene(transition->outgoing_);
+        }
+        exitScene(transition->incoming_);
+        input_->setTouchEnabled(true);
+    }
+    if (scene->isRunning()) {
+        scene->onExit();
+    }
+    scene->cleanup();
+}
+
+// ---- Frame loop -------------------------------------------------------------------------
+
+void Runtime::mainLoop(float dt) {
+    if (!animating_) {
+        return;
+    }
+    applyPendingScene();
+    scheduler_->beginFrame();
+    if (!paused_) {
+        actions_->update(dt);
+        scheduler_->update(dt);
+        advanceTransition(dt);
+    }
+    ++frames_;
+    time_ += dt;
+    drainAutoreleasePool();
+}
+
+void Runtime::pause() {
+    paused_ = true;
+    if (observer_) {
+        observer_->runtimeCall("pause");
+    }
+}
+
+void Runtime::resume() {
+    paused_ = false;
+    if (observer_) {
+        observer_->runtimeCall("resume");
+    }
+}
+
+void Runtime::stopAnimation() {
+    animating_ = false;
+    if (observer_) {
+        observer_->runtimeCall("stopAnimation");
+    }
+}
+
+void Runtime::startAnimation() {
+    animating_ = true;
+    if (observer_) {
+        observer_->runtimeCall("startAnimation");
+    }
+}
+
+void Runtime::end() {
+    ending_ = true;
+    if (observer_) {
+        observer_->runtimeCall("end");
+    }
+}
+
+}  // namespace engine
