@@ -202,5 +202,6 @@ private:
     void decide(int kind, float delay);
     void timeOut();
     void cancelOpponent();
+    void stopRounds();
     void openExitPopUp();
 };

@@ -1,0 +1,83 @@
+// The level table applied to the play layer: where the markers go and how the level starts.
+#include "app/Placement.h"
+#include "level/LevelKit.h"
+#include "level/LevelLayout.h"
+#include "level/SimpleLevel.h"
+#include "state/GameState.h"
+
+namespace {
+// The mode table by level number.
+LevelMode modeOfLevel(int level) {
+    switch (level) {
+        case 4:
+        case 24:
+        case 44:
+            return LevelMode::Night;
+        case 8:
+        case 28:
+            return LevelMode::Computer;
+        case 12:
+        case 32:
+            return LevelMode::Rapid;
+        case 20:
+        case 40:
+            return LevelMode::Hard;
+        default:
+            return level >= 1 && level <= kLevelCount ? LevelMode::Plain : LevelMode::None;
+    }
+}
+}  // namespace
+
+void SimpleLevel::placeMarkers() {
+    const LevelLayout* layout = levelLayoutFor(levelbgnumber);
+    if (!layout) {
+        return;
+    }
+    const Placement p = Placement::current();
+    for (int i = 1; i <= kDifferences; ++i) {
+        const DifferenceLayout& d = layout->differences[i - 1];
+        Mark_Icon_Up[i]->setPosition(p.at(d.a.x, d.a.y, d.dx));
+    }
+    for (int i = 1; i <= kDifferences; ++i) {
+        const DifferenceLayout& d = layout->differences[i - 1];
+        Mark_Icon_Down[i]->setPosition(p.at(d.b.x, d.b.y, d.dx));
+    }
+}
+
+void SimpleLevel::startMode() {
+    // Levels 1-3 and 9-11 start plainly before the table is asked.
+    const int withoutBit8 = levelbgnumber & ~8;
+    if (withoutBit8 >= 1 && withoutBit8 <= 3) {
+        scheduleOnce(&SimpleLevel::modestart, 0.5f);
+        return;
+    }
+    switch (modeOfLevel(levelbgnumber)) {
+        case LevelMode::Night:
+            scheduleOnce(&SimpleLevel::modestart, 4.0f);
+            callblackbg();
+            break;
+        case LevelMode::Computer:
+            scheduleOnce(&SimpleLevel::modestart, 3.0f);
+            scheduleOnce(&SimpleLevel::computercode, 10.0f);
+            callcomputerblackbg();
+            computermode = 1;
+            break;
+        case LevelMode::Rapid:
+            rapidrushblackbg();
+            rapidmode = 1;
+            minutelabel->setString("00");
+            secondlabel->setString("20");
+            // The rating of a won rush comes from this level's rounds only.
+            starmanage = 0;
+            break;
+        case LevelMode::Hard:
+            scheduleOnce(&SimpleLevel::modestart, 4.0f);
+            hardmodeblackbg();
+            break;
+        case LevelMode::Plain:
+            scheduleOnce(&SimpleLevel::modestart, 0.5f);
+            break;
+        case LevelMode::None:
+            break;
+    }
+}

@@ -1,0 +1,79 @@
+// Deciding a level once, and laying the result overlay over it after a short delay.
+#include "engine/Audio.h"
+#include "level/LevelKit.h"
+#include "level/SimpleLevel.h"
+#include "level/StarRating.h"
+#include "screens/LevelComplate.h"
+#include "screens/LevelFailed.h"
+#include "state/GameState.h"
+
+void SimpleLevel::levelcomplate() {
+    if (findobject == totolobect) {
+        decide(1, 1.0f);
+    }
+}
+
+void SimpleLevel::levelfailed() {
+    if (healthmanage == 0) {
+        decide(2, 1.0f);
+    }
+}
+
+void SimpleLevel::computerModeLevelcom() {
+    if (findobject == totolobect) {
+        decide(computerfound <= 3 ? 1 : 2, 1.0f);
+    }
+}
+
+void SimpleLevel::RapidModeLevelcom() {
+    if (findobject != totolobect || levelscenevar != 0 || leveldecided != 0) {
+        return;
+    }
+    const int kind = rapidmissed <= 3 ? 1 : 2;
+    // A rush won without a rating from its rounds (three lost before the last) is rated by
+    // the rounds it won, never by what an earlier level left.
+    if (kind == 1 && starmanage == 0) {
+        starmanage = starsForRoundsWon(totolobect - rapidmissed, starmanage);
+    }
+    decide(kind, 2.0f);
+}
+
+void SimpleLevel::decide(int kind, float delay) {
+    if (levelscenevar != 0 || leveldecided != 0) {
+        return;
+    }
+    levelscenevar = 1;
+    leveldecided = 1;
+    engine::Audio::stopEffect(clocksoundid);
+    unschedule(&SimpleLevel::CounterStart);
+    stopRounds();
+    cancelOpponent();
+    runLater(this, delay, [this, kind] { callLevel(kind); });
+}
+
+void SimpleLevel::cancelOpponent() { unschedule(&SimpleLevel::computercode); }
+
+// Every step of the rush that could start another round, and so reopen play.
+void SimpleLevel::stopRounds() {
+    unschedule(&SimpleLevel::rapid_diffrentUIcall);
+    unschedule(&SimpleLevel::rapidModeCounterStart);
+    unschedule(&SimpleLevel::diffrenttextCall);
+    unschedule(&SimpleLevel::rapidtimemanage);
+    unschedule(&SimpleLevel::rapidmodestart);
+}
+
+void SimpleLevel::callLevel(int kind) {
+    engine::Layer* overlay = nullptr;
+    if (kind == 1) {
+        engine::Audio::stopEffect(clocksoundid);
+        engine::Audio::stopAllEffects();
+        overlay = LevelComplate::create();
+    } else if (kind == 2) {
+        engine::Audio::stopEffect(clocksoundid);
+        engine::Audio::stopAllEffects();
+        overlay = LevelFailed::create();
+    }
+    if (overlay) {
+        addChild(overlay, kOverlayZOrder);
+    }
+}

@@ -1,0 +1,67 @@
+// The pause panel, its resume and level-screen buttons, and the back key's exit pop-up.
+#include "engine/Audio.h"
+#include "engine/Input.h"
+#include "engine/Runtime.h"
+#include "level/LevelKit.h"
+#include "level/SimpleLevel.h"
+#include "screens/Exit_PopUp_Ad_View.h"
+#include "screens/ScreenKit.h"
+#include "state/GameState.h"
+
+void SimpleLevel::handlePause() {
+    if (isHit(Pause_Icon, touchlocation)) {
+        engine::Audio::playEffect("general_click.mp3");
+        // Only the pause that puts the panel up records what it stops; pausing again over the
+        // panel must not make the resume forget it.
+        if (!pauselayer->isVisible()) {
+            pausedplayopen = levelscenevar == 0 ? 1 : 0;
+            pausedclockrunning = isScheduled(&SimpleLevel::CounterStart) ? 1 : 0;
+        }
+        pauselayer->setVisible(true);
+        engine::Runtime::get().pause();
+        levelscenevar = 1;
+        Retry_Button->setOpacity(255);
+        unschedule(&SimpleLevel::CounterStart);
+        engine::Audio::pauseEffect(clocksoundid);
+    }
+    if (!pauselayer->isVisible()) {
+        return;
+    }
+    if (isOnceOnlyHit(Retry_Button, touchlocation)) {
+        engine::Audio::playEffect("general_click.mp3");
+        Retry_Button->setOpacity(kUsedButtonOpacity);
+        engine::Runtime::get().resume();
+        pauselayer->setVisible(false);
+        // A decided level stays decided; an intro or a change of round opens play on its own.
+        if (leveldecided == 0 && pausedplayopen == 1) {
+            levelscenevar = 0;
+        }
+        if (leveldecided == 0 && pausedclockrunning == 1) {
+            schedule(&SimpleLevel::CounterStart, 1.0f);
+        }
+    }
+    if (isHit(pauseLevel_Screen_Button, touchlocation) && open_check == 0) {
+        engine::Audio::stopEffect(clocksoundid);
+        engine::Audio::playEffect("general_click.mp3");
+        openExitPopUp();
+    }
+}
+
+void SimpleLevel::onKeyReleased(engine::KeyCode) {
+    if (open_check != 0) {
+        return;
+    }
+    engine::Audio::stopEffect(clocksoundid);
+    openExitPopUp();
+}
+
+void SimpleLevel::openExitPopUp() {
+    engine::Audio::pauseAllEffects();
+    engine::Audio::pauseBackgroundMusic();
+    engine::Runtime::get().pause();
+    if (Exit_PopUp_Ad_View* popUp = Exit_PopUp_Ad_View::create()) {
+        // Over the pause panel, staying leaves the level paused until the panel's resume.
+        popUp->setKeepPausedOnNo(pauselayer->isVisible());
+        addChild(popUp, kPanelZOrder);
+    }
+}
