@@ -2,33 +2,26 @@
 #include "app/Placement.h"
 #include "engine/Actions.h"
 #include "engine/ParticleSystem.h"
+#include "level/LevelKit.h"
 #include "level/ModeActions.h"
 #include "level/SimpleLevel.h"
 #include "state/GameState.h"
 
 namespace {
 constexpr float kRobotArrives = 3.0f;
-constexpr int kBurstZOrder = 100;
 }  // namespace
 
 void SimpleLevel::callcomputerblackbg() {
     const Placement p = Placement::current();
     popIntroPanel(computerlayer, p.s);
+    // The robot takes its place in the bottom bar with a short burst.
     Robot_In_Panel->runAction(engine::Sequence::create({engine::Delay::create(kRobotArrives), engine::Show::create()}));
-    // A short burst on the robot's icon as it takes its place in the bottom bar.
-    runAction(engine::Sequence::create({
-        engine::Delay::create(kRobotArrives),
-        engine::Call::create([this, p] {
-            engine::ParticleSystem* burst = engine::ParticleSystem::create("indication_particle.plist");
-            burst->setName("indication_particle.plist");
-            burst->setPosition(Robot_In_Panel->getPosition());
-            burst->setScale(p.scale(0.4));
-            burst->setDuration(1.0f);
-            burst->setAutoRemoveOnFinish(true);
-            addChild(burst, kBurstZOrder);
-            indicationparticle = burst;
-        }),
-    }));
+    runLater(this, kRobotArrives, [this, p] {
+        engine::ParticleSystem* burst = addParticles(this, "indication_particle.plist", Robot_In_Panel->getPosition(),
+                                                     p.scale(0.4), 1.0f);
+        burst->setAutoRemoveOnFinish(true);
+        indicationparticle = burst;
+    });
 }
 
 void SimpleLevel::computercode(float) {

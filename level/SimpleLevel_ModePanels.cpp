@@ -4,6 +4,7 @@
 #include "app/Placement.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
+#include "level/LevelKit.h"
 #include "level/ModeActions.h"
 #include "level/SimpleLevel.h"
 
@@ -34,10 +35,6 @@ engine::FiniteTimeAction* playSoundAction(const char* file) {
     return engine::Call::create([file] { engine::Audio::playEffect(file); });
 }
 
-engine::FiniteTimeAction* playSoundLater(float delay, const char* file) {
-    return engine::Sequence::create({engine::Delay::create(delay), playSoundAction(file)});
-}
-
 void popIntroPanel(engine::Layer* panel, float scale) {
     panel->runAction(engine::Parallel::create({
         engine::ScaleTo::create(kIntroGrow, scale),
@@ -66,7 +63,7 @@ void SimpleLevel::callblackbg() {
         engine::MoveTo::create(1.0f, engine::Vec2(torch.x - kTorchSlide, torch.y)),
         playSoundAction("panel_come.mp3"),
     }));
-    runAction(playSoundLater(1.0f, "light.mp3"));
+    runLater(this, 1.0f, [] { engine::Audio::playEffect("light.mp3"); });
     Light->runAction(engine::Sequence::create(
         {engine::Delay::create(1.0f), engine::Show::create(), engine::Delay::create(1.0f), engine::Hide::create()}));
     Night_Mode_Panel->runAction(engine::Sequence::create({engine::Delay::create(4.0f), engine::Hide::create()}));
