@@ -9,7 +9,7 @@
 namespace art {
 namespace {
 
-double gLine = 2;  // outline width of the item being drawn
+thread_local double gLine = 2;  // outline width of the item being drawn (threads draw side by side)
 
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_save(cr);

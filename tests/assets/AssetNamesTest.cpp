@@ -1,0 +1,153 @@
+// Every asset the game asks for is generated, under the exact name the game formats, and
+// the pictures have the sizes the screens are laid out for.
+#include "AssetFiles.h"
+#include "AssetList.h"
+#include "LevelArt.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+using namespace assettest;
+
+namespace {
+
+bool listed(const std::string& name) {
+    const auto& all = assetlist::all();
+    return std::any_of(all.begin(), all.end(), [&](const auto& a) { return a.name == name; });
+}
+
+}  // namespace
+
+// A listed asset the generator failed to write, or wrote as a broken picture.
+TEST(AssetNames, EveryListedAssetIsWritten) {
+    for (const auto& asset : assetlist::all()) {
+        ASSERT_TRUE(assetExists(asset.name)) << asset.name;
+        if (asset.kind == assetlist::Kind::Picture) {
+            const Image image = loadPicture(asset.name);
+            EXPECT_GT(image.width, 0) << asset.name << " does not decode";
+        }
+    }
+}
+
+// The numbered families, spelled as the game's printf patterns spell them at their edges:
+// a zero before the number of every chapter 1 box and hint count, none before the level
+// pictures from 10 on.
+TEST(AssetNames, NumberedFamiliesUseTheGamesPatterns) {
+    const char* names[] = {
+        "Level_01.png", "Level_09.png", "Level_10.png", "Level_50.png",
+        "Chapter_Box_01.png", "Chapter_Box_09.png", "Chapter_Box_010.png", "Chapter_Box_015.png",
+        "Chapter_Box_16.png", "Chapter_Box_50.png", "Hint_Numeric_00.png", "Hint_Numeric_09.png",
+        "Hint_Numeric_011.png", "Hint_Numeric_020.png", "Numeric_Sequence_0.png", "Numeric_Sequence_7.png",
+        "Difference_Round_01.png", "Difference_Round_07.png", "020.png", "010.png", "09.png", "01.png",
+        "Mark_Icon_01.png", "Mark_Icon_05.png", "Red_Mark_Icon_01.png", "Red_Mark_Icon_05.png",
+        "Chapter_01.png", "Chapter_03.png", "Loading_03.png", "Star_03.png",
+    };
+    for (const char* name : names) {
+        EXPECT_TRUE(listed(name)) << name;
+        EXPECT_TRUE(assetExists(name)) << name;
+    }
+}
+
+// A file name written in the game's code that no asset answers (a typo on either side).
+TEST(AssetNames, EveryNameInTheGameCodeIsGenerated) {
+    const std::regex literal("\"([A-Za-z0-9_\\-]+\\.(png|mp3|plist|ttf))\"");
+    int seen = 0;
+    for (const char* folder : {"app", "level", "screens", "state"}) {
+        const std::filesystem::path dir = std::filesystem::path(QUILMORE_SOURCE_DIR) / folder;
+        if (!std::filesystem::is_directory(dir)) continue;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+            const auto ext = entry.path().extension();
+            if (ext != ".cpp" && ext != ".h") continue;
+            std::ifstream in(entry.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            const std::string s = text.str();
+            for (std::sregex_iterator it(s.begin(), s.end(), literal), end; it != end; ++it) {
+                ++seen;
+                EXPECT_TRUE(assetExists((*it)[1])) << (*it)[1] << " named in " << entry.path();
+            }
+        }
+    }
+    if (seen == 0) GTEST_SKIP() << "no game code names an asset yet";
+}
+
+// Pictures the screens place side by side or over each other: each must fit its slot, or
+// buttons overlap, markers miss their differences and touches land on the wrong thing.
+TEST(AssetNames, PicturesFitTheirPlaces) {
+    struct Case {
+        const char* name;
+        int minWidth, minHeight, maxWidth, maxHeight;
+    };
+    const int m = levelart::kMarkerSize;
+    const Case cases[] = {
+        {"Mark_Icon_05.png", m, m, m, m},           // the hit area the layout table assumes
+        {"Red_Mark_Icon_05.png", m, m, m, m},
+        {"Transparent_Bg.png", 768, 1024, 4000, 4000},  // dims the whole window
+        {"Night_Mode_Find_Background.png", levelart::kShadeWidth, levelart::kShadeHeight, 4000, 4000},
+        {"Night_Mode_Find_Backgroundfull.png", 768, 1024, 4000, 4000},
+        {"Chapter_01.png", 300, 100, 640, 196},     // cards 200 apart
+        {"Chapter_Box_01.png", 80, 80, 128, 156},   // boxes 130 x 160 apart
+        {"Transperant_Box.png", 80, 80, 128, 156},
+        {"Empty_Icon.png", 30, 30, 64, 64},         // slots 65 apart
+        {"Right_Icon.png", 30, 30, 64, 64},
+        {"020.png", 30, 30, 64, 64},
+        {"Life_Heart_Back_Part.png", 30, 30, 78, 78},  // hearts 80 apart
+        {"Yes_Button.png", 100, 50, 230, 140},      // three buttons in a row on the exit pop-up
+        {"More_Games_Button.png", 100, 50, 240, 140},
+        {"Retry_Button.png", 120, 50, 250, 140},    // two buttons side by side on the panels
+        {"Level_Screen_Button.png", 120, 50, 222, 140},
+        {"Panel_Up_Side.png", 768, 40, 768, 200},
+        {"Panel_Down_Side.png", 768, 40, 768, 200},
+    };
+    for (const Case& c : cases) {
+        const Image image = loadPicture(c.name);
+        EXPECT_GE(image.width, c.minWidth) << c.name;
+        EXPECT_GE(image.height, c.minHeight) << c.name;
+        EXPECT_LE(image.width, c.maxWidth) << c.name;
+        EXPECT_LE(image.height, c.maxHeight) << c.name;
+    }
+}
+
+// A touch on the pause button, the hint bulb or a bar must not land inside the level
+// picture, where a touch that finds nothing costs a life.
+TEST(AssetNames, LevelPictureKeepsClearOfTheBarsAndButtons) {
+    struct Placed {
+        const char* name;
+        double x, y;
+    };
+    const Placed clear[] = {{"Pause_Icon.png", 717.598999, 978.929321}, {"Pause_Button.png", 717.598999, 978.929321},
+                            {"Hint_Bulb.png", 712.79895, 52.281921}, {"Panel_Up_Side.png", 384, 982},
+                            {"Panel_Down_Side.png", 384, 50}};
+    for (int level : {1, 9, 10, 50}) {
+        const Image pic = loadPicture(assetlist::levelPictureName(level));
+        ASSERT_EQ(pic.width, levelart::kPictureWidth);
+        ASSERT_EQ(pic.height, levelart::kPictureHeight);
+        const double bottom = 512 - pic.height / 2.0, top = 512 + pic.height / 2.0;
+        EXPECT_LE(top, levelart::kUpperTop + 8) << "only as high as the two copies";
+        for (const Placed& p : clear) {
+            const Image img = loadPicture(p.name);
+            const double y0 = p.y - img.height / 2.0, y1 = p.y + img.height / 2.0;
+            EXPECT_TRUE(y0 >= top || y1 <= bottom) << p.name << " overlaps the picture of level " << level;
+        }
+    }
+}
+
+// arial.ttf must be a real TrueType font (Liberation Sans) with its licence beside it.
+TEST(AssetNames, GameFontIsLiberationSansWithItsLicence) {
+    const std::vector<unsigned char> font = readAsset("arial.ttf");
+    ASSERT_GE(font.size(), 4u);
+    EXPECT_EQ(std::vector<unsigned char>(font.begin(), font.begin() + 4), (std::vector<unsigned char>{0, 1, 0, 0}));
+    const std::string text(font.begin(), font.end());
+    std::string utf16;
+    for (char c : std::string("Liberation")) utf16 += std::string(1, '\0') + c;
+    EXPECT_TRUE(text.find("Liberation") != std::string::npos || text.find(utf16) != std::string::npos);
+    const std::vector<unsigned char> licence = readAsset("arial.ttf.LICENSE.txt");
+    const std::string licenceText(licence.begin(), licence.end());
+    EXPECT_NE(licenceText.find("LIBERATION"), std::string::npos);
+}
