@@ -2,6 +2,7 @@
 // silent one that only remembers what was asked) does the work.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -28,16 +29,64 @@ public:
 };
 
 // A backend without sound: remembers the music state and every effect (so tests can read them).
-// Music counts as playing from play until stop, whether looping or not, if its file exists.
+// Music counts as playing from play until stop, whether looping or not, if its file exists;
+// paused music is not playing, as on a device.
+class SilentAudioBackend : public AudioBackend {
+public:
+    struct Effect {
+        std::string file;
+        bool loop = false;
+        float pitch = 1.0f, pan = 0.0f, gain = 1.0f;
+        bool paused = false;
+        bool stopped = false;
+    };
+
+    void playMusic(const std::string& file, bool loop) override;
+    void stopMusic() override;
+    void pauseMusic() override;
+    void resumeMusic() override;
+    bool isMusicPlaying() const override;
+    void setMusicVolume(float volume) override { musicVolume_ = volume; }
+    unsigned playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
+    void pauseEffect(unsigned id) override;
+    void resumeEffect(unsigned id) override;
+    void stopEffect(unsigned id) override;
+    void pauseAllEffects() override;
+    void resumeAllEffects() override;
+    void stopAllEffects() override;
+    void setEffectsVolume(float volume) override { effectsVolume_ = volume; }
+
+    // The music asked for last ("" before any), even when its file is missing.
+    const std::string& getMusicFile() const { return musicFile_; }
+    bool isMusicLooping() const { return musicLoop_; }
+    bool isMusicPaused() const { return musicPaused_; }
+    float getMusicVolume() const { return musicVolume_; }
+    float getEffectsVolume() const { return effectsVolume_; }
+    // Every effect played, by id; nullptr for an id never handed out.
+    const Effect* getEffect(unsigned id) const;
+    const std::map<unsigned, Effect>& getEffects() const { return effects_; }
+
+private:
+    std::string musicFile_;
+    bool musicLoop_ = false;
+    bool musicStarted_ = false;
+    bool musicPaused_ = false;
+    float musicVolume_ = 1.0f;
+    float effectsVolume_ = 1.0f;
+    unsigned nextEffectId_ = 1;
+    std::map<unsigned, Effect> effects_;
+};
+
 std::unique_ptr<AudioBackend> createSilentAudioBackend();
 
 class Audio {
 public:
-    // Installs the backend (the silent one until a platform installs another).
+    // Installs the backend (the silent one until a platform installs another; nullptr restores it).
     static void setBackend(std::unique_ptr<AudioBackend> backend);
     static AudioBackend& backend();
 
-    // File names are asset names, looked up through Assets.
+    // File names are asset names, looked up through Assets. Volumes and gain are clamped to
+    // 0..1, pan to -1..1; a pitch that is not positive plays at 1.
     static void playBackgroundMusic(const std::string& file, bool loop = false);
     static void stopBackgroundMusic();
     static void pauseBackgroundMusic();

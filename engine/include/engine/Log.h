@@ -12,6 +12,8 @@ using LogSink = std::function<void(LogPriority priority, const std::string& tag,
 
 // Replaces the sink; an empty sink drops every line.
 void setLogSink(LogSink sink);
+// Back to the default: no sink, warnings and errors go to stderr.
+void resetLogSink();
 void log(LogPriority priority, const std::string& tag, const std::string& text);
 
 }  // namespace engine

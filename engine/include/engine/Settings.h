@@ -2,6 +2,8 @@
 // survives a crash at any point of a write).
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,6 +25,13 @@ std::unique_ptr<SettingsBackend> createMemorySettingsBackend();
 // renames it over the old one and flushes the folder.
 std::unique_ptr<SettingsBackend> createFileSettingsBackend(const std::string& path);
 
+// Fault injection for tests. The hook is asked before each step of a save (while writing the
+// temporary file: before each byte, with the bytes written so far); when it answers false the
+// save stops there and leaves the files as a crash at that point would.
+enum class SettingsSaveStep { WriteTemporary, SyncTemporary, Rename, SyncFolder };
+using SettingsCrashHook = std::function<bool(SettingsSaveStep step, std::size_t bytesWritten)>;
+std::unique_ptr<SettingsBackend> createFileSettingsBackend(const std::string& path, SettingsCrashHook hook);
+
 // Told about writes; the simulator prints them.
 class SettingsObserver {
 public:
@@ -35,12 +44,13 @@ class Settings {
 public:
     // The store the game uses (memory-backed until setBackend).
     static Settings* getInstance();
-    // Loads the backend's values and uses it from now on.
+    // Loads the backend's values and uses it from now on (nullptr: a fresh memory store).
     static void setBackend(std::unique_ptr<SettingsBackend> backend);
     static void setObserver(SettingsObserver* observer);
 
     int getIntegerForKey(const std::string& key, int defaultValue) const;
-    // Saved at once, so a value set is never lost to a later crash.
+    // Saved at once, so a value set is never lost to a later crash. A failed save is logged
+    // (tag "Settings") and the value is kept in memory; the next save writes it again.
     void setIntegerForKey(const std::string& key, int value);
     // Writes everything out again (a no-op for the data when nothing changed).
     void flush();

@@ -1,0 +1,148 @@
+// Key names, defaults and ranges match engine/docs/particles.md.
+#include "particles/ParticlePlist.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <map>
+
+#include <rapidxml.hpp>
+
+namespace engine::detail {
+namespace {
+
+constexpr float kMaxParticleCount = 10000.0f;
+constexpr float kMaxSeconds = 3600.0f;
+constexpr float kMaxDistance = 100000.0f;
+constexpr float kMaxParticleSize = 4096.0f;
+constexpr float kMaxAngle = 36000.0f;
+
+float clampOr(float value, float fallback, float low, float high) {
+    return std::isfinite(value) ? std::clamp(value, low, high) : fallback;
+}
+
+std::optional<double> parseNumber(const char* text) {
+    char* end = nullptr;
+    const double value = std::strtod(text, &end);
+    if (end == text) return std::nullopt;
+    while (*end == ' ' || *end == '\t' || *end == '\n' || *end == '\r') ++end;
+    if (*end != '\0' || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+using NumberField = std::function<void(ParticleConfig&, float)>;
+
+const std::map<std::string, NumberField>& numberFields() {
+    static const std::map<std::string, NumberField> fields = {
+        {"duration", [](ParticleConfig& c, float v) { c.duration = v; }},
+        {"emissionRate", [](ParticleConfig& c, float v) { c.emissionRate = v; }},
+        {"maxParticles", [](ParticleConfig& c, float v) { c.maxParticles = int(std::clamp(std::round(v), -1.0f, kMaxParticleCount)); }},
+        {"particleLifespan", [](ParticleConfig& c, float v) { c.life = v; }},
+        {"particleLifespanVariance", [](ParticleConfig& c, float v) { c.lifeVariance = v; }},
+        {"speed", [](ParticleConfig& c, float v) { c.speed = v; }},
+        {"speedVariance", [](ParticleConfig& c, float v) { c.speedVariance = v; }},
+        {"angle", [](ParticleConfig& c, float v) { c.angle = v; }},
+        {"angleVariance", [](ParticleConfig& c, float v) { c.angleVariance = v; }},
+        {"gravityx", [](ParticleConfig& c, float v) { c.gravity.x = v; }},
+        {"gravityy", [](ParticleConfig& c, float v) { c.gravity.y = v; }},
+        {"startParticleSize", [](ParticleConfig& c, float v) { c.startSize = v; }},
+        {"startParticleSizeVariance", [](ParticleConfig& c, float v) { c.startSizeVariance = v; }},
+        {"finishParticleSize", [](ParticleConfig& c, float v) { c.endSize = v; }},
+        {"startColorRed", [](ParticleConfig& c, float v) { c.startColor.r = v; }},
+        {"startColorGreen", [](ParticleConfig& c, float v) { c.startColor.g = v; }},
+        {"startColorBlue", [](ParticleConfig& c, float v) { c.startColor.b = v; }},
+        {"startColorAlpha", [](ParticleConfig& c, float v) { c.startColor.a = v; }},
+        {"finishColorRed", [](ParticleConfig& c, float v) { c.endColor.r = v; }},
+        {"finishColorGreen", [](ParticleConfig& c, float v) { c.endColor.g = v; }},
+        {"finishColorBlue", [](ParticleConfig& c, float v) { c.endColor.b = v; }},
+        {"finishColorAlpha", [](ParticleConfig& c, float v) { c.endColor.a = v; }},
+        {"sourcePositionVariancex", [](ParticleConfig& c, float v) { c.sourceVariance.x = v; }},
+        {"sourcePositionVariancey", [](ParticleConfig& c, float v) { c.sourceVariance.y = v; }},
+    };
+    return fields;
+}
+
+bool isNamed(const rapidxml::xml_node<>* node, const char* name) {
+    return node && std::strcmp(node->name(), name) == 0;
+}
+
+void applyEntry(ParticleConfig& config, const std::string& key, const rapidxml::xml_node<>* value) {
+    if (key == "textureFileName") {
+        if (isNamed(value, "string")) config.textureFile = value->value();
+        return;
+    }
+    auto field = numberFields().find(key);
+    if (field == numberFields().end() || !(isNamed(value, "real") || isNamed(value, "integer"))) return;
+    if (auto number = parseNumber(value->value())) {
+        // Wider than float range saturates rather than overflowing the conversion.
+        field->second(config, float(std::clamp(*number, -1e30, 1e30)));
+    }
+}
+
+Color4F sanitizeColor(const Color4F& c, const Color4F& fallback) {
+    return {clampOr(c.r, fallback.r, 0, 1), clampOr(c.g, fallback.g, 0, 1), clampOr(c.b, fallback.b, 0, 1),
+            clampOr(c.a, fallback.a, 0, 1)};
+}
+
+// The parser recurses per element; deep nesting in a hostile file must not exhaust the stack.
+constexpr int kMaxNesting = 32;
+
+bool nestingWithinLimit(const std::string& xml) {
+    int depth = 0;
+    for (std::size_t i = 0; i + 1 < xml.size(); ++i) {
+        if (xml[i] == '<' && xml[i + 1] == '/') --depth;
+        else if (xml[i] == '/' && xml[i + 1] == '>') --depth;
+        else if (xml[i] == '<' && xml[i + 1] != '?' && xml[i + 1] != '!' && ++depth > kMaxNesting) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+ParticleConfig sanitizeParticleConfig(const ParticleConfig& in) {
+    const ParticleConfig d;
+    ParticleConfig c = in;
+    // Any negative duration means endless.
+    c.duration = std::isfinite(in.duration) ? (in.duration < 0 ? ParticleSystem::kDurationEndless
+                                                                 : std::min(in.duration, kMaxSeconds))
+                                            : d.duration;
+    c.emissionRate = clampOr(in.emissionRate, d.emissionRate, 0, kMaxParticleCount);
+    c.maxParticles = in.maxParticles < 0 ? d.maxParticles : std::min(in.maxParticles, int(kMaxParticleCount));
+    c.life = clampOr(in.life, d.life, 0, kMaxSeconds);
+    c.lifeVariance = clampOr(in.lifeVariance, d.lifeVariance, 0, kMaxSeconds);
+    c.speed = clampOr(in.speed, d.speed, -kMaxDistance, kMaxDistance);
+    c.speedVariance = clampOr(in.speedVariance, d.speedVariance, 0, kMaxDistance);
+    c.angle = clampOr(in.angle, d.angle, -kMaxAngle, kMaxAngle);
+    c.angleVariance = clampOr(in.angleVariance, d.angleVariance, 0, kMaxAngle);
+    c.gravity = {clampOr(in.gravity.x, d.gravity.x, -kMaxDistance, kMaxDistance),
+                 clampOr(in.gravity.y, d.gravity.y, -kMaxDistance, kMaxDistance)};
+    c.sourceVariance = {clampOr(in.sourceVariance.x, d.sourceVariance.x, 0, kMaxDistance),
+                        clampOr(in.sourceVariance.y, d.sourceVariance.y, 0, kMaxDistance)};
+    c.startSize = clampOr(in.startSize, d.startSize, 0, kMaxParticleSize);
+    c.startSizeVariance = clampOr(in.startSizeVariance, d.startSizeVariance, 0, kMaxParticleSize);
+    c.endSize = clampOr(in.endSize, d.endSize, 0, kMaxParticleSize);
+    c.startColor = sanitizeColor(in.startColor, d.startColor);
+    c.endColor = sanitizeColor(in.endColor, d.endColor);
+    return c;
+}
+
+std::optional<ParticleConfig> parseParticlePlist(std::string xml) {
+    if (!nestingWithinLimit(xml)) return std::nullopt;
+    rapidxml::xml_document<> document;
+    try {
+        document.parse<rapidxml::parse_default>(xml.data());
+    } catch (const rapidxml::parse_error&) {
+        return std::nullopt;
+    }
+    const rapidxml::xml_node<>* plist = document.first_node("plist");
+    const rapidxml::xml_node<>* dict = plist ? plist->first_node("dict") : nullptr;
+    if (!dict) return std::nullopt;
+    ParticleConfig config;
+    for (auto* key = dict->first_node("key"); key; key = key->next_sibling("key"))
+        applyEntry(config, key->value(), key->next_sibling());
+    return sanitizeParticleConfig(config);
+}
+
+}  // namespace engine::detail

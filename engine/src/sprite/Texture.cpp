@@ -1,0 +1,24 @@
+// Textures: sized from the picture header at load, decoded only when a renderer asks.
+#include "engine/Sprite.h"
+
+#include <utility>
+
+#include "base/Files.h"
+#include "engine/Log.h"
+#include "sprite/PngImage.h"
+
+namespace engine {
+
+Texture::Texture(std::string fileName, std::string fullPath, int width, int height)
+    : fileName_(std::move(fileName)), fullPath_(std::move(fullPath)), width_(width), height_(height) {}
+
+const std::vector<std::uint8_t>& Texture::getPixels() {
+    if (decoded_) return pixels_;
+    decoded_ = true;
+    // The file may have changed since load; a picture of another size counts as undecodable.
+    if (auto bytes = detail::readFileBytes(fullPath_)) pixels_ = detail::decodePngRgba(*bytes, {width_, height_});
+    if (pixels_.empty()) log(LogPriority::Warning, "Assets", "cannot decode picture " + fileName_);
+    return pixels_;
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+// One texture per picture name, retained by the cache until it is cleared.
+#include "base/Files.h"
+#include "engine/Assets.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "sprite/PngImage.h"
+
+namespace engine {
+
+Texture* TextureCache::addImage(const std::string& fileName) {
+    if (Texture* cached = getTextureForKey(fileName)) return cached;
+    // A missing picture is looked for again next time (it may appear), but reported only once.
+    std::string path = Assets::fullPath(fileName);
+    auto bytes = path.empty() ? std::nullopt : detail::readFileBytes(path);
+    auto size = bytes ? detail::readPngSize(*bytes) : std::nullopt;
+    if (!size) {
+        if (!missing_[fileName]) {
+            missing_[fileName] = true;
+            log(LogPriority::Warning, "Assets", "missing or unreadable picture " + fileName);
+        }
+        return nullptr;
+    }
+    Texture* texture = new Texture(fileName, path, size->width, size->height);
+    textures_[fileName] = texture;
+    return texture;
+}
+
+Texture* TextureCache::getTextureForKey(const std::string& fileName) const {
+    auto found = textures_.find(fileName);
+    return found == textures_.end() ? nullptr : found->second;
+}
+
+void TextureCache::removeAllTextures() {
+    for (auto& [name, texture] : textures_) texture->release();
+    textures_.clear();
+    missing_.clear();
+}
+
+TextureCache::~TextureCache() {
+    removeAllTextures();
+}
+
+}  // namespace engine

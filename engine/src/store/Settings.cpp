@@ -1,0 +1,52 @@
+// The settings store: values in memory, written through to the backend on every change.
+#include "engine/Settings.h"
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+SettingsObserver*& observer() {
+    static SettingsObserver* current = nullptr;
+    return current;
+}
+
+}  // namespace
+
+Settings* Settings::getInstance() {
+    static Settings instance;
+    if (!instance.backend_) instance.backend_ = createMemorySettingsBackend();
+    return &instance;
+}
+
+void Settings::setBackend(std::unique_ptr<SettingsBackend> backend) {
+    Settings* settings = getInstance();
+    settings->backend_ = backend ? std::move(backend) : createMemorySettingsBackend();
+    settings->values_ = settings->backend_->load();
+}
+
+void Settings::setObserver(SettingsObserver* observer) {
+    ::engine::observer() = observer;
+}
+
+int Settings::getIntegerForKey(const std::string& key, int defaultValue) const {
+    auto found = values_.find(key);
+    return found == values_.end() ? defaultValue : found->second;
+}
+
+bool Settings::hasKey(const std::string& key) const {
+    return values_.count(key) != 0;
+}
+
+void Settings::setIntegerForKey(const std::string& key, int value) {
+    values_[key] = value;
+    if (observer()) observer()->valueSet(key, value);
+    if (!backend_->save(values_)) log(LogPriority::Error, "Settings", "could not save " + key);
+}
+
+void Settings::flush() {
+    if (observer()) observer()->flushed();
+    if (!backend_->save(values_)) log(LogPriority::Error, "Settings", "could not save the settings");
+}
+
+}  // namespace engine

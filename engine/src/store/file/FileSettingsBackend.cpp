@@ -1,0 +1,124 @@
+// The settings file. A save never leaves a half-written file under the real name: the new
+// content goes to a temporary file beside it, reaches the disk, and only then replaces the old
+// file by rename, after which the folder entry is flushed too.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+#include "base/Files.h"
+#include "engine/Log.h"
+#include "engine/Settings.h"
+#include "store/file/SettingsText.h"
+
+namespace engine {
+namespace {
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool writeAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        data += written;
+        size -= std::size_t(written);
+    }
+    return true;
+}
+
+bool syncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+struct FileDescriptor {
+    explicit FileDescriptor(int descriptor) : fd(descriptor) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() { close(); }
+    bool close() {
+        const bool closed = fd < 0 || ::close(fd) == 0;
+        fd = -1;
+        return closed;
+    }
+    int fd;
+};
+
+class FileSettingsBackend final : public SettingsBackend {
+public:
+    FileSettingsBackend(std::string path, SettingsCrashHook hook)
+        : path_(std::move(path)), temporary_(path_ + ".tmp"), hook_(std::move(hook)) {}
+
+    std::map<std::string, int> load() override {
+        auto bytes = detail::readFileBytes(path_);
+        if (!bytes) return {};
+        auto values = detail::parseSettings(std::string(bytes->begin(), bytes->end()));
+        if (!values) {
+            log(LogPriority::Warning, "Settings", "ignoring damaged settings file " + path_);
+            return {};
+        }
+        return *values;
+    }
+
+    bool save(const std::map<std::string, int>& values) override {
+        const std::string text = detail::formatSettings(values);
+        if (!writeTemporary(text)) return false;
+        if (!survives(SettingsSaveStep::Rename, text.size())) return false;
+        if (std::rename(temporary_.c_str(), path_.c_str()) != 0) return discardTemporary();
+        if (!survives(SettingsSaveStep::SyncFolder, text.size())) return false;
+        // The new content is in place; a folder that cannot be flushed only weakens durability.
+        if (!syncFolder(folderOf(path_))) log(LogPriority::Warning, "Settings", "could not flush " + folderOf(path_));
+        return true;
+    }
+
+private:
+    // While a hook watches, every byte is its own write so a crash can strike at any offset.
+    bool writeTemporary(const std::string& text) {
+        FileDescriptor file(::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+        if (file.fd < 0) return false;
+        const std::size_t chunk = hook_ ? 1 : text.size();
+        for (std::size_t at = 0; at < text.size(); at += chunk) {
+            if (!survives(SettingsSaveStep::WriteTemporary, at)) return false;
+            if (!writeAll(file.fd, text.data() + at, std::min(chunk, text.size() - at))) return discardTemporary();
+        }
+        if (!survives(SettingsSaveStep::SyncTemporary, text.size())) return false;
+        if (::fsync(file.fd) != 0 || !file.close()) return discardTemporary();
+        return true;
+    }
+
+    // A simulated crash leaves the temporary file as it is.
+    bool survives(SettingsSaveStep step, std::size_t written) const {
+        return !hook_ || hook_(step, written);
+    }
+
+    bool discardTemporary() const {
+        ::unlink(temporary_.c_str());
+        return false;
+    }
+
+    std::string path_;
+    std::string temporary_;
+    SettingsCrashHook hook_;
+};
+
+}  // namespace
+
+std::unique_ptr<SettingsBackend> createFileSettingsBackend(const std::string& path) {
+    return std::make_unique<FileSettingsBackend>(path, nullptr);
+}
+
+std::unique_ptr<SettingsBackend> createFileSettingsBackend(const std::string& path, SettingsCrashHook hook) {
+    return std::make_unique<FileSettingsBackend>(path, std::move(hook));
+}
+
+}  // namespace engine
