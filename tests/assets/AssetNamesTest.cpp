@@ -7,15 +7,38 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 
 using namespace assettest;
 
 namespace {
+
+// The quoted file names in a source text: a name of letters, digits, '_' and '-' with an
+// asset extension.
+std::vector<std::string> quotedAssetNames(const std::string& s) {
+    std::vector<std::string> names;
+    for (std::size_t open = s.find('"'); open != std::string::npos;) {
+        const std::size_t close = s.find('"', open + 1);
+        if (close == std::string::npos) break;
+        const std::string word = s.substr(open + 1, close - open - 1);
+        const std::size_t dot = word.rfind('.');
+        const bool plain = dot != std::string::npos && dot > 0 &&
+                           std::all_of(word.begin(), word.begin() + std::ptrdiff_t(dot),
+                                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; });
+        const std::string ext = dot == std::string::npos ? "" : word.substr(dot);
+        if (plain && (ext == ".png" || ext == ".mp3" || ext == ".plist" || ext == ".ttf")) {
+            names.push_back(word);
+            open = s.find('"', close + 1);
+        } else {
+            open = close;  // the closing quote may open the next string
+        }
+    }
+    return names;
+}
 
 bool listed(const std::string& name) {
     const auto& all = assetlist::all();
@@ -56,7 +79,6 @@ TEST(AssetNames, NumberedFamiliesUseTheGamesPatterns) {
 
 // A file name written in the game's code that no asset answers (a typo on either side).
 TEST(AssetNames, EveryNameInTheGameCodeIsGenerated) {
-    const std::regex literal("\"([A-Za-z0-9_\\-]+\\.(png|mp3|plist|ttf))\"");
     int seen = 0;
     for (const char* folder : {"app", "level", "screens", "state"}) {
         const std::filesystem::path dir = std::filesystem::path(QUILMORE_SOURCE_DIR) / folder;
@@ -67,10 +89,9 @@ TEST(AssetNames, EveryNameInTheGameCodeIsGenerated) {
             std::ifstream in(entry.path());
             std::stringstream text;
             text << in.rdbuf();
-            const std::string s = text.str();
-            for (std::sregex_iterator it(s.begin(), s.end(), literal), end; it != end; ++it) {
+            for (const std::string& name : quotedAssetNames(text.str())) {
                 ++seen;
-                EXPECT_TRUE(assetExists((*it)[1])) << (*it)[1] << " named in " << entry.path();
+                EXPECT_TRUE(assetExists(name)) << name << " named in " << entry.path();
             }
         }
     }

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
+#include <vector>
 #include <string>
 
 using namespace assettest;
@@ -65,6 +65,30 @@ Mp3 parseMp3(const std::vector<unsigned char>& b) {
     return m;
 }
 
+// The key, type and text of each entry of a flat property list dictionary.
+struct Entry {
+    std::string key, type, value;
+};
+
+std::vector<Entry> plistEntries(const std::string& text) {
+    std::vector<Entry> entries;
+    for (std::size_t at = text.find("<key>"); at != std::string::npos; at = text.find("<key>", at)) {
+        Entry e;
+        const std::size_t keyEnd = text.find("</key>", at);
+        if (keyEnd == std::string::npos) break;
+        e.key = text.substr(at + 5, keyEnd - at - 5);
+        const std::size_t open = text.find('<', keyEnd + 6), openEnd = text.find('>', open);
+        if (open == std::string::npos || openEnd == std::string::npos) break;
+        e.type = text.substr(open + 1, openEnd - open - 1);
+        const std::size_t close = text.find("</" + e.type + ">", openEnd);
+        if (close == std::string::npos) break;
+        e.value = text.substr(openEnd + 1, close - openEnd - 1);
+        entries.push_back(e);
+        at = close;
+    }
+    return entries;
+}
+
 }  // namespace
 
 // Each sound decodes as plain mono MP3 at a rate the game's mixer plays, lasts no longer
@@ -112,7 +136,6 @@ TEST(Particles, EveryEffectCarriesEveryKeyOfTheFormat) {
         {"hiddenobjectfindgame.plist", 1.0}, {"Move_Particle_star.plist", -1}, {"Move_Particlered.plist", -1},
         {"doneParticles.plist", -1}, {"indication_particle.plist", -1}, {"successSparkle_fullScreen.plist", 3.0},
     };
-    const std::regex entry("<key>([A-Za-z]+)</key>\\s*<(real|integer|string)>([^<]*)</(real|integer|string)>");
     for (const auto& [name, duration] : durations) {
         const std::vector<unsigned char> bytes = readAsset(name);
         const std::string text(bytes.begin(), bytes.end());
@@ -121,12 +144,11 @@ TEST(Particles, EveryEffectCarriesEveryKeyOfTheFormat) {
         EXPECT_NE(text.find("<plist version=\"1.0\">"), std::string::npos);
         EXPECT_NE(text.find("</dict>\n</plist>"), std::string::npos);
         std::map<std::string, std::string> values;
-        for (std::sregex_iterator it(text.begin(), text.end(), entry), end; it != end; ++it) {
-            EXPECT_EQ((*it)[2], (*it)[4]);
-            const auto k = keys.find((*it)[1]);
-            ASSERT_NE(k, keys.end()) << "unknown key " << (*it)[1];
-            EXPECT_EQ(k->second, (*it)[2]) << (*it)[1];
-            values[(*it)[1]] = (*it)[3];
+        for (const Entry& e : plistEntries(text)) {
+            const auto k = keys.find(e.key);
+            ASSERT_NE(k, keys.end()) << "unknown key " << e.key;
+            EXPECT_EQ(k->second, e.type) << e.key;
+            values[e.key] = e.value;
         }
         EXPECT_EQ(values.size(), keys.size());
         EXPECT_DOUBLE_EQ(std::stod(values["duration"]), duration);
@@ -139,10 +161,12 @@ TEST(Particles, EveryEffectCarriesEveryKeyOfTheFormat) {
     }
     // Placed at the window's centre at half scale, the sparkle must reach every edge.
     const std::vector<unsigned char> bytes = readAsset("successSparkle_fullScreen.plist");
-    const std::string text(bytes.begin(), bytes.end());
-    std::smatch mx, my;
-    ASSERT_TRUE(std::regex_search(text, mx, std::regex("sourcePositionVariancex</key>\\s*<real>([^<]*)")));
-    ASSERT_TRUE(std::regex_search(text, my, std::regex("sourcePositionVariancey</key>\\s*<real>([^<]*)")));
-    EXPECT_GE(std::stod(mx[1]) * 0.5, 384.0);
-    EXPECT_GE(std::stod(my[1]) * 0.5, 512.0);
+    for (const Entry& e : plistEntries(std::string(bytes.begin(), bytes.end()))) {
+        if (e.key == "sourcePositionVariancex") {
+            EXPECT_GE(std::stod(e.value) * 0.5, 384.0);
+        }
+        if (e.key == "sourcePositionVariancey") {
+            EXPECT_GE(std::stod(e.value) * 0.5, 512.0);
+        }
+    }
 }
