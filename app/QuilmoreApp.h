@@ -2,6 +2,7 @@
 // every screen shares.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/Application.h"
@@ -22,6 +23,11 @@ public:
     static void GetBannerHeight(engine::Layer* layer);
     // The action every screen runs on its layer: GetBannerHeight every second, for ever.
     static void repeatBannerFitting(engine::Layer* layer);
+
+    // Builds the first scene instead of the splash (the simulator's chosen start screen);
+    // an empty factory restores the splash.
+    using SceneFactory = std::function<engine::Scene*()>;
+    static void setFirstSceneFactory(SceneFactory factory);
 };
 
 // The native start hook: the platform calls it once when the game's library starts.

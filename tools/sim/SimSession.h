@@ -3,7 +3,9 @@
 // saved settings would notice. quilmore-sim and the game's tests both drive the game through it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <utility>
@@ -34,6 +36,11 @@ public:
     explicit SimSession(SimOptions options, std::function<void(const nlohmann::ordered_json&)> sink = {});
     ~SimSession();
 
+    // Checks what start() would refuse (an unknown start class, a bad game-state name or
+    // value, a missing asset folder, a settings file in a missing folder) without running
+    // anything; false with a message.
+    static bool checkOptions(const SimOptions& options, std::string* error = nullptr);
+
     // Java answers before start() are seen by the first screen's set-up.
     void javaAnswer(const std::string& method, const std::string& value);
     void javaMissing(const std::string& method);
@@ -56,6 +63,8 @@ public:
     void foreground();
     // Emits a dump event and returns it.
     nlohmann::ordered_json dump();
+    // Emits an error event for a script line that cannot be run, with the reason.
+    void reportError(int line, const std::string& text, const std::string& reason);
 
     bool ended() const;
     double now() const;

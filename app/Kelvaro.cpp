@@ -1,0 +1,147 @@
+#include "app/Kelvaro.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/JavaBridge.h"
+#include "engine/Runtime.h"
+
+namespace {
+
+constexpr const char* kJavaClass = "com/kelvaro/sdk/KelvaroStagekit";
+constexpr const char* kCommand = "()V";
+constexpr const char* kQuery = "()Ljava/lang/String;";
+
+void callCommand(const char* method, const char* signature = kCommand, const std::vector<int>& args = {}) {
+    engine::JavaMethod info;
+    if (!engine::JavaBridge::getStaticMethodInfo(info, kJavaClass, method, signature)) {
+        return;
+    }
+    engine::JavaBridge::callStaticVoidMethod(info, args);
+    engine::JavaBridge::releaseClassReference(info);
+}
+
+// The method's answer; "" when it cannot be found (the same as a null string).
+std::string callQuery(const char* method) {
+    engine::JavaMethod info;
+    if (!engine::JavaBridge::getStaticMethodInfo(info, kJavaClass, method, kQuery)) {
+        return "";
+    }
+    std::string answer = engine::JavaBridge::callStaticStringMethod(info);
+    engine::JavaBridge::releaseClassReference(info);
+    return answer;
+}
+
+// Reads text as `stream >> int` does: white space skipped, optional sign, digits, the rest
+// ignored; no number gives 0 and a number out of range the nearest limit.
+int readIntLikeStream(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) {
+        ++i;
+    }
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    // Accumulated as a magnitude that stops growing once it is past every int.
+    const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
+    long long magnitude = 0;
+    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+        magnitude = std::min(magnitude * 10 + (text[i] - '0'), limit);
+    }
+    return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+// Truncates toward zero; out-of-range values give the nearest int limit and NaN gives 0.
+int truncateToInt(float value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    if (value >= 2147483648.0f) {
+        return INT_MAX;
+    }
+    if (value <= -2147483648.0f) {
+        return INT_MIN;
+    }
+    return static_cast<int>(value);
+}
+
+// The icon area (centre and size in design units) as screen pixels from the top left,
+// the way the engine maps a node's box onto the device view.
+void sendIconRect(float x, float y, float width, float height) {
+    const engine::Runtime& runtime = engine::Runtime::get();
+    const engine::View* view = runtime.getView();
+    const engine::Size win = runtime.getWinSize();
+    const engine::Size frame = view ? view->getFrameSize() : win;
+    const float scaleX = view ? view->getScaleX() : 1.0f;
+    const float scaleY = view ? view->getScaleY() : 1.0f;
+
+    const float left = frame.width / 2 + (x - width / 2 - win.width / 2) * scaleX;
+    const float top = frame.height / 2 - (y + height / 2 - win.height / 2) * scaleY;
+    callCommand("showIconAd", "(IIII)V",
+                {truncateToInt(left), truncateToInt(top), truncateToInt(width * scaleX),
+                 truncateToInt(height * scaleY)});
+}
+
+}  // namespace
+
+void Kelvaro::ShowAlertAD() {
+    callCommand("ShowAlertAD");
+}
+
+bool Kelvaro::isAlertADLoaded() {
+    return callQuery("isAlertLoaded") == "YES";
+}
+
+void Kelvaro::ShowIconAD() {
+    callCommand("IconAdShow");
+}
+
+bool Kelvaro::isIconADLoaded() {
+    return callQuery("isIconLoaded") == "YES";
+}
+
+int Kelvaro::getBannerHeight() {
+    return readIntLikeStream(callQuery("bannerHeight"));
+}
+
+void Kelvaro::showMoreApps() {
+    callCommand("moreApps");
+}
+
+void Kelvaro::showInterstitialAds() {
+    callCommand("interstitialAd");
+}
+
+void Kelvaro::showBannerAdsTop() {
+    callCommand("bannerAdTop");
+}
+
+void Kelvaro::showBannerAdsBottom() {
+    callCommand("bannerAdBottom");
+}
+
+void Kelvaro::hideBannerAds() {
+    callCommand("hideBanner");
+}
+
+void Kelvaro::showRectangleBanner(rectangleBannerPostion position) {
+    callCommand("showRectangleBanner", "(I)V", {static_cast<int>(position)});
+}
+
+void Kelvaro::hideRectangleBanner() {
+    callCommand("rectangleBannerHide");
+}
+
+void Kelvaro::showIconAd(float x, float y, float width, float height) {
+    sendIconRect(x, y, width, height);
+}
+
+void Kelvaro::hideIconAd() {
+    sendIconRect(0.0f, 0.0f, 0.0f, 0.0f);
+}

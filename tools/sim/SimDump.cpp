@@ -1,0 +1,132 @@
+#include "tools/sim/SimDump.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/Label.h"
+#include "engine/ProgressBar.h"
+#include "engine/Sprite.h"
+#include "level/SimpleLevel.h"
+#include "state/GameStateFields.h"
+#include "tools/sim/SimTrace.h"
+
+namespace {
+
+using nlohmann::ordered_json;
+
+struct ValueToJson {
+    ordered_json operator()(int value) const { return value; }
+    ordered_json operator()(float value) const { return roundForTrace(value); }
+    ordered_json operator()(bool value) const { return value; }
+    ordered_json operator()(const engine::Size& size) const {
+        return ordered_json::array({roundForTrace(size.width), roundForTrace(size.height)});
+    }
+};
+
+// Names from the scene's child down to the node, joined by '/'.
+std::string pathOf(const engine::Node& node) {
+    std::vector<const engine::Node*> chain;
+    for (const engine::Node* n = &node; n && n->getParent(); n = n->getParent()) {
+        chain.push_back(n);
+    }
+    std::string path;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (!path.empty()) {
+            path += '/';
+        }
+        path += (*it)->getName();
+    }
+    return path;
+}
+
+ordered_json fileOf(engine::Node& node) {
+    const engine::Sprite* sprite = dynamic_cast<engine::Sprite*>(&node);
+    if (auto* bar = dynamic_cast<engine::ProgressBar*>(&node)) {
+        sprite = bar->getSprite();
+    }
+    if (!sprite || sprite->getFileName().empty()) {
+        return nullptr;
+    }
+    return sprite->getFileName();
+}
+
+ordered_json textOf(engine::Node& node) {
+    if (auto* label = dynamic_cast<engine::Label*>(&node)) {
+        return label->getString();
+    }
+    return nullptr;
+}
+
+ordered_json describe(engine::Node& node) {
+    const engine::Rect box = screenBox(node);
+    ordered_json entry = {
+        {"name", node.getName()},
+        {"path", pathOf(node)},
+        {"file", fileOf(node)},
+        {"text", textOf(node)},
+        {"x", roundForTrace(node.getPositionX())},
+        {"y", roundForTrace(node.getPositionY())},
+        {"box", ordered_json::array({roundForTrace(box.origin.x), roundForTrace(box.origin.y),
+                                     roundForTrace(box.size.width), roundForTrace(box.size.height)})},
+        {"scaleX", roundForTrace(node.getScaleX())},
+        {"scaleY", roundForTrace(node.getScaleY())},
+        {"rotation", roundForTrace(node.getRotation())},
+        {"opacity", node.getOpacity()},
+        {"visible", node.isVisibleOnScreen()},
+        {"z", node.getLocalZOrder()},
+    };
+    if (auto* bar = dynamic_cast<engine::ProgressBar*>(&node)) {
+        entry["percent"] = roundForTrace(bar->getPercentage());
+    }
+    return entry;
+}
+
+}  // namespace
+
+engine::Rect screenBox(const engine::Node& node) {
+    const engine::Size size = node.getContentSize();
+    return node.getNodeToWorldTransform().applyToRect(engine::Rect(0.0f, 0.0f, size.width, size.height));
+}
+
+ordered_json dumpGameState() {
+    ordered_json state = ordered_json::object();
+    for (const std::string& name : gameStateNames()) {
+        state[name] = std::visit(ValueToJson{}, *readGameState(name));
+    }
+    return state;
+}
+
+ordered_json dumpLevel(engine::Node* content) {
+    const auto* level = dynamic_cast<SimpleLevel*>(content);
+    if (!level) {
+        return nullptr;
+    }
+    return {
+        {"computerturn", level->computerturn},
+        {"computermode", level->computermode},
+        {"rapidmode", level->rapidmode},
+        {"foundindex", level->foundindex},
+        {"computerfound", level->computerfound},
+        {"rapidmissed", level->rapidmissed},
+        {"rapidfound", level->rapidfound},
+        {"second", level->second},
+        {"minute", level->minute},
+        {"rapidsecond", level->rapidsecond},
+        {"hinttarget", level->hinttarget},
+        {"rapidround", level->rapidround},
+        {"hintshown", level->hintshown},
+    };
+}
+
+ordered_json dumpNodes(engine::Scene* scene) {
+    ordered_json nodes = ordered_json::array();
+    if (!scene) {
+        return nodes;
+    }
+    scene->visitInDrawOrder([&](engine::Node& node) {
+        if (&node != scene) {
+            nodes.push_back(describe(node));
+        }
+    });
+    return nodes;
+}

@@ -1,0 +1,17 @@
+// The parts of a dump event: the game state by name, the play layer's counters, and every
+// node of a scene as the player sees it.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Math.h"
+#include "engine/Node.h"
+
+nlohmann::ordered_json dumpGameState();
+// The play layer's integer members when content is a SimpleLevel, else null.
+nlohmann::ordered_json dumpLevel(engine::Node* content);
+// Every node under the scene, in drawing order.
+nlohmann::ordered_json dumpNodes(engine::Scene* scene);
+
+// The node's content rectangle on screen, in design points.
+engine::Rect screenBox(const engine::Node& node);

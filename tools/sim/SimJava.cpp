@@ -1,0 +1,42 @@
+#include "tools/sim/SimJava.h"
+
+namespace {
+
+constexpr const char* kJavaClass = "com/kelvaro/sdk/KelvaroStagekit";
+
+}  // namespace
+
+ScriptedJava::ScriptedJava(TraceFn trace)
+    : trace_(std::move(trace)), answers_{{"bannerHeight", "0"}, {"isIconLoaded", "NO"}, {"isAlertLoaded", "NO"}} {}
+
+void ScriptedJava::setAnswer(const std::string& method, const std::string& text) {
+    answers_[method] = text;
+    missing_.erase(method);
+}
+
+void ScriptedJava::setMissing(const std::string& method) {
+    missing_.insert(method);
+}
+
+bool ScriptedJava::hasStaticMethod(const std::string& classPath, const std::string& method,
+                                   const std::string& signature) {
+    const bool found = classPath == kJavaClass && !missing_.contains(method);
+    if (!found) {
+        trace_("java-missing", {{"method", method}, {"sig", signature}});
+    }
+    return found;
+}
+
+void ScriptedJava::callVoid(const std::string&, const std::string& method, const std::string& signature,
+                            const std::vector<int>& args) {
+    trace_("java", {{"method", method}, {"sig", signature}, {"args", args}});
+}
+
+std::optional<std::string> ScriptedJava::callString(const std::string&, const std::string& method,
+                                                    const std::string& signature) {
+    const auto answer = answers_.find(method);
+    const std::string text = answer == answers_.end() ? "" : answer->second;
+    trace_("java", {{"method", method}, {"sig", signature}, {"args", nlohmann::ordered_json::array()},
+                    {"result", text}});
+    return text;
+}

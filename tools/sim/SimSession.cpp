@@ -1,0 +1,394 @@
+#include "tools/sim/SimSession.h"
+
+#include <cmath>
+#include <filesystem>
+#include <set>
+
+#include "app/QuilmoreApp.h"
+#include "engine/Assets.h"
+#include "engine/Audio.h"
+#include "engine/JavaBridge.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Runtime.h"
+#include "engine/Settings.h"
+#include "engine/platform/Headless.h"
+#include "level/SimpleLevel.h"
+#include "state/GameState.h"
+#include "state/GameStateFields.h"
+#include "tools/sim/SimAudio.h"
+#include "tools/sim/SimDump.h"
+#include "tools/sim/SimJava.h"
+#include "tools/sim/SimScreens.h"
+#include "tools/sim/SimTrace.h"
+
+using nlohmann::ordered_json;
+
+namespace {
+
+// The layers the game lays over the play layer instead of changing the scene.
+const char* const kOverlayNames[] = {"LevelComplate", "LevelFailed", "Exit_PopUp_Ad_View"};
+
+bool isOverlayName(const std::string& name) {
+    for (const char* overlay : kOverlayNames) {
+        if (name == overlay) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The scene the player sees: during a slide-in, the incoming one.
+engine::Scene* shownScene() {
+    engine::Scene* scene = engine::Runtime::get().getRunningScene();
+    if (auto* slide = dynamic_cast<engine::SlideInFromTop*>(scene)) {
+        return slide->getIncoming();
+    }
+    return scene;
+}
+
+engine::Node* contentLayerOf(engine::Scene* scene) {
+    if (!scene || scene->getChildren().empty()) {
+        return nullptr;
+    }
+    return scene->getChildren().front();
+}
+
+std::string assetFolder(const SimOptions& options) {
+    return options.assets.empty() ? std::string(QUILMORE_ASSET_DIR) : options.assets;
+}
+
+}  // namespace
+
+struct SimSession::Impl : engine::RuntimeObserver, engine::SettingsObserver {
+    SimOptions options;
+    std::function<void(const ordered_json&)> sink;
+    std::vector<ordered_json> events;
+    ScriptedJava* java = nullptr;  // owned by the engine's Java bridge
+    std::unique_ptr<engine::HeadlessPlatform> platform;
+    bool started = false;
+    bool closing = false;
+    // Overlays on the play layer at the last look, so each is reported once.
+    std::set<const engine::Node*> overlaysSeen;
+
+    void emit(const std::string& ev, ordered_json fields) {
+        if (closing) {
+            return;
+        }
+        ordered_json event = {{"t", roundForTrace(platform ? platform->now() : 0.0)}, {"ev", ev}};
+        for (auto& [key, value] : fields.items()) {
+            event[key] = std::move(value);
+        }
+        events.push_back(event);
+        if (sink) {
+            sink(event);
+        }
+    }
+
+    TraceFn tracer() {
+        return [this](const std::string& ev, ordered_json fields) { emit(ev, std::move(fields)); };
+    }
+
+    void sceneChanged(engine::Scene* scene) override {
+        if (auto* slide = dynamic_cast<engine::SlideInFromTop*>(scene)) {
+            scene = slide->getIncoming();
+        }
+        engine::Node* content = contentLayerOf(scene);
+        emit("scene", {{"name", content ? content->getName() : ""}});
+    }
+
+    void runtimeCall(const char* op) override { emit("director", {{"op", op}}); }
+
+    void valueSet(const std::string& key, int value) override {
+        emit("store", {{"op", "set"}, {"key", key}, {"value", value}});
+    }
+
+    void flushed() override { emit("store", {{"op", "flush"}}); }
+
+    // Reports the overlays that appeared on the play layer since the last look.
+    void lookForOverlays() {
+        std::set<const engine::Node*> present;
+        engine::Node* content = contentLayerOf(shownScene());
+        if (dynamic_cast<SimpleLevel*>(content)) {
+            for (const engine::Node* child : content->getChildren()) {
+                if (isOverlayName(child->getName())) {
+                    present.insert(child);
+                    if (!overlaysSeen.contains(child)) {
+                        emit("overlay", {{"name", child->getName()}});
+                    }
+                }
+            }
+        }
+        overlaysSeen = std::move(present);
+    }
+
+    engine::Vec2 toView(float x, float y) const {
+        const engine::View* view = engine::Runtime::get().getView();
+        return view ? view->worldToView(engine::Vec2(x, y)) : engine::Vec2(x, options.frame.height - y);
+    }
+
+    void installBackends() {
+        engine::Runtime::reset();
+        resetGameState();
+        engine::seedRandom(options.seed);
+        engine::Assets::setRoot(assetFolder(options));
+        engine::setLogSink([this](engine::LogPriority, const std::string& tag, const std::string& text) {
+            emit("log", {{"tag", tag}, {"text", text}});
+        });
+        engine::Audio::setBackend(std::make_unique<TracingAudio>(tracer()));
+        auto scripted = std::make_unique<ScriptedJava>(tracer());
+        java = scripted.get();
+        engine::JavaBridge::setBackend(std::move(scripted));
+        engine::Settings::setObserver(nullptr);
+        engine::Settings::setBackend(engine::createMemorySettingsBackend());
+        engine::Runtime::get().setObserver(this);
+    }
+
+    void removeBackends() {
+        closing = true;
+        engine::Runtime::get().setObserver(nullptr);
+        engine::Settings::setObserver(nullptr);
+        QuilmoreApp::setFirstSceneFactory({});
+        engine::Runtime::reset();
+        engine::Settings::setBackend(engine::createMemorySettingsBackend());
+        engine::JavaBridge::setBackend(nullptr);
+        engine::Audio::setBackend(engine::createSilentAudioBackend());
+        engine::resetLogSink();
+        resetGameState();
+    }
+
+    // Opens the settings file (created when absent) as the game's store.
+    bool openSettingsFile(std::string* error) {
+        auto backend = engine::createFileSettingsBackend(options.settingsFile);
+        if (!std::filesystem::exists(options.settingsFile) && !backend->save({})) {
+            if (error) {
+                *error = "cannot create settings file '" + options.settingsFile + "'";
+            }
+            return false;
+        }
+        engine::Settings::setBackend(std::move(backend));
+        return true;
+    }
+
+    void applySets() {
+        for (const auto& [name, value] : options.sets) {
+            writeGameState(name, value);
+        }
+    }
+};
+
+SimSession::SimSession(SimOptions options, std::function<void(const ordered_json&)> sink)
+    : impl_(std::make_unique<Impl>()) {
+    impl_->options = std::move(options);
+    impl_->sink = std::move(sink);
+    impl_->installBackends();
+}
+
+SimSession::~SimSession() {
+    impl_->removeBackends();
+}
+
+bool SimSession::checkOptions(const SimOptions& options, std::string* error) {
+    auto refuse = [error](const std::string& why) {
+        if (error) {
+            *error = why;
+        }
+        return false;
+    };
+    if (!options.startClass.empty() && !isStartScreen(options.startClass)) {
+        return refuse("unknown start class '" + options.startClass + "'");
+    }
+    for (const auto& [name, value] : options.sets) {
+        if (!parseGameState(name, value, error)) {
+            return false;
+        }
+    }
+    if (!std::filesystem::is_directory(assetFolder(options))) {
+        return refuse("no asset folder '" + assetFolder(options) + "'");
+    }
+    if (!options.settingsFile.empty()) {
+        const std::filesystem::path folder = std::filesystem::absolute(options.settingsFile).parent_path();
+        if (!std::filesystem::is_directory(folder)) {
+            return refuse("no folder for settings file '" + options.settingsFile + "'");
+        }
+    }
+    if (!(options.frame.width >= 1.0f && options.frame.height >= 1.0f)) {
+        return refuse("frame size must be positive");
+    }
+    return true;
+}
+
+void SimSession::javaAnswer(const std::string& method, const std::string& value) {
+    impl_->java->setAnswer(method, value);
+}
+
+void SimSession::javaMissing(const std::string& method) {
+    impl_->java->setMissing(method);
+}
+
+bool SimSession::start(std::string* error) {
+    if (impl_->started) {
+        return true;
+    }
+    if (!checkOptions(impl_->options, error)) {
+        return false;
+    }
+    if (!impl_->options.settingsFile.empty() && !impl_->openSettingsFile(error)) {
+        return false;
+    }
+    engine::Settings::setObserver(impl_.get());
+    impl_->applySets();
+    impl_->platform = std::make_unique<engine::HeadlessPlatform>(impl_->options.frame);
+
+    quilmore_native_start(nullptr);
+    // Launch writes the surface size into the game state; the sets win over it, and the chosen
+    // screen's set-up sees them.
+    const std::string first = impl_->options.startClass.empty() ? "Devive_Vavive_Daririd" : impl_->options.startClass;
+    QuilmoreApp::setFirstSceneFactory([this, first] {
+        impl_->applySets();
+        return createStartScene(first);
+    });
+    impl_->platform->launch(*quilmoreApplication());
+    QuilmoreApp::setFirstSceneFactory({});
+    impl_->started = true;
+    impl_->lookForOverlays();
+    return true;
+}
+
+void SimSession::wait(double seconds) {
+    const long long frames = std::llround(seconds * 60.0);
+    for (long long i = 0; i < frames && !ended(); ++i) {
+        frame();
+    }
+}
+
+void SimSession::frame() {
+    if (!impl_->platform || ended()) {
+        return;
+    }
+    impl_->platform->advanceFrame();
+    impl_->lookForOverlays();
+}
+
+void SimSession::tap(float x, float y) {
+    down(x, y);
+    frame();
+    up(x, y);
+}
+
+void SimSession::down(float x, float y) {
+    if (!impl_->platform || ended()) {
+        return;
+    }
+    impl_->platform->touchBegan(impl_->toView(x, y));
+    impl_->lookForOverlays();
+}
+
+void SimSession::move(float x, float y) {
+    if (!impl_->platform || ended()) {
+        return;
+    }
+    impl_->platform->touchMoved(impl_->toView(x, y));
+    impl_->lookForOverlays();
+}
+
+void SimSession::up(float x, float y) {
+    if (!impl_->platform || ended()) {
+        return;
+    }
+    impl_->platform->touchEnded(impl_->toView(x, y));
+    impl_->lookForOverlays();
+}
+
+bool SimSession::tapNode(const std::string& name) {
+    const engine::Node* node = findNode(name);
+    if (!node) {
+        return false;
+    }
+    const engine::Rect box = screenBox(*node);
+    tap(box.getMidX(), box.getMidY());
+    return true;
+}
+
+void SimSession::back() {
+    if (!impl_->platform || ended()) {
+        return;
+    }
+    impl_->platform->key(engine::KeyCode::Back);
+    impl_->lookForOverlays();
+}
+
+void SimSession::background() {
+    if (impl_->platform && quilmoreApplication()) {
+        impl_->platform->enterBackground(*quilmoreApplication());
+    }
+}
+
+void SimSession::foreground() {
+    if (impl_->platform && quilmoreApplication()) {
+        impl_->platform->enterForeground(*quilmoreApplication());
+    }
+}
+
+ordered_json SimSession::dump() {
+    engine::Scene* scene = shownScene();
+    ordered_json fields = {
+        {"scene", sceneName()},
+        {"state", dumpGameState()},
+        {"level", dumpLevel(contentLayerOf(scene))},
+        {"nodes", dumpNodes(scene)},
+    };
+    impl_->emit("dump", fields);
+    return impl_->events.back();
+}
+
+void SimSession::reportError(int line, const std::string& text, const std::string& reason) {
+    impl_->emit("error", {{"line", line}, {"text", text}, {"reason", reason}});
+}
+
+bool SimSession::ended() const {
+    return impl_->started && engine::Runtime::get().isEnding();
+}
+
+double SimSession::now() const {
+    return impl_->platform ? impl_->platform->now() : 0.0;
+}
+
+const std::vector<ordered_json>& SimSession::events() const {
+    return impl_->events;
+}
+
+std::vector<ordered_json> SimSession::events(const std::string& ev) const {
+    std::vector<ordered_json> chosen;
+    for (const ordered_json& event : impl_->events) {
+        if (event["ev"] == ev) {
+            chosen.push_back(event);
+        }
+    }
+    return chosen;
+}
+
+void SimSession::clearEvents() {
+    impl_->events.clear();
+}
+
+engine::Node* SimSession::findNode(const std::string& name) const {
+    engine::Node* found = nullptr;
+    if (engine::Scene* scene = shownScene()) {
+        scene->visitInDrawOrder([&](engine::Node& node) {
+            if (node.getName() == name && node.isVisibleOnScreen()) {
+                found = &node;
+            }
+        });
+    }
+    return found;
+}
+
+engine::Scene* SimSession::runningScene() const {
+    return shownScene();
+}
+
+std::string SimSession::sceneName() const {
+    const engine::Node* content = contentLayerOf(shownScene());
+    return content ? content->getName() : "";
+}

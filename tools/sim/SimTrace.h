@@ -1,0 +1,18 @@
+// How the simulator's parts report what the game did: an event kind and its fields; the
+// session adds the virtual time and keeps and prints the event.
+#pragma once
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+using TraceFn = std::function<void(const std::string& ev, nlohmann::ordered_json fields)>;
+
+// Floats in the trace are rounded to 3 decimals, so a run prints the same bytes every time;
+// -0 prints as 0.
+inline double roundForTrace(double value) {
+    const double rounded = std::round(value * 1000.0) / 1000.0;
+    return rounded == 0.0 ? 0.0 : rounded;
+}
