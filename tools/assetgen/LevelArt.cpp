@@ -587,7 +587,7 @@ const std::vector<Theme>& themes() {
          {}},
         {"town street", townStreet,
          {{0, Zone::Sky, {K::Bird, K::Cloud, K::Balloon}},
-          {95, Zone::Wall, {K::ShopWindow, K::WallClock, K::Painting}},
+          {95, Zone::Wall, {K::ShopWindow, K::ShopWindow, K::ShopWindow, K::ShopWindow, K::WallClock, K::Painting}},
           {250, Zone::Floor, {K::StreetLamp, K::PottedPlant, K::Ball, K::Bottle, K::Cup}},
           {302, Zone::Ground, {K::Car, K::Ball, K::Bird}}},
          {}},
@@ -718,7 +718,7 @@ struct Difference {
 };
 
 struct Scene {
-    const Theme* theme = nullptr;
+    Theme theme;  // this level's own choice of the theme's kinds
     Look look;
     std::vector<Item> fillers;
     std::array<Difference, 7> diffs;
@@ -833,7 +833,7 @@ void designDifference(const Theme& theme, Difference& d, Change change, Random& 
     case Change::Detail: d.alternative.detail = true; break;
     case Change::Swap:
         d.alternative.kind = swapPartner(band, it.kind, r);
-        d.alternative.size = std::min(fitSize(d.alternative.kind, R, 5), 64.0);
+        d.alternative.size = std::min(fitSize(d.alternative.kind, R, 5), std::max(40.0, it.size * 1.05));
         d.alternative.color = contrasting(it.color, r);
         break;
     case Change::Object: break;
@@ -859,10 +859,17 @@ Item lateObject(const Theme& theme, const ObjectFrame& f, Random& r) {
 
 Scene buildScene(int level) {
     Scene s;
-    auto [theme, look] = themeFor(level);
-    s.theme = theme;
+    auto [baseTheme, look] = themeFor(level);
     s.look = look;
     Random r(uint64_t(level) * 104729 + 17);
+    // Each level keeps only some of its theme's kinds, so repeated themes look different.
+    s.theme = *baseTheme;
+    for (Band& band : s.theme.bands) {
+        for (std::size_t i = band.kinds.size(); i > 1; --i)
+            std::swap(band.kinds[i - 1], band.kinds[std::size_t(r.below(int(i)))]);
+        band.kinds.resize(std::max<std::size_t>(std::min<std::size_t>(3, band.kinds.size()), band.kinds.size() * 2 / 3 + 1));
+    }
+    const Theme* theme = &s.theme;
     const LevelLayout& layout = *levelLayoutFor(level);
     // A shuffled mix of changes, so every level has most kinds of difference.
     std::vector<Change> changes = {Change::Missing, Change::Recolour, Change::Resize, Change::Mirror,
@@ -959,7 +966,7 @@ Copy render(const Scene& s, const std::array<bool, 7>& useAlt, const std::vector
         }
         cairo_clip(cr);
     }
-    s.theme->paint(cr, s.look);
+    s.theme.paint(cr, s.look);
     std::vector<const Item*> items;
     for (const Item& it : s.fillers) items.push_back(&it);
     for (int i = 0; i < 7; ++i) {
@@ -1059,8 +1066,12 @@ Picture makePicture(int level) {
             // Too faint: fall back to a plainer, bolder change.
             redo = true;
             const Change next = round == 0 ? Change::Recolour : Change::Missing;
-            designDifference(*s.theme, d, next, r);
-            if (round >= 2) d.original.size = std::min(fitSize(d.original.kind, d.region, 4), 66.0), d.alternative = d.original, d.alternative.hidden = true;
+            designDifference(s.theme, d, next, r);
+            if (round >= 2) {
+                d.original.size = std::min(fitSize(d.original.kind, d.region, 4), 56.0);
+                d.alternative = d.original;
+                d.alternative.hidden = true;
+            }
         }
         if (!redo) break;
     }

@@ -844,13 +844,23 @@ const std::map<std::string, Producer>& pictures() {
         t["Night_Mode_Panel.png"] = [] {
             return modePanel("Night Mode", "Find them by torchlight", pal::plum, [](Canvas& c) {
                 cairo_t* cr = c.cr();
-                cairo_new_path(cr);
-                cairo_arc(cr, 310, 110, 52, 0, 2 * M_PI);
-                cairo_new_sub_path(cr);
-                cairo_arc_negative(cr, 334, 92, 46, 0, 2 * M_PI);
-                cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+                // A crescent moon: a disc with a bite cut out in a group.
+                cairo_push_group(cr);
+                circlePath(cr, 310, 110, 52);
                 fillShaded(cr, pal::lemon, 58, 162, 0.3);
                 stroke(cr, kLine);
+                cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+                circlePath(cr, 336, 90, 44);
+                cairo_fill(cr);
+                cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+                cairo_save(cr);
+                circlePath(cr, 310, 110, 52 + kLine);
+                cairo_clip(cr);
+                circlePath(cr, 336, 90, 44);
+                stroke(cr, kLine);
+                cairo_restore(cr);
+                cairo_pop_group_to_source(cr);
+                cairo_paint(cr);
                 cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
                 const double st[4][3] = {{140, 90, 14}, {470, 80, 12}, {200, 150, 9}, {430, 150, 10}};
                 for (const auto& s : st) {
