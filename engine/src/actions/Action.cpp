@@ -1,4 +1,4 @@
-// The action base classes: binding to a node, interval timing and instant steps.
+// The action base classes: binding to a node, interval timing, delays and instant steps.
 #include <algorithm>
 
 #include "actions/Timing.h"
@@ -27,6 +27,16 @@ void IntervalAction::step(float dt) {
 
 bool IntervalAction::isDone() const {
     return elapsed_ >= duration_ - detail::kTimeEpsilon;
+}
+
+Delay* Delay::create(float seconds) {
+    Delay* delay = new Delay();
+    delay->initWithDuration(std::max(0.0f, seconds));
+    return detail::autoreleased(delay);
+}
+
+Delay* Delay::clone() const {
+    return create(duration_);
 }
 
 void InstantAction::startWithTarget(Node* target) {

@@ -1,0 +1,269 @@
+// Actions: frame-exact timing, carried-over time, tween values, easing, and actions whose
+// node goes away.
+#include <cmath>
+
+#include "core_Fixture.h"
+
+using namespace engine;
+using core_test::CoreTest;
+using core_test::Probe;
+
+namespace {
+
+struct DelayCase {
+    float seconds;
+    int startAfterFrames;
+    int expectedFrame;
+};
+
+class DelayTimingTest : public CoreTest, public ::testing::WithParamInterface<DelayCase> {};
+
+// Catches an off-by-one frame (a first step that adds no time, float drift past 1.0) and a
+// call-back that waits a frame after its delay.
+TEST_P(DelayTimingTest, CallAfterDelayFiresOnTheFrameTheDelayEnds) {
+    const DelayCase& c = GetParam();
+    Scene* scene = runScene();
+    frames(c.startAfterFrames);
+    int firedOn = 0;
+    scene->runAction(Sequence::create({Delay::create(c.seconds), Call::create([&] { firedOn = int(Probe::frameNow()); })}));
+    Action* plain = scene->runAction(Delay::create(c.seconds));
+    plain->retain();
+    int plainEndedOn = frameWhen([&] { return plain->getTarget() == nullptr; });
+    plain->release();
+    EXPECT_EQ(firedOn, c.startAfterFrames + c.expectedFrame);
+    EXPECT_EQ(plainEndedOn, c.expectedFrame);
+    EXPECT_EQ(scene->getNumberOfRunningActions(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Core, DelayTimingTest,
+                         ::testing::Values(DelayCase{1.0f, 0, 60}, DelayCase{1.0f, 7, 60}, DelayCase{0.5f, 0, 30},
+                                           DelayCase{0.1f, 3, 6}, DelayCase{2.0f, 0, 120},
+                                           DelayCase{1.0f / 3.0f, 0, 20}, DelayCase{0.0f, 0, 1}));
+
+struct RepeatCase {
+    float period;
+    int framesPerRound;
+};
+
+class RepeatTimingTest : public CoreTest, public ::testing::WithParamInterface<RepeatCase> {};
+
+// Catches lost leftover time in repeats: a delay-and-call round must stay on its frame grid
+// for a whole minute instead of slipping a frame now and then.
+TEST_P(RepeatTimingTest, RepeatedDelayAndCallKeepsItsPeriod) {
+    const RepeatCase& c = GetParam();
+    Scene* scene = runScene();
+    std::vector<unsigned long> calls;
+    scene->runAction(RepeatForever::create(
+        Sequence::create({Delay::create(c.period), Call::create([&] { calls.push_back(Probe::frameNow()); })})));
+    frames(3600);
+    ASSERT_EQ(calls.size(), std::size_t(3600 / c.framesPerRound));
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        ASSERT_EQ(calls[i], (i + 1) * std::size_t(c.framesPerRound)) << "round " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Core, RepeatTimingTest,
+                         ::testing::Values(RepeatCase{1.0f, 60}, RepeatCase{0.1f, 6}, RepeatCase{0.25f, 15},
+                                           RepeatCase{0.3f, 18}));
+
+// Catches actions started from a call-back or a scheduled function stepping in the frame
+// that started them.
+TEST_F(CoreTest, ActionsStartedDuringAFrameFirstStepNextFrame) {
+    Scene* scene = runScene();
+    Probe* probe = Probe::make();
+    scene->addChild(probe);
+    std::vector<unsigned long> order;
+    scene->runAction(Call::create([&] {
+        order.push_back(Probe::frameNow());
+        scene->runAction(Call::create([&] { order.push_back(Probe::frameNow()); }));
+    }));
+    probe->onTick = [&] { probe->runAction(Call::create([&] { order.push_back(100 + Probe::frameNow()); })); };
+    probe->scheduleOnce(&Probe::tick, 0.0f);
+    frames(3);
+    EXPECT_EQ(order, (std::vector<unsigned long>{1, 2, 102}));
+    EXPECT_EQ(probe->ticks, (std::vector<unsigned long>{1}));
+}
+
+// Catches a Sequence that ends with its shortest branch, or a Parallel that restarts.
+TEST_F(CoreTest, ParallelLastsAsLongAsItsLongestStep) {
+    Scene* scene = runScene();
+    Node* node = Node::create();
+    scene->addChild(node);
+    int firedOn = 0;
+    node->runAction(Sequence::create({Parallel::create({MoveTo::create(0.5f, Vec2(50, 0)), ScaleTo::create(1.0f, 3.0f)}),
+                                      Call::create([&] { firedOn = int(Probe::frameNow()); })}));
+    frames(30);
+    EXPECT_EQ(node->getPosition(), Vec2(50, 0));
+    EXPECT_LT(node->getScale(), 3.0f);
+    frames(40);
+    EXPECT_EQ(firedOn, 60);
+    EXPECT_EQ(node->getScale(), 3.0f);
+}
+
+struct RotateCase {
+    float from, to, halfway;
+};
+
+class RotateToTest : public CoreTest, public ::testing::WithParamInterface<RotateCase> {};
+
+// Catches angle wrapping: rotate-to turns linearly through every degree between the angles.
+TEST_P(RotateToTest, TurnsLinearlyWithoutWrapping) {
+    const RotateCase& c = GetParam();
+    Node* node = Node::create();
+    runScene()->addChild(node);
+    node->setRotation(c.from);
+    node->runAction(RotateTo::create(1.0f, c.to));
+    frames(30);
+    EXPECT_NEAR(node->getRotation(), c.halfway, 1e-2);
+    frames(30);
+    EXPECT_EQ(node->getRotation(), c.to);
+}
+
+INSTANTIATE_TEST_SUITE_P(Core, RotateToTest,
+                         ::testing::Values(RotateCase{0, 720, 360}, RotateCase{-40, 690, 325}, RotateCase{350, 10, 180},
+                                           RotateCase{90, 90, 90}));
+
+// Catches tweens that start from the wrong value or miss their end value.
+TEST_F(CoreTest, TweensGoFromTheCurrentValueToTheTarget) {
+    Scene* scene = runScene();
+    Node* node = Node::create();
+    scene->addChild(node);
+    node->setPosition(100, 100);
+    node->setOpacity(55);
+    node->setScale(2.0f);
+    node->runAction(MoveBy::create(1.0f, Vec2(60, -30)));
+    node->runAction(FadeTo::create(1.0f, 255));
+    node->runAction(ScaleTo::create(1.0f, 1.0f, 3.0f));
+    frames(30);
+    EXPECT_NEAR(node->getPositionX(), 130.0f, 1e-2);
+    EXPECT_NEAR(node->getPositionY(), 85.0f, 1e-2);
+    EXPECT_EQ(node->getOpacity(), 155);
+    EXPECT_NEAR(node->getScaleX(), 1.5f, 1e-3);
+    EXPECT_NEAR(node->getScaleY(), 2.5f, 1e-3);
+    frames(30);
+    EXPECT_EQ(node->getPosition(), Vec2(160, 70));
+    EXPECT_EQ(node->getOpacity(), 255);
+    EXPECT_EQ(node->getScaleX(), 1.0f);
+    EXPECT_EQ(node->getScaleY(), 3.0f);
+}
+
+// Catches a jump that does not arc or does not land on its end point.
+TEST_F(CoreTest, JumpToArcsAndLands) {
+    Node* node = Node::create();
+    runScene()->addChild(node);
+    node->runAction(JumpTo::create(1.0f, Vec2(100, 0), 40.0f, 1));
+    frames(15);
+    EXPECT_NEAR(node->getPositionX(), 25.0f, 1e-2);
+    EXPECT_NEAR(node->getPositionY(), 30.0f, 1e-2);
+    frames(45);
+    EXPECT_EQ(node->getPosition(), Vec2(100, 0));
+}
+
+struct EaseCase {
+    const char* name;
+    bool inOut;
+    int frame;
+    float expected;
+};
+
+class BackEaseTest : public CoreTest, public ::testing::WithParamInterface<EaseCase> {};
+
+// Catches wrong overshoot constants or a curve that does not settle exactly on the target.
+TEST_P(BackEaseTest, FollowsTheBackCurve) {
+    const EaseCase& c = GetParam();
+    Node* node = Node::create();
+    runScene()->addChild(node);
+    node->setScale(0.0f);
+    ScaleTo* scale = ScaleTo::create(1.0f, 1.0f);
+    node->runAction(c.inOut ? static_cast<Action*>(BackEaseInOut::create(scale)) : BackEaseOut::create(scale));
+    frames(c.frame);
+    EXPECT_NEAR(node->getScale(), c.expected, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Core, BackEaseTest,
+                         ::testing::Values(EaseCase{"outHalf", false, 30, 1.0876975f}, EaseCase{"outEnd", false, 60, 1.0f},
+                                           EaseCase{"inOutQuarter", true, 15, -0.0996818f},
+                                           EaseCase{"inOutThreeQuarters", true, 45, 1.0996818f},
+                                           EaseCase{"inOutEnd", true, 60, 1.0f}),
+                         core_test::CaseName());
+
+// Catches instant actions that do nothing or act twice.
+TEST_F(CoreTest, ShowHideAndRemoveSelfAct) {
+    Scene* scene = runScene();
+    bool destroyed = false;
+    Probe* probe = Probe::make(&destroyed);
+    scene->addChild(probe);
+    bool afterRemoval = false;
+    probe->runAction(Sequence::create({Hide::create(), Delay::create(0.5f), Show::create(), Delay::create(0.5f),
+                                       RemoveSelf::create(), Call::create([&] { afterRemoval = true; })}));
+    frames(1);
+    EXPECT_FALSE(probe->isVisible());
+    frames(29);
+    EXPECT_TRUE(probe->isVisible());
+    frames(30);
+    EXPECT_TRUE(destroyed);
+    EXPECT_FALSE(afterRemoval);
+    EXPECT_TRUE(scene->getChildren().empty());
+    EXPECT_EQ(runtime().getActionRunner().getActionCount(), 0u);
+}
+
+// Catches use-after-free: actions of a removed node must stop and be released, and a
+// call-back may stop every action of its own node.
+TEST_F(CoreTest, StoppingActionsFromInsideTheirOwnCallbackIsSafe) {
+    Scene* scene = runScene();
+    Node* node = Node::create();
+    scene->addChild(node);
+    bool secondCall = false;
+    node->runAction(Sequence::create({Call::create([node] { node->stopAllActions(); }),
+                                      Call::create([&] { secondCall = true; })}));
+    node->runAction(RepeatForever::create(MoveBy::create(0.1f, Vec2(1, 0))));
+    frames(2);
+    EXPECT_FALSE(secondCall);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+
+    bool destroyed = false;
+    Probe* probe = Probe::make(&destroyed);
+    scene->addChild(probe);
+    probe->runAction(RepeatForever::create(Sequence::create({Delay::create(0.1f), Call::create([probe] {
+                                                                  probe->removeFromParent();
+                                                              })})));
+    probe->runAction(RepeatForever::create(RotateTo::create(1.0f, 90.0f)));
+    frames(10);
+    EXPECT_TRUE(destroyed);
+    EXPECT_EQ(runtime().getActionRunner().getActionCount(), 0u);
+}
+
+// Catches frame animations that skip a frame or do not stop on the last one.
+TEST_F(CoreTest, FrameAnimationShowsEachFrameInTurn) {
+    Sprite* sprite = Sprite::create();
+    runScene()->addChild(sprite);
+    Animation animation;
+    animation.frames = {"core_a.png", "core_b.png", "core_c.png"};
+    animation.delayPerFrame = 0.1f;
+    sprite->runAction(FrameAnimation::create(animation));
+    std::vector<std::string> shown;
+    for (int f = 1; f <= 24; ++f) {
+        frames(1);
+        shown.push_back(sprite->getFileName());
+    }
+    EXPECT_EQ(shown[0], "core_a.png");
+    EXPECT_EQ(shown[4], "core_a.png");
+    EXPECT_EQ(shown[5], "core_b.png");
+    EXPECT_EQ(shown[11], "core_c.png");
+    EXPECT_EQ(shown[23], "core_c.png");
+    EXPECT_EQ(sprite->getNumberOfRunningActions(), 0u);
+}
+
+// Catches a progress action that ignores the bar's current percentage.
+TEST_F(CoreTest, ProgressToMovesThePercentage) {
+    ProgressBar* bar = ProgressBar::create(Sprite::create());
+    runScene()->addChild(bar);
+    bar->setPercentage(20.0f);
+    bar->runAction(ProgressTo::create(1.0f, 100.0f));
+    frames(30);
+    EXPECT_NEAR(bar->getPercentage(), 60.0f, 1e-2);
+    frames(30);
+    EXPECT_EQ(bar->getPercentage(), 100.0f);
+}
+
+}  // namespace

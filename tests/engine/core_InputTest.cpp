@@ -1,0 +1,208 @@
+// Touch and key dispatch: order, claiming and swallowing, conversion through transformed
+// layers, and listeners whose nodes leave the scene.
+#include "core_Fixture.h"
+
+using namespace engine;
+using core_test::CoreTest;
+using core_test::Probe;
+
+namespace {
+
+class InputTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        scene = runScene();
+    }
+
+    // A listener on node that logs "<tag>:began|moved|ended" and claims when told to.
+    TouchListener* logTouches(Node* node, const std::string& tag, bool claims, bool swallows) {
+        auto* listener = TouchListener::create();
+        listener->setSwallowTouches(swallows);
+        listener->onTouchBegan = [this, tag, claims](Touch*) {
+            log.push_back(tag + ":began");
+            return claims;
+        };
+        listener->onTouchMoved = [this, tag](Touch*) { log.push_back(tag + ":moved"); };
+        listener->onTouchEnded = [this, tag](Touch*) { log.push_back(tag + ":ended"); };
+        input().addListenerWithSceneGraphPriority(listener, node);
+        return listener;
+    }
+    static Node* child(Node* parent, int z) {
+        Node* node = Node::create();
+        parent->addChild(node, z);
+        return node;
+    }
+
+    Scene* scene = nullptr;
+    std::vector<std::string> log;
+};
+
+// Catches dispatch in registration order instead of top-most node first (children after
+// their parent, z-order before order of adding, negative z under the parent).
+TEST_F(InputTest, TouchesReachTheTopMostNodeFirst) {
+    Layer* layer = Layer::create();
+    scene->addChild(layer);
+    Node* under = child(layer, -1);
+    Node* front = child(layer, 1);
+    Node* middle = child(layer, 0);
+    Node* middleChild = child(middle, 0);
+    for (auto [node, tag] : {std::pair<Node*, const char*>{under, "under"}, {layer, "layer"}, {middle, "middle"},
+                             {front, "front"}, {middleChild, "middleChild"}}) {
+        logTouches(node, tag, false, false);
+    }
+    touchDown(Vec2(5, 5));
+    EXPECT_EQ(log, (std::vector<std::string>{"front:began", "middleChild:began", "middle:began", "layer:began",
+                                             "under:began"}));
+}
+
+struct ClaimCase {
+    const char* name;
+    bool topClaims, topSwallows, bottomClaims;
+    std::vector<std::string> expected;
+};
+
+class ClaimTest : public InputTest, public ::testing::WithParamInterface<ClaimCase> {};
+
+// Catches swallowing without a claim, claims that do not swallow, and moves or ends sent to
+// listeners that did not claim the touch.
+TEST_P(ClaimTest, MovedAndEndedGoOnlyToClaimers) {
+    const ClaimCase& c = GetParam();
+    logTouches(scene, "bottom", c.bottomClaims, false);
+    logTouches(child(scene, 0), "top", c.topClaims, c.topSwallows);
+    touchDown(Vec2(5, 5));
+    touchMove(Vec2(6, 6));
+    touchUp(Vec2(6, 6));
+    EXPECT_EQ(log, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Core, ClaimTest,
+    ::testing::Values(
+        ClaimCase{"swallowed", true, true, true, {"top:began", "top:moved", "top:ended"}},
+        ClaimCase{"shared", true, false, true,
+                  {"top:began", "bottom:began", "top:moved", "bottom:moved", "top:ended", "bottom:ended"}},
+        ClaimCase{"passedOn", false, true, true, {"top:began", "bottom:began", "bottom:moved", "bottom:ended"}},
+        ClaimCase{"unclaimed", false, false, false, {"top:began", "bottom:began"}}),
+    core_test::CaseName());
+
+// Catches touch points not converted through a squeezed layer: the game tests the point in
+// layer space against its children's boxes.
+TEST_F(InputTest, TouchGoesThroughASqueezedLayerToTheRightNode) {
+    Layer* layer = Layer::create();
+    layer->setAnchorPoint(Vec2(0.5f, 0));
+    layer->setScaleY(0.9f);
+    scene->addChild(layer);
+    std::vector<Node*> targets;
+    for (float y : {100.0f, 500.0f, 1000.0f}) {
+        Node* target = Node::create();
+        target->setContentSize(Size(100, 40));
+        target->setPosition(384, y);
+        layer->addChild(target);
+        targets.push_back(target);
+    }
+    Node* hit = nullptr;
+    auto* listener = TouchListener::create();
+    listener->onTouchBegan = [&](Touch* touch) {
+        const Vec2 p = layer->convertToNodeSpace(runtime().convertViewToGL(touch->getLocationInView()));
+        hit = nullptr;
+        for (Node* target : targets) {
+            if (target->getBoundingBox().containsPoint(p)) {
+                hit = target;
+            }
+        }
+        return true;
+    };
+    input().addListenerWithSceneGraphPriority(listener, layer);
+
+    const std::pair<float, int> cases[] = {{90.0f, 0}, {450.0f, 1}, {900.0f, 2}, {1000.0f, -1}, {500.0f, -1}};
+    for (auto [worldY, expected] : cases) {
+        touchDown(Vec2(384, worldY));
+        touchUp(Vec2(384, worldY));
+        EXPECT_EQ(hit, expected < 0 ? nullptr : targets[std::size_t(expected)]) << "world y " << worldY;
+    }
+}
+
+// Catches listeners of nodes that are not (or no longer) in the running scene receiving touches.
+TEST_F(InputTest, OnlyListenersInTheRunningSceneReceive) {
+    Scene* other = Scene::create();
+    logTouches(other, "otherScene", true, false);
+    Node* removed = child(scene, 0);
+    logTouches(removed, "removed", true, false);
+    logTouches(scene, "running", true, false);
+    removed->removeFromParent();
+    touchDown(Vec2(5, 5));
+    touchUp(Vec2(5, 5));
+    EXPECT_EQ(log, (std::vector<std::string>{"running:began", "running:ended"}));
+    EXPECT_EQ(input().getListenerCount(), 2u);
+    frames(1);
+    EXPECT_EQ(input().getListenerCount(), 1u);
+}
+
+// Catches use-after-free: a touch that ends after its claimer's scene was replaced and
+// destroyed must reach no one (ASan reports the classic bug here).
+TEST_F(InputTest, SceneReplacedWhileATouchIsDown) {
+    bool destroyed = false;
+    Probe* old = Probe::make(&destroyed);
+    scene->addChild(old);
+    logTouches(old, "old", true, true);
+    touchDown(Vec2(5, 5));
+
+    Scene* next = Scene::create();
+    logTouches(next, "new", true, true);
+    runtime().replaceScene(next);
+    frames(1);
+    EXPECT_TRUE(destroyed);
+    touchMove(Vec2(7, 7));
+    touchUp(Vec2(7, 7));
+    EXPECT_EQ(log, (std::vector<std::string>{"old:began"}));
+
+    touchDown(Vec2(5, 5));
+    EXPECT_EQ(log.back(), "new:began");
+}
+
+// Catches dispatch over the live list: a listener may remove the nodes of listeners below it
+// and replace the scene; the removed ones are skipped, nothing is freed under the dispatcher.
+TEST_F(InputTest, CallbacksMayChangeTheSceneDuringDispatch) {
+    Node* below = child(scene, 0);
+    Node* top = child(scene, 1);
+    logTouches(below, "below", true, false);
+    auto* listener = TouchListener::create();
+    listener->onTouchBegan = [&](Touch*) {
+        below->removeFromParent();
+        top->removeFromParent();
+        runtime().replaceScene(Scene::create());
+        log.push_back("top:began");
+        return true;
+    };
+    input().addListenerWithSceneGraphPriority(listener, top);
+    touchDown(Vec2(5, 5));
+    touchUp(Vec2(5, 5));
+    frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"top:began"}));
+    EXPECT_NE(runtime().getRunningScene(), scene);
+}
+
+// Catches keys that are swallowed or sent to listeners outside the running scene.
+TEST_F(InputTest, EveryKeyListenerOfTheRunningSceneGetsEveryKey) {
+    Scene* other = Scene::create();
+    std::vector<std::string> keys;
+    auto listen = [&](Node* node, const std::string& tag) {
+        auto* listener = KeyListener::create();
+        listener->onKeyPressed = [&keys, tag](KeyCode) { keys.push_back(tag + ":pressed"); };
+        listener->onKeyReleased = [&keys, tag](KeyCode code) {
+            if (code == KeyCode::Back) {
+                keys.push_back(tag + ":released");
+            }
+        };
+        input().addListenerWithSceneGraphPriority(listener, node);
+    };
+    listen(scene, "scene");
+    listen(child(scene, 0), "child");
+    listen(other, "other");
+    engine::HeadlessPlatform platform(Size(768, 1024));
+    platform.key(KeyCode::Back);
+    EXPECT_EQ(keys, (std::vector<std::string>{"child:pressed", "scene:pressed", "child:released", "scene:released"}));
+}
+
+}  // namespace
