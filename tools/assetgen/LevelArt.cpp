@@ -63,6 +63,8 @@ struct Theme {
     void (*paint)(cairo_t*, const Look&);
     std::vector<Band> bands;  // from the top of the copy down
     std::vector<Kind> hosts;  // large objects whose detail can change
+    std::vector<double> shelves = {};       // copy y of the top of each wall shelf
+    std::vector<Kind> shelfKinds = {};      // small things that stand on them
 };
 
 void linear(cairo_t* cr, double y0, double y1, Rgb a, Rgb b) {
@@ -275,20 +277,25 @@ void planks(cairo_t* cr, double y0, double y1, Rgb col) {
     stroke(cr, 1.6, darken(col, 0.35), 0.6);
 }
 
-void kitchen(cairo_t* cr, const Look& k) {
-    tiles(cr, 0, 175, 32, hex(0xFFF1DC), mix(hex(0xFFE1BE), k.skyTop, 0.15));
-    // A shelf along the wall.
-    cairo_rectangle(cr, 40, 62, 688, 10);
-    fillShaded(cr, pal::brown, 62, 72, 0.2, 0.1);
+// A wooden wall shelf whose top is at y, with two brackets.
+void shelf(cairo_t* cr, double y, double x0, double x1) {
+    cairo_rectangle(cr, x0, y, x1 - x0, 10);
+    fillShaded(cr, pal::brown, y, y + 10, 0.2, 0.1);
     outlineStroke(cr, 2);
-    for (double x : {80.0, 688.0}) {
-        cairo_move_to(cr, x, 72);
-        cairo_line_to(cr, x + 12, 72);
-        cairo_line_to(cr, x + 6, 86);
+    for (double x : {x0 + 40, x1 - 52}) {
+        cairo_move_to(cr, x, y + 10);
+        cairo_line_to(cr, x + 12, y + 10);
+        cairo_line_to(cr, x + 6, y + 24);
         cairo_close_path(cr);
-        fillShaded(cr, pal::brown, 72, 86);
+        fillShaded(cr, pal::brown, y + 10, y + 24);
         outlineStroke(cr, 1.6);
     }
+}
+
+void kitchen(cairo_t* cr, const Look& k) {
+    tiles(cr, 0, 175, 32, hex(0xFFF1DC), mix(hex(0xFFE1BE), k.skyTop, 0.15));
+    shelf(cr, 62, 40 + k.variant * 20, 728 - k.variant * 30);
+    shelf(cr, 132, 20, 748);
     rect(cr, 175, 190, hex(0xC98B5A), hex(0xA86D42));
     cairo_rectangle(cr, 0, 175, kCopyWidth, 15);
     outlineStroke(cr, 2.4);
@@ -417,6 +424,7 @@ void bakery(cairo_t* cr, const Look& k) {
         fillShaded(cr, c[(i + k.variant) % 4], y, y + 22);
         outlineStroke(cr, 1.5);
     }
+    shelf(cr, 128, 30, 738);
     rect(cr, 185, 215, hex(0xB9784D), hex(0x9A5F38));
     cairo_rectangle(cr, 0, 185, kCopyWidth, 30);
     outlineStroke(cr, 2.4);
@@ -574,9 +582,9 @@ const std::vector<Theme>& themes() {
          {K::Tree}},
         // Chapter 2: indoors and in town.
         {"kitchen", kitchen,
-         {{0, Zone::Wall, {K::WallClock, K::Painting, K::Cup, K::Bottle, K::PottedPlant, K::Teapot}},
+         {{0, Zone::Wall, {K::WallClock, K::Painting}},
           {190, Zone::Floor, {K::Cup, K::Teapot, K::Cupcake, K::Bottle, K::Candle, K::PottedPlant, K::Apple, K::Books}}},
-         {}},
+         {}, {62, 132}, {K::Cup, K::Bottle, K::PottedPlant, K::Teapot, K::Candle, K::Books}},
         {"living room", livingRoom,
          {{0, Zone::Wall, {K::Painting, K::WallClock, K::ShopWindow}},
           {215, Zone::Floor, {K::Lamp, K::PottedPlant, K::Ball, K::Books, K::ToyCar, K::Teapot, K::Cup, K::Candle}}},
@@ -592,16 +600,16 @@ const std::vector<Theme>& themes() {
           {302, Zone::Ground, {K::Car, K::Ball, K::Bird}}},
          {}},
         {"bakery", bakery,
-         {{0, Zone::Wall, {K::WallClock, K::Painting, K::ShopWindow, K::Cupcake, K::Bottle, K::Cup}},
+         {{0, Zone::Wall, {K::WallClock, K::Painting, K::ShopWindow}},
           {215, Zone::Floor, {K::Cupcake, K::Cup, K::Teapot, K::Bottle, K::Candle, K::PottedPlant, K::Candy}}},
-         {}},
+         {}, {128}, {K::Cupcake, K::Bottle, K::Cup, K::Candy, K::PottedPlant}},
         // Chapter 3: far and fantastic places.
         {"space", space,
          {{0, Zone::Sky, {K::Planet, K::Star, K::Rocket, K::Ufo, K::Moon, K::Gem}},
           {322, Zone::Ground, {K::Crystal, K::Gem, K::Rocket, K::Tower, K::Potion}}},
          {K::Tower}},
         {"underwater", underwater,
-         {{0, Zone::Water, {K::Fish, K::Jellyfish, K::Bubble, K::Starfish, K::Fish}},
+         {{0, Zone::Water, {K::Fish, K::Jellyfish, K::Bubble, K::Fish, K::Jellyfish}},
           {322, Zone::Ground, {K::Coral, K::Seaweed, K::Shell, K::Starfish, K::Crab, K::Gem}}},
          {}},
         {"candy land", candyLand,
@@ -908,18 +916,23 @@ Scene buildScene(int level) {
         Item it;
         it.x = r.range(8, kCopyWidth - 8);
         it.y = r.range(10, kCopyHeight - 8);
+        const bool onShelf = !theme->shelves.empty() && r.uniform() < 0.45;
         const Band& band = bandAt(*theme, it.y);
-        it.kind = r.pick(band.kinds);
+        it.kind = onShelf ? r.pick(theme->shelfKinds) : r.pick(band.kinds);
         if (info(it.kind).host) continue;
         const double base = it.kind == Kind::Cloud ? r.range(40, 62) : it.kind == Kind::PineTree ? r.range(60, 90) : r.range(30, 50);
-        it.size = base * depthScale(*theme, it.y);
+        it.size = onShelf ? r.range(26, 36) : base * depthScale(*theme, it.y);
+        if (onShelf) it.y = r.pick(theme->shelves) - it.size / 2;  // standing on the board
         // Standing things keep their feet inside their band.
         const Rect b = boundsOf(it);
         if (b.y1 > kCopyHeight - 1 || b.y0 < 1) continue;
         if (band.zone != Zone::Sky && band.zone != Zone::Water && band.zone != Zone::Wall && bandAt(*theme, b.y1).zone != band.zone) continue;
-        if (band.zone == Zone::Wall && bandAt(*theme, b.y1 + 4).zone != Zone::Wall) continue;
+        if (!onShelf && band.zone == Zone::Wall && bandAt(*theme, b.y1 + 4).zone != Zone::Wall) continue;
+        bool overShelf = false;  // hanging things keep off the shelf boards
+        for (double y : theme->shelves) overShelf = overShelf || (!onShelf && b.y1 > y - 2 && b.y0 < y + 26);
+        if (overShelf) continue;
         bool clash = false;
-        const double keep = band.zone == Zone::Wall ? it.size * 0.08 : -it.size * 0.1;
+        const double keep = band.zone == Zone::Wall && !onShelf ? it.size * 0.08 : -it.size * 0.1;
         for (const Rect& t : taken) clash = clash || boundsOf(it, keep).overlaps(t);
         if (clash) continue;
         // A filler may reach into a difference's region only behind the difference's object.
