@@ -76,7 +76,7 @@ private:
     bool valid_ = false;
     bool active_ = false;
     bool autoRemove_ = false;
-    float elapsed_ = 0.0f;
+    double elapsed_ = 0.0;
     float emitCounter_ = 0.0f;
     std::uint32_t randomState_ = 1;
     std::vector<Particle> particles_;

@@ -84,7 +84,7 @@ bool ParticleSystem::initWithConfig(const ParticleConfig& config) {
 
 void ParticleSystem::setDuration(float seconds) {
     config_.duration = std::isfinite(seconds) && seconds >= 0 ? seconds : kDurationEndless;
-    elapsed_ = 0.0f;
+    elapsed_ = 0.0;
     active_ = valid_;
 }
 
@@ -95,7 +95,7 @@ void ParticleSystem::stopSystem() {
 
 void ParticleSystem::resetSystem() {
     active_ = valid_;
-    elapsed_ = 0.0f;
+    elapsed_ = 0.0;
     emitCounter_ = 0.0f;
     particles_.clear();
 }

@@ -1,0 +1,37 @@
+// Progress indicators over a sprite.
+#include <cmath>
+
+#include "services_Fixture.h"
+
+using namespace engine;
+using services_test::ServicesTest;
+
+namespace {
+
+// Catches an unclamped percentage (a bar drawn past its picture) or a NaN kept as the value.
+TEST_F(ServicesTest, ProgressBarClampsItsPercentage) {
+    writePng("bar.png", 10, 4);
+    ProgressBar* bar = ProgressBar::create(Sprite::create("bar.png"));
+    EXPECT_EQ(bar->getContentSize(), Size(10, 4));
+    EXPECT_EQ(bar->getPercentage(), 0.0f);
+    const std::pair<float, float> cases[] = {{50, 50}, {-5, 0}, {250, 100}, {100, 100}, {NAN, 0}, {INFINITY, 100}};
+    for (auto [set, expected] : cases) {
+        bar->setPercentage(set);
+        EXPECT_EQ(bar->getPercentage(), expected) << "set " << set;
+    }
+}
+
+// Catches a ProgressTo that does not reach the bar (or overshoots it).
+TEST_F(ServicesTest, ProgressToDrivesThePercentage) {
+    Scene* scene = runScene();
+    ProgressBar* bar = ProgressBar::create(Sprite::create("absent.png"));
+    scene->addChild(bar);
+    bar->setPercentage(100);
+    bar->runAction(ProgressTo::create(1.0f, 0.0f));
+    frames(30);
+    EXPECT_NEAR(bar->getPercentage(), 50.0f, 0.01f);
+    frames(30);
+    EXPECT_EQ(bar->getPercentage(), 0.0f);
+}
+
+}  // namespace
