@@ -26,9 +26,11 @@ void HeadlessPlatform::launch(Application& app) {
     app.applicationDidFinishLaunching();
 }
 
+// The frame's time is counted first, so what happens during the frame is stamped with the
+// moment the frame reaches (a 1.0 s delay started at 0 fires at 1.0, not one frame earlier).
 void HeadlessPlatform::advanceFrame() {
-    Runtime::get().mainLoop(kFrameSeconds);
     ++frame_;
+    Runtime::get().mainLoop(kFrameSeconds);
 }
 
 void HeadlessPlatform::advance(double seconds) {
