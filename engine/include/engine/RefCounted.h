@@ -10,7 +10,7 @@ public:
     RefCounted& operator=(const RefCounted&) = delete;
     virtual ~RefCounted();
 
-    void retain();
+    void retain() { ++refCount_; }
     // Deletes the object when the count reaches zero.
     void release();
     // Releases once when the runtime drains its pool after the current frame (or drainAutoreleasePool()).

@@ -8,10 +8,6 @@ namespace engine {
 
 RefCounted::~RefCounted() = default;
 
-void RefCounted::retain() {
-    ++refCount_;
-}
-
 void RefCounted::release() {
     if (!ENGINE_EXPECT(refCount_ > 0, "release() of an object that was already freed")) {
         return;
