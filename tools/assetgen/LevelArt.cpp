@@ -123,6 +123,18 @@ void puff(cairo_t* cr, double x, double y, double s, Rgb col = pal::white) {
     drawItem(cr, c);
 }
 
+// Something far away in the background: small and paled towards the sky.
+void farProp(cairo_t* cr, Kind kind, double x, double y, double size, Rgb color, Rgb accent, Rgb haze,
+             double paleness = 0.3, bool flip = false) {
+    Item it;
+    it.kind = kind;
+    it.x = x, it.y = y, it.size = size;
+    it.color = mix(color, haze, paleness);
+    it.accent = mix(accent, haze, paleness);
+    it.flip = flip;
+    drawItem(cr, it);
+}
+
 void tufts(cairo_t* cr, double top, double bottom, Rgb col, uint64_t seed, int n) {
     Random r(seed);
     for (int i = 0; i < n; ++i) {
@@ -144,6 +156,11 @@ void meadow(cairo_t* cr, const Look& k) {
     puff(cr, 420 - k.variant * 60, 40, 44);
     puff(cr, 640, 80, 34);
     hills(cr, 150, 50, 4, mix(pal::leaf, pal::sky, 0.35), k.seed);
+    const double houseX = 90 + ((k.variant * 3 + 1) % 4) * 180.0;
+    farProp(cr, Kind::House, houseX, 128, 58, pal::cream, pal::berry, k.skyBottom, 0.25, k.variant % 2);
+    for (int i = 0; i < 3; ++i)
+        farProp(cr, Kind::Tree, std::fmod(houseX + 90 + i * 210.0, 760), 138 - i * 3, 52 - i * 6, pal::leaf, pal::gold,
+                k.skyBottom, 0.3);
     hills(cr, 175, 40, 3, pal::leaf, k.seed + 1);
     rect(cr, 180, kCopyHeight, hex(0x8CC466), hex(0x6AA84F));
     cairo_move_to(cr, 300 + k.variant * 40, 180);
@@ -169,6 +186,9 @@ void beach(cairo_t* cr, const Look& k) {
             cairo_curve_to(cr, x + 10, y - 5, x + 20, y - 5, x + 30, y);
         }
     stroke(cr, 2, pal::white, 0.55);
+    for (int i = 0; i < 2 + k.variant % 2; ++i)
+        farProp(cr, Kind::Sailboat, 120 + i * 230 + k.variant * 50, 128, 30, pal::coral, pal::cream, k.skyBottom, 0.35, i % 2);
+    farProp(cr, Kind::Tower, k.variant % 2 ? 60 : 708, 104, 70, pal::cream, pal::red, k.skyBottom, 0.2);
     cairo_move_to(cr, 0, 215);
     for (int x = 0; x <= kCopyWidth; x += 48) cairo_curve_to(cr, x + 12, 205, x + 36, 225, x + 48, 215);
     cairo_line_to(cr, kCopyWidth, kCopyHeight);
@@ -197,6 +217,8 @@ void forest(cairo_t* cr, const Look& k) {
             t.color = layer ? hex(0x4F8A3C) : mix(hex(0x4F8A3C), pal::sky, 0.35);
             drawItem(cr, t);
         }
+    if (k.variant != 1)
+        farProp(cr, Kind::House, 160 + k.variant * 170, 160, 64, pal::brown, pal::berry, k.skyBottom, 0.2, k.variant == 2);
     rect(cr, 185, kCopyHeight, hex(0x7FB35A), hex(0x5C9444));
     tufts(cr, 185, kCopyHeight, pal::moss, k.seed + 1, 80);
     for (int i = 0; i < 12; ++i) {
@@ -211,6 +233,9 @@ void orchard(cairo_t* cr, const Look& k) {
     sunDisc(cr, 680 - k.variant * 260, 50, 24);
     puff(cr, 300, 45, 40);
     hills(cr, 140, 46, 3, mix(pal::leaf, pal::sky, 0.3), k.seed);
+    farProp(cr, Kind::House, 560 - k.variant * 150, 122, 70, pal::red, pal::brown, k.skyBottom, 0.2);
+    for (int i = 0; i < 4; ++i)
+        farProp(cr, Kind::Tree, 40 + i * 190 + k.variant * 37, 128, 46, pal::leaf, pal::red, k.skyBottom, 0.25);
     rect(cr, 160, kCopyHeight, hex(0x9CCB6B), hex(0x74AD4E));
     // A fence along the back of the field.
     for (int x = 6; x < kCopyWidth; x += 26) {
@@ -242,6 +267,7 @@ void lakePark(cairo_t* cr, const Look& k) {
         outlineStroke(cr, 2, 0.5);
     }
     rect(cr, 140, kCopyHeight, hex(0x8FC76A), hex(0x6BA84E));
+    farProp(cr, Kind::House, 640 - k.variant * 210, 150, 44, pal::peach, pal::coral, k.skyBottom, 0.2, k.variant % 2);
     // The lake across the middle of the park.
     cairo_move_to(cr, 0, 175);
     cairo_curve_to(cr, 200, 160, 560, 170, kCopyWidth, 178);
@@ -294,6 +320,8 @@ void shelf(cairo_t* cr, double y, double x0, double x1) {
 
 void kitchen(cairo_t* cr, const Look& k) {
     tiles(cr, 0, 175, 32, hex(0xFFF1DC), mix(hex(0xFFE1BE), k.skyTop, 0.15));
+    farProp(cr, Kind::ShopWindow, 130 + k.variant * 170, 100, 110, k.variant % 2 ? pal::coral : pal::teal, pal::brown,
+            pal::cream, 0.1);
     shelf(cr, 62, 40 + k.variant * 20, 728 - k.variant * 30);
     shelf(cr, 132, 20, 748);
     rect(cr, 175, 190, hex(0xC98B5A), hex(0xA86D42));
@@ -313,6 +341,8 @@ void livingRoom(cairo_t* cr, const Look& k) {
     rect(cr, 200, 215, pal::cream, hex(0xE9D2B5));
     cairo_rectangle(cr, 0, 200, kCopyWidth, 15);
     outlineStroke(cr, 2);
+    farProp(cr, Kind::ShopWindow, 560 - k.variant * 120, 104, 130, k.variant % 2 ? pal::berry : pal::teal, pal::brown,
+            pal::cream, 0.1);
     planks(cr, 215, kCopyHeight, hex(0xC98B5A));
     // A rug in the middle of the floor.
     cairo_save(cr);
@@ -443,6 +473,7 @@ void space(cairo_t* cr, const Look& k) {
         setColor(cr, pal::lemon, r.range(0.4, 0.9));
         cairo_fill(cr);
     }
+    farProp(cr, Kind::Planet, 120 + k.variant * 150, 60, 60, pal::teal, pal::gold, hex(0x3B2352), 0.45);
     cairo_arc(cr, 620 - k.variant * 140, 120, 70, 0, 2 * M_PI);
     fillShaded(cr, mix(pal::coral, hex(0x3B2352), 0.45), 50, 190, 0.2, 0.2);
     outlineStroke(cr, 2, 0.5);
@@ -485,6 +516,8 @@ void underwater(cairo_t* cr, const Look& k) {
     cairo_close_path(cr);
     fillShaded(cr, hex(0xF3D2A0), 305, kCopyHeight, 0.2, 0.12);
     outlineStroke(cr, 2.2, 0.6);
+    for (int i = 0; i < 3; ++i)
+        farProp(cr, Kind::Rock, 100 + i * 260 + k.variant * 40, 318, 46, hex(0x7E9AA0), pal::white, hex(0x1F7F96), 0.3, i % 2);
     Random r(k.seed);
     for (int i = 0; i < 40; ++i) {
         cairo_arc(cr, r.range(0, kCopyWidth), r.range(340, kCopyHeight), r.range(1, 2.5), 0, 2 * M_PI);
@@ -498,6 +531,9 @@ void candyLand(cairo_t* cr, const Look& k) {
     puff(cr, 200 + k.variant * 80, 40, 40, lighten(pal::rose, 0.6));
     puff(cr, 600, 70, 32, lighten(pal::lavender, 0.6));
     hills(cr, 170, 60, 4, pal::lavender, k.seed);
+    for (int i = 0; i < 4; ++i)
+        farProp(cr, Kind::Lollipop, 70 + i * 200 + k.variant * 30, 150, 80, i % 2 ? pal::teal : pal::coral, pal::white,
+                lighten(pal::rose, 0.5), 0.35);
     hills(cr, 200, 50, 3, pal::rose, k.seed + 1);
     rect(cr, 210, kCopyHeight, hex(0xFFD1DC), hex(0xF5A9C0));
     Random r(k.seed);
@@ -543,6 +579,9 @@ void snowLand(cairo_t* cr, const Look& k) {
         cairo_fill(cr);
     }
     hills(cr, 160, 70, 3, hex(0xE7E3F2), k.seed);
+    for (int i = 0; i < 7; ++i)
+        farProp(cr, Kind::PineTree, 30 + i * 112 + k.variant * 20, 150 + (i % 2) * 8, 56, pal::moss, pal::white,
+                hex(0xE7E3F2), 0.45);
     hills(cr, 200, 50, 4, hex(0xF7F4FB), k.seed + 1);
     rect(cr, 210, kCopyHeight, hex(0xFFFFFF), hex(0xE3E6F3));
     for (int i = 0; i < 30; ++i) {
