@@ -75,8 +75,8 @@ private:
     cairo_t* cr_;
 };
 
-// PNG bytes of raw straight-alpha RGBA rows. An opaque picture can be stored with a palette
-// of 256 colours chosen for it: the same colour always maps to the same entry.
+// PNG bytes of raw straight-alpha RGBA rows. A picture can be stored with a palette of 256
+// colours (and alphas) chosen for it: the same colour always maps to the same entry.
 Bytes encodePng(const unsigned char* rgba, int width, int height, bool opaque, bool palette = false);
 
 // Adds a rounded rectangle to the current path.

@@ -84,7 +84,7 @@ Bytes button(int w, int h, const std::string& text, Rgb fill, double size = 0) {
     if (size <= 0) size = (h - 2 * m) * 0.5;
     size = fitSize(c.cr(), text, size, w - 2 * m - 30);
     label(c.cr(), text, w / 2.0, h / 2.0 - 2, size, pal::white);
-    return c.png();
+    return c.png(false, true);
 }
 
 // A cream panel with an outlined border band, optional title and line of text.
@@ -113,7 +113,7 @@ Bytes modePanel(const std::string& title, const std::string& line, Rgb band,
     if (decorate) decorate(c);
     label(c.cr(), title, w / 2.0, 230, fitSize(c.cr(), title, 62, w - 110), band, pal::outline);
     label(c.cr(), line, w / 2.0, 300, fitSize(c.cr(), line, 30, w - 120), pal::white, darken(band, 0.45), 5);
-    return c.png();
+    return c.png(false, true);
 }
 
 Bytes titleBanner(int w, int h, const std::string& text, Rgb fill, Rgb ribbon) {
@@ -134,14 +134,14 @@ Bytes titleBanner(int w, int h, const std::string& text, Rgb fill, Rgb ribbon) {
     }
     body(c, inset, 8, w - 2 * inset, h * 0.72, 22, ribbon);
     label(cr, text, w / 2.0, 8 + h * 0.36, fitSize(cr, text, h * 0.4, w - 2 * inset - 30), fill);
-    return c.png();
+    return c.png(false, true);
 }
 
 // A bare bold word on a transparent picture, sized to its box.
 Bytes word(int w, int h, const std::string& text, Rgb fill, double size) {
     Canvas c(w, h);
     label(c.cr(), text, w / 2.0, h / 2.0, fitSize(c.cr(), text, size, w - 24), fill);
-    return c.png();
+    return c.png(false, true);
 }
 
 // --- Backgrounds and titles ------------------------------------------------------------
@@ -209,7 +209,7 @@ Bytes backdrop(Rgb top, Rgb bottom, Rgb hill1, Rgb hill2, double sunX, double su
         setColor(cr, cols[i % 5], 0.55);
         cairo_fill(cr);
     }
-    return c.png(true);
+    return c.png(true, true);
 }
 
 // "Quilmore" in round bold letters, each its own warm colour, with a magnifier over the o.
@@ -248,7 +248,7 @@ Bytes title(int w, int h) {
     starPath(cr, 40, h * 0.78, 14, 6);
     fillShaded(cr, pal::lemon, h * 0.78 - 14, h * 0.78 + 14);
     stroke(cr, 2.5);
-    return c.png();
+    return c.png(false, true);
 }
 
 // --- Small icons -----------------------------------------------------------------------
@@ -377,7 +377,7 @@ Bytes markerFrame(int k, Rgb ring) {
     cairo_set_line_width(cr, 1.3);
     setColor(cr, darken(ring, 0.4), 0.8);
     cairo_stroke(cr);
-    return c.png();
+    return c.png(false, true);
 }
 
 // A round socket for the progress row and the counters.
@@ -387,7 +387,7 @@ Bytes countdownFrame(int n) {
     Canvas c(52, 52);
     slot(c, n <= 5 ? pal::coral : pal::orange);
     label(c.cr(), std::to_string(n), 26, 26, n >= 10 ? 20 : 24, pal::white, pal::outline, 3.5);
-    return c.png();
+    return c.png(false, true);
 }
 
 Bytes chapterCard(int chapter) {
@@ -448,7 +448,7 @@ Bytes chapterCard(int chapter) {
     label(cr, title, 270, 70, 44, pal::white, pal::outline);
     label(cr, subtitles[chapter - 1], 270, 120, fitSize(cr, subtitles[chapter - 1], 24, 290), darken(band, 0.25),
           pal::cream, 4);
-    return c.png();
+    return c.png(false, true);
 }
 
 Bytes levelBox(int level) {
@@ -469,7 +469,7 @@ Bytes levelBox(int level) {
         fillShaded(cr, pal::gold, h - 32, h - 16);
         stroke(cr, 1.8);
     }
-    return c.png();
+    return c.png(false, true);
 }
 
 Bytes heart(int part) {  // 0 back, 1 front, 2 left half, 3 right half
@@ -482,7 +482,7 @@ Bytes heart(int part) {  // 0 back, 1 front, 2 left half, 3 right half
         heartPath(cr, cx, cy, w - 8, h - 8);
         fillShaded(cr, hex(0x7A5A54), 4, h - 4, 0.1, 0.2);
         stroke(cr, kLine);
-        return c.png();
+        return c.png(false, true);
     }
     if (part >= 2) {
         // Clip to one side of a zigzag crack down the middle.
@@ -506,7 +506,7 @@ Bytes heart(int part) {  // 0 back, 1 front, 2 left half, 3 right half
     cairo_restore(cr);
     setColor(cr, pal::white, 0.6);
     cairo_fill(cr);
-    return c.png();
+    return c.png(false, true);
 }
 
 Bytes nightShade(bool hole) {
@@ -527,7 +527,7 @@ Bytes nightShade(bool hole) {
     cairo_set_source(cr, g);
     cairo_paint(cr);
     cairo_pattern_destroy(g);
-    return c.png();
+    return c.png();  // the soft edge keeps every step of its alpha
 }
 
 Bytes torch() {
@@ -581,7 +581,7 @@ Bytes torch() {
     fillShaded(cr, pal::lemon, -2, 10, 0.5);
     stroke(cr, kLine);
     cairo_restore(cr);
-    return c.png();
+    return c.png(false, true);
 }
 
 Bytes flash() {
@@ -639,7 +639,7 @@ Bytes stopwatch(int w, int h) {
     circlePath(cr, cx, cy, r * 0.08);
     setColor(cr, pal::outline);
     cairo_fill(cr);
-    return c.png();
+    return c.png(false, true);
 }
 
 Bytes star(int size) {
@@ -653,7 +653,7 @@ Bytes star(int size) {
     starPath(cr, m, m + 4, m * 0.5, m * 0.24);
     setColor(cr, pal::lemon, 0.7);
     cairo_fill(cr);
-    return c.png();
+    return c.png(false, true);
 }
 
 // --- The table of every interface picture ----------------------------------------------
@@ -695,7 +695,7 @@ const std::map<std::string, Producer>& pictures() {
                 setColor(cr, pass ? pal::white : pal::outline);
                 cairo_stroke(cr);
             }
-            return c.png();
+            return c.png(false, true);
         };
         // Loading bars and frames.
         auto trough = [](int w, int h) {
@@ -706,7 +706,7 @@ const std::map<std::string, Producer>& pictures() {
             roundedRect(c.cr(), 8, 8, w - 16, h - 16, (h - 16) / 2.0);
             setColor(c.cr(), hex(0x5E3A28), 0.8);
             cairo_fill(c.cr());
-            return c.png();
+            return c.png(false, true);
         };
         auto filling = [](int w, int h) {
             Canvas c(w, h);
@@ -728,7 +728,7 @@ const std::map<std::string, Producer>& pictures() {
             cairo_restore(cr);
             roundedRect(cr, 2, 2, w - 4, h - 4, (h - 4) / 2.0);
             stroke(cr, 2.5);
-            return c.png();
+            return c.png(false, true);
         };
         t["Loding_Screen_Progress_2.png"] = [trough] { return trough(480, 56); };
         t["Loding_Screen_Progress_1.png"] = [filling] { return filling(466, 42); };
@@ -742,7 +742,7 @@ const std::map<std::string, Producer>& pictures() {
             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
             fillShaded(cr, pal::gold, 3, 115);
             stroke(cr, kLine);
-            return c.png();
+            return c.png(false, true);
         };
         for (int k = 1; k <= 3; ++k)
             t["Loading_0" + std::to_string(k) + ".png"] = [k] {
@@ -760,7 +760,7 @@ const std::map<std::string, Producer>& pictures() {
                     circlePath(cr, 162 + d * 20, 30, lit ? 4.5 : 2.8);
                     cairo_fill(cr);
                 }
-                return c.png();
+                return c.png(false, true);
             };
         // Chapters and levels.
         for (int k = 1; k <= 3; ++k) t["Chapter_0" + std::to_string(k) + ".png"] = [k] { return chapterCard(k); };
@@ -775,13 +775,13 @@ const std::map<std::string, Producer>& pictures() {
             setColor(cr, pal::white);
             cairo_fill_preserve(cr);
             stroke(cr, 2.5);
-            return c.png();
+            return c.png(false, true);
         };
         t["Lock_Button.png"] = [] {
             Canvas c(84, 92);
             disc(c, 42, 48, 34, hex(0x9C7B6E));
             padlock(c.cr(), 42, 48, 52);
-            return c.png();
+            return c.png(false, true);
         };
         for (int level = 1; level <= 50; ++level) {
             char name[40];
@@ -794,32 +794,32 @@ const std::map<std::string, Producer>& pictures() {
             setColor(c.cr(), pal::ink, 0.55);
             cairo_fill(c.cr());
             padlock(c.cr(), 56, 62, 56);
-            return c.png();
+            return c.png(false, true);
         };
         // Pop-ups and panels.
         t["Transparent_Bg.png"] = [] {
             Canvas c(768, 1024);
             cairo_set_source_rgba(c.cr(), 0.12, 0.06, 0.05, 0.55);
             cairo_paint(c.cr());
-            return c.png();
+            return c.png(false, true);
         };
         t["Exit_Pop_Up.png"] = [] {
             Canvas c(724, 424);
             panelBody(c, 8, 8, 708, 402);
             label(c.cr(), "Do you want to", 362, 92, 44, pal::coral);
             label(c.cr(), "exit this level?", 362, 150, 44, pal::coral);
-            return c.png();
+            return c.png(false, true);
         };
         t["pausePanel.png"] = [] {
             Canvas c(580, 420);
             panelBody(c, 8, 8, 564, 402, pal::orange);
-            return c.png();
+            return c.png(false, true);
         };
         t["Game_Paused.png"] = [] { return word(440, 96, "Game Paused", pal::orange, 60); };
         t["Level_Panel.png"] = [] {
             Canvas c(600, 640);
             panelBody(c, 8, 8, 584, 622, pal::orange);
-            return c.png();
+            return c.png(false, true);
         };
         t["Panel_Up.png"] = [] {
             Canvas c(580, 136);
@@ -836,7 +836,7 @@ const std::map<std::string, Producer>& pictures() {
                 stroke(cr, kLine);
             }
             body(c, 50, 14, 480, 96, 26, pal::berry);
-            return c.png();
+            return c.png(false, true);
         };
         t["Complete.png"] = [] { return word(470, 84, "Level Complete", pal::gold, 54); };
         t["Level_Failed.png"] = [] { return word(470, 84, "Level Failed", pal::peach, 54); };
@@ -899,7 +899,7 @@ const std::map<std::string, Producer>& pictures() {
             cairo_fill_preserve(c.cr());
             stroke(c.cr(), kLine);
             robotFace(c.cr(), 85, 92, 96);
-            return c.png();
+            return c.png(false, true);
         };
         t["Big_Watch.png"] = [] { return stopwatch(160, 176); };
         t["Difference.png"] = [] { return titleBanner(460, 120, "Difference", pal::white, pal::orange); };
@@ -933,7 +933,7 @@ const std::map<std::string, Producer>& pictures() {
             cairo_move_to(cr, 0, top ? edge - 5 : edge + 5);
             cairo_line_to(cr, 768, top ? edge - 5 : edge + 5);
             stroke(cr, 3, pal::gold, 0.8);
-            return c.png(true);
+            return c.png(true, true);
         };
         t["Panel_Up_Side.png"] = [bar] { return bar(106, true); };
         t["Panel_Down_Side.png"] = [bar] { return bar(90, false); };
@@ -950,25 +950,25 @@ const std::map<std::string, Producer>& pictures() {
             stroke(cr, 2.5, pal::outline);
             roundedRect(cr, 1, 1, 766, 420, 6);
             stroke(cr, 2, pal::gold, 0.7);
-            return c.png();
+            return c.png(false, true);
         };
         t["Frame_Up_Part.png"] = frame;
         t["Frame_Down_Part.png"] = frame;
         t["Numeric_Panel.png"] = [] {
             Canvas c(140, 58);
             body(c, 6, 5, 128, 46, 23, pal::cream, 4);
-            return c.png();
+            return c.png(false, true);
         };
         for (int n = 0; n <= 7; ++n)
             t["Numeric_Sequence_" + std::to_string(n) + ".png"] = [n] {
                 Canvas c(100, 44);
                 label(c.cr(), std::to_string(n), 30, 22, 32, pal::coral, pal::outline, 4.5);
-                return c.png();
+                return c.png(false, true);
             };
         t["Numeric_Sequence_77.png"] = [] {
             Canvas c(100, 44);
             label(c.cr(), "/7", 66, 22, 30, pal::orange, pal::outline, 4.5);
-            return c.png();
+            return c.png(false, true);
         };
         t["Empty_Icon.png"] = [] {
             Canvas c(52, 52);
@@ -980,25 +980,25 @@ const std::map<std::string, Producer>& pictures() {
             setColor(cr, darken(hex(0xE9C9A4), 0.2), 0.6);
             cairo_fill(cr);
             label(cr, "?", 26, 27, 20, pal::cream, darken(hex(0xE9C9A4), 0.45), 3);
-            return c.png();
+            return c.png(false, true);
         };
         t["Right_Icon.png"] = [] {
             Canvas c(52, 52);
             slot(c, pal::green);
             checkMark(c.cr(), 26, 27, 22);
-            return c.png();
+            return c.png(false, true);
         };
         t["Computer_Icon.png"] = [] {
             Canvas c(52, 52);
             slot(c, pal::teal);
             robotFace(c.cr(), 26, 28, 30);
-            return c.png();
+            return c.png(false, true);
         };
         t["rapidrushclose.png"] = [] {
             Canvas c(52, 52);
             slot(c, pal::red);
             crossMark(c.cr(), 26, 26, 18);
-            return c.png();
+            return c.png(false, true);
         };
         t["Mark.png"] = [] {  // a glint over a filled slot
             Canvas c(52, 52);
@@ -1011,7 +1011,7 @@ const std::map<std::string, Producer>& pictures() {
             setColor(cr, pal::white);
             cairo_fill_preserve(cr);
             stroke(cr, 1.5, pal::gold);
-            return c.png();
+            return c.png(false, true);
         };
         for (int n = 1; n <= 20; ++n) {
             char name[16];
@@ -1021,7 +1021,7 @@ const std::map<std::string, Producer>& pictures() {
         t["Pause_Button.png"] = [] {
             Canvas c(68, 68);
             disc(c, 34, 33, 27, pal::coral);
-            return c.png();
+            return c.png(false, true);
         };
         t["Pause_Icon.png"] = [] {
             Canvas c(68, 68);
@@ -1031,7 +1031,7 @@ const std::map<std::string, Producer>& pictures() {
                 cairo_fill_preserve(c.cr());
                 stroke(c.cr(), 2.5);
             }
-            return c.png();
+            return c.png(false, true);
         };
         t["Play_Icon.png"] = [] {
             Canvas c(68, 68);
@@ -1042,19 +1042,19 @@ const std::map<std::string, Producer>& pictures() {
             setColor(c.cr(), pal::white);
             cairo_fill_preserve(c.cr());
             stroke(c.cr(), 2.5);
-            return c.png();
+            return c.png(false, true);
         };
         t["Cancel_Button.png"] = [] {
             Canvas c(60, 60);
             disc(c, 30, 30, 24, pal::red, 3);
             crossMark(c.cr(), 30, 30, 20);
-            return c.png();
+            return c.png(false, true);
         };
         t["Robot_In_Panel.png"] = [] {
             Canvas c(50, 50);
             disc(c, 25, 25, 22, pal::teal, 2);
             robotFace(c.cr(), 25, 27, 30);
-            return c.png();
+            return c.png(false, true);
         };
         t["Life_Heart_Back_Part.png"] = [] { return heart(0); };
         t["Life_Heart_Front_Part.png"] = [] { return heart(1); };
@@ -1071,12 +1071,12 @@ const std::map<std::string, Producer>& pictures() {
             cairo_fill_preserve(cr);
             stroke(cr, 2.5);
             label(cr, "Level", 52, 26, 22, pal::white, pal::outline, 4);
-            return c.png();
+            return c.png(false, true);
         };
         t["Hint_Bulb.png"] = [] {
             Canvas c(66, 72);
             bulb(c.cr(), 33, 34, 62);
-            return c.png();
+            return c.png(false, true);
         };
         t["Hint_Bulb_Light.png"] = [] {
             Canvas c(100, 100);
@@ -1091,7 +1091,7 @@ const std::map<std::string, Producer>& pictures() {
         t["Hint_Numeric_Round.png"] = [] {
             Canvas c(34, 34);
             disc(c, 17, 17, 14, pal::berry, 0);
-            return c.png();
+            return c.png(false, true);
         };
         for (int n = 0; n <= 20; ++n) {
             char name[32];
@@ -1099,7 +1099,7 @@ const std::map<std::string, Producer>& pictures() {
             t[name] = [n] {
                 Canvas c(34, 34);
                 label(c.cr(), std::to_string(n), 17, 17, n >= 10 ? 15 : 18, pal::white, pal::outline, 3);
-                return c.png();
+                return c.png(false, true);
             };
         }
         t["Timer.png"] = [] {
@@ -1107,7 +1107,7 @@ const std::map<std::string, Producer>& pictures() {
             roundedRect(c.cr(), 3, 3, 74, 34, 15);
             fillShaded(c.cr(), pal::cream, 3, 37, 0.5, 0.08);
             stroke(c.cr(), 2.5);
-            return c.png();
+            return c.png(false, true);
         };
         t["clock-part.png"] = [] {
             // The face is centred 3.6 units below the picture's centre, on the hands' pivot.
@@ -1128,7 +1128,7 @@ const std::map<std::string, Producer>& pictures() {
                 cairo_line_to(cr, 31 + 19.5 * std::cos(a), 37.6 + 19.5 * std::sin(a));
                 stroke(cr, 1.5);
             }
-            return c.png();
+            return c.png(false, true);
         };
         t["Clock_Minutes_Hand.png"] = [] {
             // Turned about its bottom left corner.
@@ -1136,7 +1136,7 @@ const std::map<std::string, Producer>& pictures() {
             roundedRect(c.cr(), 0, 0, 5, 19, 2.5);
             setColor(c.cr(), pal::outline);
             cairo_fill(c.cr());
-            return c.png();
+            return c.png(false, true);
         };
         t["Clock_Hour_Hand.png"] = [] {
             Canvas c(5, 12);
@@ -1144,7 +1144,7 @@ const std::map<std::string, Producer>& pictures() {
             setColor(c.cr(), pal::berry);
             cairo_fill_preserve(c.cr());
             stroke(c.cr(), 1);
-            return c.png();
+            return c.png(false, true);
         };
         t["Clock_Round.png"] = [] {
             Canvas c(10, 10);
@@ -1152,7 +1152,7 @@ const std::map<std::string, Producer>& pictures() {
             setColor(c.cr(), pal::gold);
             cairo_fill_preserve(c.cr());
             stroke(c.cr(), 1.5);
-            return c.png();
+            return c.png(false, true);
         };
         t["clickincircle.png"] = [] {
             Canvas c(42, 42);
