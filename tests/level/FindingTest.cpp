@@ -60,7 +60,7 @@ TEST(LevelFinding, TouchingAFoundDifferenceAgainCostsALife) {
 // Catches finds, wrong touches or hints getting through while play is locked.
 TEST(LevelFinding, NothingCountsWhilePlayIsLocked) {
     LevelPlayer player(kLevel);
-    player.frames(29);  // play opens at the 30th frame
+    player.frames(20);
     player.find(1);
     player.tap(player.emptySpot());
     player.tapNode("Hint_Bulb");

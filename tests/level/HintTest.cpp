@@ -137,3 +137,13 @@ TEST(LevelHints, RapidRushHintOnLevel32FollowsTheRounds) {
     EXPECT_EQ(player.play().rapidmissed, 1);
     EXPECT_EQ(player.play().hinttarget, 3);
 }
+
+// Catches the stock going unsaved when nothing has set the store pointer.
+TEST(LevelHints, SavesTheStockWithoutAStorePointer) {
+    LevelPlayer player(3);
+    player.openPlay();
+    HintUseeD = nullptr;
+    player.tapNode("Hint_Bulb");
+    EXPECT_EQ(player.storedValues("HintScore"), std::vector<int>{5});
+    EXPECT_EQ(engine::Settings::getInstance()->getIntegerForKey("HintScore", -1), 5);
+}

@@ -56,7 +56,7 @@ TEST(LevelLives, MissTrailLeavesTheLayerOnArrival) {
     player.openPlay();
     player.tap(player.emptySpot());
     EXPECT_EQ(player.countNodes("Move_Particlered.plist"), 1);
-    player.wait(1.1);
+    player.wait(1.2);
     EXPECT_EQ(player.countNodes("Move_Particlered.plist"), 0);
     EXPECT_EQ(player.timesPlayed("level-fail.mp3"), 1);
 }

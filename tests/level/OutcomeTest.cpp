@@ -13,20 +13,23 @@ void findAll(LevelPlayer& player) {
 
 // Plays a rush level round by round: true finds the round's difference, false lets it run out.
 void playRounds(LevelPlayer& player, const std::vector<bool>& wins) {
-    for (bool win : wins) {
-        player.openPlay();
-        if (win) {
+    for (std::size_t round = 1; round <= wins.size(); ++round) {
+        for (int frame = 0; frame < 600 && !(player.play().rapidround == int(round) && levelscenevar == 0); ++frame) {
+            player.frames(1);
+        }
+        ASSERT_EQ(levelscenevar, 0) << "round " << round << " never opened";
+        if (wins[round - 1]) {
             for (int i = 1; i <= 7; ++i) {
-                const SimpleLevel& layer = player.play();
-                if (!player.isFound(i) && layer.Mark_Icon_Up[i]->getPositionX() >= 0.0f) {
+                if (!player.isFound(i) && player.play().Mark_Icon_Up[i]->getPositionX() >= 0.0f) {
                     player.find(i);
                     break;
                 }
             }
-        } else {
-            player.wait(20.0);
         }
-        player.wait(0.6);
+        for (int frame = 0; frame < 1500 && findobject < int(round); ++frame) {
+            player.frames(1);
+        }
+        ASSERT_EQ(findobject, int(round));
     }
 }
 }  // namespace
