@@ -66,6 +66,8 @@ struct SimSession::Impl : engine::RuntimeObserver, engine::SettingsObserver {
     std::vector<ordered_json> events;
     ScriptedJava* java = nullptr;  // owned by the engine's Java bridge
     std::unique_ptr<engine::HeadlessPlatform> platform;
+    // Frames begun: events during a frame carry the time that frame reaches.
+    unsigned long frames = 0;
     bool started = false;
     bool closing = false;
     // Overlays on the play layer at the last look, so each is reported once.
@@ -75,7 +77,7 @@ struct SimSession::Impl : engine::RuntimeObserver, engine::SettingsObserver {
         if (closing) {
             return;
         }
-        ordered_json event = {{"t", roundForTrace(platform ? platform->now() : 0.0)}, {"ev", ev}};
+        ordered_json event = {{"t", roundForTrace(seconds())}, {"ev", ev}};
         for (auto& [key, value] : fields.items()) {
             event[key] = std::move(value);
         }
@@ -84,6 +86,8 @@ struct SimSession::Impl : engine::RuntimeObserver, engine::SettingsObserver {
             sink(event);
         }
     }
+
+    double seconds() const { return double(frames) / 60.0; }
 
     TraceFn tracer() {
         return [this](const std::string& ev, ordered_json fields) { emit(ev, std::move(fields)); };
@@ -266,6 +270,7 @@ void SimSession::frame() {
     if (!impl_->platform || ended()) {
         return;
     }
+    ++impl_->frames;
     impl_->platform->advanceFrame();
     impl_->lookForOverlays();
 }
@@ -351,7 +356,7 @@ bool SimSession::ended() const {
 }
 
 double SimSession::now() const {
-    return impl_->platform ? impl_->platform->now() : 0.0;
+    return impl_->seconds();
 }
 
 const std::vector<ordered_json>& SimSession::events() const {
