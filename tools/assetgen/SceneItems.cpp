@@ -1,5 +1,7 @@
 // Drawings of the scene objects. Each is drawn about its centre, 'size' high, in the house
 // style: flat colour with a soft top light, a warm dark outline and a few highlights.
+//
+// Index: [Shared strokes] [Outdoors] [Indoors and town] [Far and fantastic] [The kind table]
 #include "SceneItems.h"
 
 #include <algorithm>
@@ -8,6 +10,8 @@
 
 namespace art {
 namespace {
+
+// [Shared strokes] ------------------------------------------------------------------
 
 thread_local double gLine = 2;  // outline width of the item being drawn (threads draw side by side)
 
@@ -81,7 +85,7 @@ void leaf(cairo_t* cr, double x, double y, double len, double angle, Rgb c) {
     paint(cr, c, y - len * 0.3, y + len * 0.3);
 }
 
-// --- outdoors ---
+// [Outdoors] --------------------------------------------------------------------------
 
 void flower(cairo_t* cr, const Item& it, double s) {
     cairo_move_to(cr, 0, -s * 0.1);
@@ -526,7 +530,7 @@ void duck(cairo_t* cr, const Item& it, double s) {
     flat(cr, pal::ink);
 }
 
-// --- indoors and town ---
+// [Indoors and town] ------------------------------------------------------------------
 
 void cup(cairo_t* cr, const Item& it, double s) {
     groundShadow(cr, s * 0.85, s * 0.44);
@@ -814,7 +818,7 @@ void bottle(cairo_t* cr, const Item& it, double s) {
     shine(cr, -s * 0.1, -s * 0.05, s * 0.03, s * 0.1, 0.5);
 }
 
-// --- far and fantastic ---
+// [Far and fantastic] -----------------------------------------------------------------
 
 void planet(cairo_t* cr, const Item& it, double s) {
     circle(cr, 0, 0, s * 0.3);
@@ -1141,6 +1145,8 @@ void mitten(cairo_t* cr, const Item& it, double s) {
     cairo_rectangle(cr, -s * 0.28, s * 0.28, s * 0.52, s * 0.18);
     paint(cr, it.detail ? pal::teal : pal::cream, s * 0.28, s * 0.46);
 }
+
+// [The kind table] ---------------------------------------------------------------------
 
 using DrawFn = void (*)(cairo_t*, const Item&, double);
 

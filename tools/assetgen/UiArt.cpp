@@ -1,6 +1,9 @@
 // The interface pictures: backgrounds, titles, panels, buttons, bars, icons, markers and
 // the night shade. One style throughout: flat warm shapes, a dark outline, a soft top-lit
 // shading, rounded corners and a soft shadow under everything that floats.
+//
+// Index: [Shapes] [Buttons and panels] [Backgrounds and titles] [Small icons]
+//        [The table of every interface picture]
 #include "LevelArt.h"
 #include "Producers.h"
 
@@ -13,7 +16,7 @@ namespace {
 
 constexpr double kLine = 3.0;  // outline width of interface shapes
 
-// --- Shapes ----------------------------------------------------------------------------
+// [Shapes] ----------------------------------------------------------------------------
 
 void circlePath(cairo_t* cr, double cx, double cy, double r) {
     cairo_new_sub_path(cr);
@@ -75,7 +78,7 @@ void disc(Canvas& c, double cx, double cy, double r, Rgb fill, double shadow = 4
     cairo_fill(cr);
 }
 
-// --- Buttons and panels ----------------------------------------------------------------
+// [Buttons and panels] ----------------------------------------------------------------
 
 Bytes button(int w, int h, const std::string& text, Rgb fill, double size = 0) {
     Canvas c(w, h);
@@ -144,7 +147,7 @@ Bytes word(int w, int h, const std::string& text, Rgb fill, double size) {
     return c.png(false, true);
 }
 
-// --- Backgrounds and titles ------------------------------------------------------------
+// [Backgrounds and titles] ------------------------------------------------------------
 
 void cloud(cairo_t* cr, double x, double y, double s, double alpha) {
     cairo_new_path(cr);
@@ -251,7 +254,7 @@ Bytes title(int w, int h) {
     return c.png(false, true);
 }
 
-// --- Small icons -----------------------------------------------------------------------
+// [Small icons] -----------------------------------------------------------------------
 
 void checkMark(cairo_t* cr, double cx, double cy, double s) {
     cairo_move_to(cr, cx - s * 0.5, cy);
@@ -536,51 +539,38 @@ Bytes torch() {
     const int w = 130, h = 260;
     Canvas c(w, h);
     cairo_t* cr = c.cr();
-    cairo_translate(cr, 14, 23);
-    cairo_rotate(cr, -0.42);  // along the handle, down and to the right
     const double len = 245;
     softShadow(c, [&](cairo_t* m) {
         cairo_translate(m, 14, 23);
         cairo_rotate(m, -0.42);
-        roundedRect(m, -20, 10, 40, len - 20, 14);
+        roundedRect(m, -14, 4, 28, len - 24, 10);
     }, 4, 4, 6, 0.3);
-    cairo_save(cr);
-    cairo_rotate(cr, M_PI / 2 - 0.42 + 0.42);
-    cairo_restore(cr);
-    // Handle.
-    cairo_save(cr);
-    cairo_rotate(cr, -0.0);
-    cairo_restore(cr);
-    cairo_new_path(cr);
-    cairo_save(cr);
-    cairo_rotate(cr, 0.0);
-    cairo_restore(cr);
-    // Draw in a frame where the torch points along -y from the lamp.
-    cairo_save(cr);
-    cairo_rotate(cr, 0.0);
-    roundedRect(cr, -15, 40, 30, len - 60, 10);
+    cairo_translate(cr, 14, 23);
+    cairo_rotate(cr, -0.42);  // along the handle, down and to the right
+    // Drawn along +y from the lamp, in the frame rotated above; the lamp sits at the
+    // picture's left edge, so the head stays narrow.
+    roundedRect(cr, -11, 40, 22, len - 60, 9);
     fillShaded(cr, pal::coral, 40, len - 20);
     stroke(cr, kLine);
     for (int i = 0; i < 5; ++i) {
-        cairo_move_to(cr, -15, 90 + i * 22);
-        cairo_line_to(cr, 15, 90 + i * 22);
+        cairo_move_to(cr, -11, 92 + i * 22);
+        cairo_line_to(cr, 11, 92 + i * 22);
         stroke(cr, 2, darken(pal::coral, 0.35));
     }
-    roundedRect(cr, -10, 60, 20, 14, 4);
-    fillShaded(cr, pal::gold, 60, 74);
+    roundedRect(cr, -7, 58, 14, 16, 4);
+    fillShaded(cr, pal::gold, 58, 74);
     stroke(cr, 2.5);
     // Head, wider towards the lamp.
-    cairo_move_to(cr, -15, 42);
-    cairo_line_to(cr, -24, 6);
-    cairo_line_to(cr, 24, 6);
-    cairo_line_to(cr, 15, 42);
+    cairo_move_to(cr, -11, 42);
+    cairo_line_to(cr, -14, 6);
+    cairo_line_to(cr, 14, 6);
+    cairo_line_to(cr, 11, 42);
     cairo_close_path(cr);
     fillShaded(cr, hex(0xC9CED6), 6, 42);
     stroke(cr, kLine);
-    roundedRect(cr, -26, -2, 52, 12, 5);
+    roundedRect(cr, -15, -2, 30, 12, 5);
     fillShaded(cr, pal::lemon, -2, 10, 0.5);
     stroke(cr, kLine);
-    cairo_restore(cr);
     return c.png(false, true);
 }
 
@@ -656,7 +646,7 @@ Bytes star(int size) {
     return c.png(false, true);
 }
 
-// --- The table of every interface picture ----------------------------------------------
+// [The table of every interface picture] ----------------------------------------------
 
 const std::map<std::string, Producer>& pictures() {
     static const std::map<std::string, Producer> table = [] {
