@@ -18,6 +18,8 @@ struct ChapterCase {
     int openChapters;
 };
 
+void PrintTo(const ChapterCase& c, std::ostream* out) { *out << "locknumber " << c.locknumber; }
+
 class ChapterLocking : public testing::TestWithParam<ChapterCase> {};
 }  // namespace
 

@@ -16,6 +16,10 @@ struct PlacementCase {
     float expected;
 };
 
+void PrintTo(const PlacementCase& c, std::ostream* out) {
+    *out << "y " << c.designY << ", banner " << c.banner << ", device height " << c.deviceHeight;
+}
+
 class IconAdPlacement : public testing::TestWithParam<PlacementCase> {};
 }  // namespace
 

@@ -20,6 +20,10 @@ struct LockCase {
     int lastOpen;  // levels first..lastOpen are open
 };
 
+void PrintTo(const LockCase& c, std::ostream* out) {
+    *out << "chapter " << c.chapter << ", locknumber " << c.locknumber;
+}
+
 class LevelLocking : public testing::TestWithParam<LockCase> {};
 
 std::unique_ptr<SimSession> startLevelSelect(int chapter, int lock) {
@@ -80,6 +84,10 @@ struct SavedCase {
     std::optional<int> stored;
     int expected;
 };
+
+void PrintTo(const SavedCase& c, std::ostream* out) {
+    *out << "stored " << (c.stored ? std::to_string(*c.stored) : std::string("nothing"));
+}
 
 class SavedProgress : public testing::TestWithParam<SavedCase> {};
 }  // namespace

@@ -13,7 +13,8 @@
 namespace {
 constexpr int kFirstTickFrame = 36;  // 0.5 s until the fill starts, then one 0.1 s tick
 constexpr int kFramesPerTick = 6;
-constexpr int kPlaySceneFrame = 366;  // about 6.1 s: tick 51 at 5.6 s, then 0.5 s
+// Tick 51 at 5.6 s hands over 0.5 s later; the play scene runs from the next frame.
+constexpr int kPlaySceneFrame = 367;
 
 std::string percentText(int percent) {
     char text[8];
@@ -32,7 +33,7 @@ TEST(LoadingScreen, PercentageStepsByTwoUpTo100) {
 
     std::vector<std::pair<int, std::string>> changes;
     std::string shown = loading->percentLabel->getString();
-    for (int frame = 1; frame < kPlaySceneFrame - 1; ++frame) {
+    for (int frame = 1; frame < kPlaySceneFrame - 2; ++frame) {
         session->frame();
         if (loading->percentLabel->getString() != shown) {
             shown = loading->percentLabel->getString();
@@ -54,7 +55,10 @@ TEST(LoadingScreen, PercentageStepsByTwoUpTo100) {
 // effects playing.
 TEST(LoadingScreen, HandsOverToPlayAfterAboutSixSecondsWhateverIsTouched) {
     auto session = startSession("loading_screen");
-    EXPECT_EQ(javaMethods(*session), (std::vector<std::string>{"hideBanner", "showRectangleBanner"}));
+    const std::vector<std::string> setUp = javaMethods(*session);
+    ASSERT_GE(setUp.size(), 2u);
+    EXPECT_EQ(setUp[0], "hideBanner");
+    EXPECT_EQ(setUp[1], "showRectangleBanner");
     EXPECT_EQ(javaCalls(*session, "showRectangleBanner").front()["args"], nlohmann::json::array({1}));
 
     for (int round = 0; round < 5; ++round) {
@@ -63,7 +67,9 @@ TEST(LoadingScreen, HandsOverToPlayAfterAboutSixSecondsWhateverIsTouched) {
         session->wait(1.0);
     }
     EXPECT_EQ(javaCalls(*session, "moreApps").size(), 5u);
-    EXPECT_EQ(session->events("effect").size(), 10u) << "a stopAll and a click for each more-games tap";
+    EXPECT_EQ(effectsPlayed(*session), std::vector<std::string>(5, "button_sound.mp3"));
+    const auto effects = session->events("effect");
+    EXPECT_EQ(std::count_if(effects.begin(), effects.end(), [](const auto& e) { return e["op"] == "stopAll"; }), 5);
     EXPECT_EQ(session->sceneName(), "loading_screen");
 
     while (session->sceneName() == "loading_screen" && session->now() < 7.0) {

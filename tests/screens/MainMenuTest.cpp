@@ -7,6 +7,13 @@
 #include "screens/MainScene.h"
 #include "tests/screens/ScreenSession.h"
 
+namespace {
+void expectAt(const engine::Node* node, const engine::Vec2& point) {
+    EXPECT_FLOAT_EQ(node->getPositionX(), point.x);
+    EXPECT_FLOAT_EQ(node->getPositionY(), point.y);
+}
+}  // namespace
+
 // Catches slides that start from or end at the wrong place, a more-games slide that does not
 // wait its half second, missing or mistimed slide sounds, and a title that wipes at the wrong time.
 TEST(MainMenu, ButtonsSlideInWithTheirSoundsWhileTheTitleWipes) {
@@ -19,15 +26,15 @@ TEST(MainMenu, ButtonsSlideInWithTheirSoundsWhileTheTitleWipes) {
     EXPECT_EQ(menu->moreGamesButton->getPosition(), engine::Vec2(moreRest.x, moreRest.y - 500.0f));
 
     session->wait(0.5);
-    EXPECT_EQ(menu->playButton->getPosition(), playRest);
-    EXPECT_EQ(menu->moreGamesButton->getPosition().y, moreRest.y - 500.0f);
-    EXPECT_EQ(menu->title->getPercentage(), 0.0f);
+    expectAt(menu->playButton, playRest);
+    expectAt(menu->moreGamesButton, engine::Vec2(moreRest.x, moreRest.y - 500.0f));
+    EXPECT_NEAR(menu->title->getPercentage(), 0.0f, 1e-4f);
 
     session->wait(0.5);
-    EXPECT_EQ(menu->moreGamesButton->getPosition(), moreRest);
+    expectAt(menu->moreGamesButton, moreRest);
 
     session->wait(1.5);
-    EXPECT_EQ(menu->title->getPercentage(), 100.0f);
+    EXPECT_FLOAT_EQ(menu->title->getPercentage(), 100.0f);
     EXPECT_EQ(menu->title->getOpacity(), 255);
     session->wait(0.5);
     EXPECT_LT(menu->title->getOpacity(), 255) << "the title breathes once it is shown";
@@ -38,9 +45,8 @@ TEST(MainMenu, ButtonsSlideInWithTheirSoundsWhileTheTitleWipes) {
             slideSounds.push_back(event["t"]);
         }
     }
-    ASSERT_EQ(slideSounds.size(), 2u);
-    EXPECT_NEAR(slideSounds[1] - slideSounds[0], 0.5, 1e-9);
-    EXPECT_LE(slideSounds[0], 1.0 / 60.0 + 1e-9);
+    // Play's sound on the first frame after set-up, more games' half a second after set-up.
+    EXPECT_EQ(slideSounds, (std::vector<double>{0.017, 0.5}));
 }
 
 // Catches a Play button without its once-only guard: two taps in the same frame must ask

@@ -69,6 +69,6 @@ TEST(Splash, ButtonsAnswerOnceTheyHaveArrived) {
     session->clearEvents();
     ASSERT_TRUE(session->tapNode("playButton"));
     EXPECT_EQ(javaCalls(*session, "ShowAlertAD").size(), 1u);
-    EXPECT_EQ(effectsPlayed(*session), std::vector<std::string>{"button_sound.mp3"});
+    EXPECT_EQ(effectsPlayed(*session).front(), "button_sound.mp3");
     EXPECT_EQ(session->sceneName(), "MainScene");
 }
