@@ -154,6 +154,8 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     art::setFontFile(options.labelFont);
 
+    std::set<std::string> levelPictures;
+    for (int level = 1; level <= 50; ++level) levelPictures.insert(assetlist::levelPictureName(level));
     struct Job {
         const assetlist::Asset* asset;
         art::Producer make;
@@ -162,7 +164,7 @@ int main(int argc, char** argv) {
     std::vector<Job> jobs;
     for (const auto& asset : assetlist::all()) {
         const bool wanted = !options.out.empty() && (options.only.empty() || options.only.count(asset.name));
-        const bool level = asset.name.rfind("Level_", 0) == 0 && asset.name.find("Object") == std::string::npos;
+        const bool level = levelPictures.count(asset.name) > 0;
         if (!wanted && !(level && !options.contactSheet.empty())) continue;
         art::Producer make = producerFor(asset, options);
         if (!make) fail("nothing makes " + asset.name);
@@ -174,8 +176,8 @@ int main(int argc, char** argv) {
             fail("not an asset: " + name);
     }
     // The slow ones first, so no thread is left with a long job at the end.
-    std::stable_partition(jobs.begin(), jobs.end(), [](const Job& j) {
-        return j.asset->name.rfind("Level_", 0) == 0 || j.asset->name == "Raze-Vevedor.mp3";
+    std::stable_partition(jobs.begin(), jobs.end(), [&](const Job& j) {
+        return levelPictures.count(j.asset->name) || j.asset->name == "Raze-Vevedor.mp3";
     });
     if (!options.contactSheet.empty()) art::keepThumbnails(true);
     if (!options.out.empty()) fs::create_directories(options.out);
