@@ -54,7 +54,8 @@ private:
     std::shared_ptr<const Font> font_;
 };
 
-// Text metrics of a loaded font.
+// Text metrics of a loaded font. A font size is the em size in points; widths include the
+// kerning of the font's kern table.
 class Font {
 public:
     // Loads a font asset once per name; nullptr when missing or not a TrueType file.
