@@ -40,31 +40,21 @@ INSTANTIATE_TEST_SUITE_P(Core, DelayTimingTest,
                                            DelayCase{0.1f, 3, 6}, DelayCase{2.0f, 0, 120},
                                            DelayCase{1.0f / 3.0f, 0, 20}, DelayCase{0.0f, 0, 1}));
 
-struct RepeatCase {
-    float period;
-    int framesPerRound;
-};
+class RepeatTimingTest : public CoreTest, public ::testing::WithParamInterface<float> {};
 
-class RepeatTimingTest : public CoreTest, public ::testing::WithParamInterface<RepeatCase> {};
-
-// Catches lost leftover time in repeats: a delay-and-call round must stay on its frame grid
-// for a whole minute instead of slipping a frame now and then.
+// Catches lost leftover time in repeats: a delay-and-call round must stay on its grid for a
+// whole minute, also when the period is not a whole number of frames.
 TEST_P(RepeatTimingTest, RepeatedDelayAndCallKeepsItsPeriod) {
-    const RepeatCase& c = GetParam();
+    const float period = GetParam();
     Scene* scene = runScene();
     std::vector<unsigned long> calls;
     scene->runAction(RepeatForever::create(
-        Sequence::create({Delay::create(c.period), Call::create([&] { calls.push_back(Probe::frameNow()); })})));
+        Sequence::create({Delay::create(period), Call::create([&] { calls.push_back(Probe::frameNow()); })})));
     frames(3600);
-    ASSERT_EQ(calls.size(), std::size_t(3600 / c.framesPerRound));
-    for (std::size_t i = 0; i < calls.size(); ++i) {
-        ASSERT_EQ(calls[i], (i + 1) * std::size_t(c.framesPerRound)) << "round " << i;
-    }
+    EXPECT_EQ(calls, core_test::periodFrames(period, 3600));
 }
 
-INSTANTIATE_TEST_SUITE_P(Core, RepeatTimingTest,
-                         ::testing::Values(RepeatCase{1.0f, 60}, RepeatCase{0.1f, 6}, RepeatCase{0.25f, 15},
-                                           RepeatCase{0.3f, 18}));
+INSTANTIATE_TEST_SUITE_P(Core, RepeatTimingTest, ::testing::Values(1.0f, 0.1f, 0.125f, 0.3f, 0.7f));
 
 // Catches actions started from a call-back or a scheduled function stepping in the frame
 // that started them.

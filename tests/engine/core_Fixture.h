@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +15,19 @@
 namespace core_test {
 
 constexpr float kFrame = 1.0f / 60.0f;
+
+// The frames (1-based) at which something due every period seconds happens, up to a frame:
+// time left over in one round counts towards the next, so 0.125 s gives 8, 15, 23, 30, ...
+inline std::vector<unsigned long> periodFrames(double period, unsigned long upTo) {
+    std::vector<unsigned long> frames;
+    for (int round = 1;; ++round) {
+        const auto frame = static_cast<unsigned long>(std::ceil(round * period * 60.0 - 1e-3));
+        if (frame > upTo) {
+            return frames;
+        }
+        frames.push_back(frame);
+    }
+}
 
 // Names parameterised cases after their name field.
 struct CaseName {

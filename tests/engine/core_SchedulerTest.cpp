@@ -7,14 +7,6 @@ using core_test::Probe;
 
 namespace {
 
-std::vector<unsigned long> everyNth(unsigned long n, unsigned long upTo) {
-    std::vector<unsigned long> frames;
-    for (unsigned long f = n; f <= upTo; f += n) {
-        frames.push_back(f);
-    }
-    return frames;
-}
-
 class SchedulerTest : public CoreTest {
 protected:
     void SetUp() override {
@@ -30,10 +22,10 @@ protected:
 // Catches a first call before one interval has passed and an interval that drifts.
 TEST_F(SchedulerTest, RepeatingSelectorRunsEveryIntervalWithoutDrift) {
     probe->schedule(&Probe::tick, 0.1f);
-    probe->schedule(&Probe::tock, 0.25f);
+    probe->schedule(&Probe::tock, 0.125f);
     frames(600);
-    EXPECT_EQ(probe->ticks, everyNth(6, 600));
-    EXPECT_EQ(probe->tocks, everyNth(15, 600));
+    EXPECT_EQ(probe->ticks, core_test::periodFrames(0.1f, 600));
+    EXPECT_EQ(probe->tocks, core_test::periodFrames(0.125f, 600));
 }
 
 // Catches a once-timer that repeats, and a re-schedule that adds a second timer instead of
