@@ -59,6 +59,10 @@ TEST_F(LabelTest, FixedDimensionsAndAlignmentsAreKept) {
     EXPECT_EQ(label->getHorizontalAlignment(), TextHAlignment::Right);
     EXPECT_EQ(label->getVerticalAlignment(), TextVAlignment::Bottom);
 
+    Label* widthOnly = Label::createWithTTF("Hi", "arial.ttf", 30, Size(200, 0));
+    EXPECT_EQ(widthOnly->getContentSize(), Size(200, sizeOf("Hi").height));
+    EXPECT_EQ(Label::createWithTTF("Hi", "absent.ttf", 30, Size(200, 80))->getContentSize(), Size());
+
     Label* free = Label::createWithTTF("1", "arial.ttf", 30);
     const float oneWidth = free->getContentSize().width;
     free->setString("1000");

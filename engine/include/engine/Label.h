@@ -17,7 +17,8 @@ class Label : public Node {
 public:
     // Never nullptr. A missing or unreadable font gives a label of size 0 that keeps its text.
     // With zero dimensions the content size is the text's own size (widest line x line
-    // height x lines); otherwise it is the dimensions and the text is aligned inside them.
+    // height x lines); a dimension above zero replaces that extent and the text is aligned
+    // inside it.
     static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                                 const Size& dimensions = Size(), TextHAlignment hAlign = TextHAlignment::Left,
                                 TextVAlignment vAlign = TextVAlignment::Top);

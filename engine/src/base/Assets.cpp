@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include "base/Files.h"
-#include "engine/Log.h"
 
 namespace engine {
 namespace {
@@ -37,10 +36,7 @@ const std::string& Assets::getRoot() {
 }
 
 std::string Assets::fullPath(const std::string& name) {
-    if (!isSafeName(name)) {
-        log(LogPriority::Warning, "Assets", "refused asset name outside the asset folder");
-        return "";
-    }
+    if (!isSafeName(name)) return "";
     std::string path = root().empty() ? name : root() + "/" + name;
     return isRegularFile(path) ? path : "";
 }

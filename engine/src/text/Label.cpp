@@ -16,7 +16,8 @@
 namespace engine {
 
 std::shared_ptr<const Font> Font::load(const std::string& fontFile) {
-    // Keyed by path, so a changed asset folder loads afresh; unreadable files are cached as nullptr.
+    // Keyed by path, so a changed asset folder loads afresh; unreadable files are cached as
+    // nullptr and reported once per folder.
     static std::map<std::string, std::shared_ptr<const Font>> loaded;
     static std::set<std::string> reported;
     std::shared_ptr<const Font> font;
@@ -30,7 +31,7 @@ std::shared_ptr<const Font> Font::load(const std::string& fontFile) {
             loaded[path] = font;
         }
     }
-    if (!font && reported.insert(fontFile).second)
+    if (!font && reported.insert(Assets::getRoot() + "/" + fontFile).second)
         log(LogPriority::Warning, "Assets", "missing or unreadable font " + fontFile);
     return font;
 }
@@ -64,11 +65,8 @@ void Label::setString(const std::string& text) {
     updateContentSize();
 }
 
+// A fixed dimension wins over the text's own extent; without a font there is nothing to show.
 void Label::updateContentSize() {
-    if (dimensions_.width > 0.0f || dimensions_.height > 0.0f) {
-        setContentSize(dimensions_);
-        return;
-    }
     if (!font_) {
         setContentSize(Size());
         return;
@@ -76,7 +74,9 @@ void Label::updateContentSize() {
     const auto lines = detail::splitLines(text_);
     float widest = 0.0f;
     for (const auto& line : lines) widest = std::max(widest, font_->lineWidth(line, fontSize_));
-    setContentSize(Size(widest, float(lines.size()) * font_->lineHeight(fontSize_)));
+    const float height = float(lines.size()) * font_->lineHeight(fontSize_);
+    setContentSize(Size(dimensions_.width > 0.0f ? dimensions_.width : widest,
+                        dimensions_.height > 0.0f ? dimensions_.height : height));
 }
 
 Label::~Label() = default;
