@@ -11,7 +11,7 @@ Texture* TextureCache::addImage(const std::string& fileName) {
     if (Texture* cached = getTextureForKey(fileName)) return cached;
     // A missing picture is looked for again next time (it may appear), but reported only once.
     std::string path = Assets::fullPath(fileName);
-    auto bytes = path.empty() ? std::nullopt : detail::readFileBytes(path);
+    auto bytes = path.empty() ? std::nullopt : detail::readFileBytes(path, detail::kPngHeaderBytes);
     auto size = bytes ? detail::readPngSize(*bytes) : std::nullopt;
     if (!size) {
         if (!missing_[fileName]) {
