@@ -834,7 +834,7 @@ void designDifference(const Theme& theme, Difference& d, Change change, Random& 
     Item it;
     it.x = cx, it.y = cy;
     // Hosts: a large object placed so that its changing detail sits in the region.
-    if (change == Change::Detail && !theme.hosts.empty() && band.zone == Zone::Ground && r.uniform() < 0.6) {
+    if (change == Change::Detail && !theme.hosts.empty() && band.zone == Zone::Ground && r.uniform() < 0.5) {
         it.kind = r.pick(theme.hosts);
         it.size = std::clamp(R.h() * 1.5, 90.0, 120.0);
         it.color = it.kind == Kind::Tree ? naturalColour(it.kind, r) : r.pick(std::vector<Rgb>{pal::peach, pal::cream, pal::apricot, pal::rose});
@@ -853,6 +853,7 @@ void designDifference(const Theme& theme, Difference& d, Change change, Random& 
         it.kind = r.pick(band.kinds);
         const KindInfo& ki = info(it.kind);
         if (ki.host) continue;
+        if ((it.kind == Kind::Cloud || it.kind == Kind::Bubble) && attempt < 12) continue;  // plain puffs make dull differences
         if (change == Change::Mirror && !ki.asymmetric) continue;
         if (change == Change::Detail && !ki.hasDetail) continue;
         break;
@@ -1117,7 +1118,7 @@ Picture makePicture(int level) {
             if (n >= needed) continue;
             // Too faint: fall back to a plainer, bolder change.
             redo = true;
-            const Change next = round == 0 ? Change::Recolour : Change::Missing;
+            const Change next = round == 0 ? d.change : round == 1 ? Change::Recolour : Change::Missing;
             designDifference(s.theme, d, next, r);
             if (round >= 2) {
                 d.original.size = std::min(fitSize(d.original.kind, d.region, 4), 56.0);

@@ -48,6 +48,18 @@ void blob(cairo_t* cr, Rgb c, double top, double bottom, double light = 0.25, Rg
     cairo_new_path(cr);
 }
 
+// A colour far from c, for a part that changes.
+Rgb contrast(Rgb c) {
+    const Rgb options[] = {pal::teal, pal::berry, pal::gold, pal::plum, pal::mint, pal::coral};
+    Rgb best = options[0];
+    double far = -1;
+    for (const Rgb& o : options) {
+        const double d = (o.r - c.r) * (o.r - c.r) + (o.g - c.g) * (o.g - c.g) + (o.b - c.b) * (o.b - c.b);
+        if (d > far) far = d, best = o;
+    }
+    return best;
+}
+
 void flat(cairo_t* cr, Rgb c, double alpha = 1) {
     setColor(cr, c, alpha);
     cairo_fill(cr);
@@ -102,7 +114,13 @@ void flower(cairo_t* cr, const Item& it, double s) {
     }
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     blob(cr, it.color, -s * 0.5, s * 0.05);
-    circle(cr, 0, -s * 0.22, s * (it.detail ? 0.14 : 0.1));
+    if (it.detail)  // every other petal in a second colour
+        for (int i = 0; i < petals; i += 2) {
+            const double a = i * 2 * M_PI / petals;
+            ellipse(cr, std::cos(a) * s * 0.17, -s * 0.22 + std::sin(a) * s * 0.17, s * 0.12, s * 0.12);
+            flat(cr, it.accent);
+        }
+    circle(cr, 0, -s * 0.22, s * (it.detail ? 0.13 : 0.1));
     paint(cr, it.detail ? pal::plum : pal::gold, -s * 0.32, -s * 0.1);
 }
 
@@ -137,9 +155,20 @@ void mushroom(cairo_t* cr, const Item& it, double s) {
     cairo_curve_to(cr, -s * 0.46, -s * 0.55, s * 0.46, -s * 0.55, s * 0.46, s * 0.05);
     cairo_close_path(cr);
     paint(cr, it.color, -s * 0.4, s * 0.05);
+    if (it.detail) {  // a broad band along the rim instead of spots
+        cairo_save(cr);
+        cairo_move_to(cr, -s * 0.46, s * 0.05);
+        cairo_curve_to(cr, -s * 0.46, -s * 0.55, s * 0.46, -s * 0.55, s * 0.46, s * 0.05);
+        cairo_close_path(cr);
+        cairo_clip(cr);
+        cairo_rectangle(cr, -s * 0.5, -s * 0.14, s, s * 0.2);
+        flat(cr, pal::cream);
+        cairo_restore(cr);
+        return;
+    }
     const double spots[3][3] = {{-0.22, -0.12, 0.08}, {0.1, -0.25, 0.07}, {0.25, -0.05, 0.06}};
-    for (int i = 0; i < (it.detail ? 1 : 3); ++i) {
-        circle(cr, spots[i][0] * s, spots[i][1] * s, spots[i][2] * s * (it.detail ? 1.6 : 1));
+    for (const auto& sp : spots) {
+        circle(cr, sp[0] * s, sp[1] * s, sp[2] * s);
         flat(cr, pal::cream);
     }
 }
@@ -153,9 +182,9 @@ void bush(cairo_t* cr, const Item& it, double s) {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     blob(cr, it.color, -s * 0.48, s * 0.4);
     if (it.detail) {
-        for (int i = 0; i < 5; ++i) {
-            circle(cr, (-0.3 + i * 0.15) * s, (i % 2 ? -0.1 : 0.12) * s, s * 0.07);
-            paint(cr, pal::red, -s * 0.2, s * 0.2);
+        for (int i = 0; i < 6; ++i) {
+            circle(cr, (-0.34 + i * 0.136) * s, (i % 2 ? -0.14 : 0.1) * s, s * 0.1);
+            paint(cr, pal::red, -s * 0.24, s * 0.2);
         }
     }
 }
@@ -179,10 +208,10 @@ void bird(cairo_t* cr, const Item& it, double s) {
     cairo_line_to(cr, -s * 0.55, s * 0.05);
     cairo_close_path(cr);
     paint(cr, darken(it.color, 0.15), -s * 0.25, s * 0.05);
-    cairo_move_to(cr, -s * 0.12, -s * 0.02);
-    cairo_curve_to(cr, -s * 0.05, -s * 0.45, s * 0.2, -s * 0.35, s * 0.12, -s * 0.02);
+    cairo_move_to(cr, -s * 0.22, -s * 0.02);
+    cairo_curve_to(cr, -s * 0.12, -s * 0.55, s * 0.25, -s * 0.42, s * 0.16, -s * 0.02);
     cairo_close_path(cr);
-    paint(cr, it.detail ? pal::berry : lighten(it.color, 0.3), -s * 0.35, 0);
+    paint(cr, it.detail ? contrast(it.color) : lighten(it.color, 0.3), -s * 0.4, 0);
     cairo_move_to(cr, s * 0.38, -s * 0.08);
     cairo_line_to(cr, s * 0.6, 0);
     cairo_line_to(cr, s * 0.38, s * 0.08);
@@ -197,7 +226,7 @@ void butterfly(cairo_t* cr, const Item& it, double s) {
         ellipse(cr, side * s * 0.22, -s * 0.14, s * 0.22, s * 0.24);
         paint(cr, it.color, -s * 0.38, s * 0.1);
         ellipse(cr, side * s * 0.17, s * 0.2, s * 0.15, s * 0.16);
-        paint(cr, it.accent, s * 0.04, s * 0.36);
+        paint(cr, it.detail ? contrast(it.accent) : it.accent, s * 0.04, s * 0.36);
         circle(cr, side * s * 0.22, -s * 0.14, s * (it.detail ? 0.1 : 0.06));
         flat(cr, it.detail ? pal::ink : pal::cream);
     }
@@ -258,9 +287,9 @@ void ladybug(cairo_t* cr, const Item& it, double s) {
     cairo_line_to(cr, 0, s * 0.44);
     stroke(cr, gLine);
     const double spots[6][2] = {{-0.2, -0.08}, {0.2, -0.08}, {-0.22, 0.2}, {0.22, 0.2}, {-0.1, 0.33}, {0.1, 0.33}};
-    for (int i = 0; i < (it.detail ? 2 : 6); ++i) {
-        circle(cr, spots[i][0] * s, spots[i][1] * s, s * 0.07);
-        flat(cr, pal::ink);
+    for (int i = 0; i < 6; ++i) {
+        circle(cr, spots[i][0] * s, spots[i][1] * s, s * (it.detail ? 0.12 : 0.07));
+        flat(cr, it.detail ? pal::cream : pal::ink);
     }
 }
 
@@ -326,9 +355,18 @@ void tree(cairo_t* cr, const Item& it, double s) {
         circle(cr, fruits[i][0] * s, fruits[i][1] * s, s * 0.05);
         paint(cr, pal::red, (fruits[i][1] - 0.05) * s, (fruits[i][1] + 0.05) * s);
     }
-    const Detail d{0.0, -0.2, 0.1};
-    circle(cr, d.dx * s, d.dy * s, s * (it.detail ? 0.1 : 0.075));
-    paint(cr, it.detail ? pal::lavender : pal::gold, (d.dy - 0.1) * s, (d.dy + 0.1) * s);
+    const Detail d{0.0, -0.2, 0.13};
+    if (it.detail) {  // a bird's nest instead of a golden pear
+        ellipse(cr, d.dx * s, d.dy * s + s * 0.03, s * 0.13, s * 0.07);
+        paint(cr, pal::brown, (d.dy - 0.05) * s, (d.dy + 0.1) * s);
+        for (double x : {-0.05, 0.04}) {
+            ellipse(cr, (d.dx + x) * s, (d.dy - 0.01) * s, s * 0.045, s * 0.055);
+            paint(cr, pal::sky, (d.dy - 0.07) * s, (d.dy + 0.05) * s);
+        }
+    } else {
+        circle(cr, d.dx * s, d.dy * s, s * 0.1);
+        paint(cr, pal::gold, (d.dy - 0.1) * s, (d.dy + 0.1) * s);
+    }
 }
 
 void house(cairo_t* cr, const Item& it, double s) {
@@ -348,14 +386,14 @@ void house(cairo_t* cr, const Item& it, double s) {
         cairo_rectangle(cr, side * w * 0.26 - w * 0.08, s * 0.08, w * 0.16, s * 0.16);
         paint(cr, pal::sky, s * 0.08, s * 0.24);
     }
-    circle(cr, 0, -s * 0.2, s * 0.1);
-    paint(cr, it.detail ? pal::lemon : pal::sky, -s * 0.3, -s * 0.1);
+    circle(cr, 0, -s * 0.2, s * 0.12);
+    paint(cr, it.detail ? pal::lemon : pal::sky, -s * 0.32, -s * 0.08);
     if (it.detail) {
-        cairo_move_to(cr, -s * 0.1, -s * 0.2);
-        cairo_line_to(cr, s * 0.1, -s * 0.2);
-        cairo_move_to(cr, 0, -s * 0.3);
-        cairo_line_to(cr, 0, -s * 0.1);
-        stroke(cr, gLine);
+        cairo_move_to(cr, -s * 0.12, -s * 0.2);
+        cairo_line_to(cr, s * 0.12, -s * 0.2);
+        cairo_move_to(cr, 0, -s * 0.32);
+        cairo_line_to(cr, 0, -s * 0.08);
+        stroke(cr, gLine * 1.4);
     }
 }
 
@@ -545,8 +583,8 @@ void cup(cairo_t* cr, const Item& it, double s) {
     cairo_curve_to(cr, s * 0.1, s * 0.44, -s * 0.1, s * 0.44, -s * 0.26, s * 0.38);
     cairo_close_path(cr);
     paint(cr, it.color, -s * 0.3, s * 0.4);
-    cairo_rectangle(cr, -s * 0.3, -s * 0.05, s * 0.6, s * 0.12);
-    flat(cr, it.detail ? pal::berry : it.accent);
+    cairo_rectangle(cr, -s * 0.29, -s * 0.1, s * 0.58, s * 0.22);
+    flat(cr, it.detail ? contrast(it.accent) : it.accent);
     ellipse(cr, 0, -s * 0.3, s * 0.32, s * 0.07);
     paint(cr, pal::brown, -s * 0.37, -s * 0.23);
     for (double x : {-0.1, 0.1}) {
@@ -571,12 +609,13 @@ void teapot(cairo_t* cr, const Item& it, double s) {
     stroke(cr, gLine * 1.3, it.color);
     ellipse(cr, 0, s * 0.08, s * 0.38, s * 0.32);
     paint(cr, it.color, -s * 0.24, s * 0.4);
-    ellipse(cr, 0, -s * 0.22, s * 0.2, s * 0.06);
-    paint(cr, it.accent, -s * 0.28, -s * 0.16);
-    circle(cr, 0, -s * 0.32, s * 0.06);
-    paint(cr, it.accent, -s * 0.38, -s * 0.26);
-    circle(cr, 0, s * 0.1, s * 0.1);
-    flat(cr, it.detail ? pal::berry : pal::cream);
+    const Rgb lid = it.detail ? contrast(it.accent) : it.accent;
+    ellipse(cr, 0, -s * 0.22, s * 0.22, s * 0.07);
+    paint(cr, lid, -s * 0.29, -s * 0.15);
+    circle(cr, 0, -s * 0.32, s * 0.07);
+    paint(cr, lid, -s * 0.39, -s * 0.25);
+    circle(cr, 0, s * 0.1, s * 0.15);
+    flat(cr, it.detail ? lid : pal::cream);
 }
 
 void books(cairo_t* cr, const Item& it, double s) {
@@ -627,7 +666,7 @@ void wallClock(cairo_t* cr, const Item& it, double s) {
     circle(cr, 0, 0, s * 0.47);
     paint(cr, it.color, -s * 0.47, s * 0.47);
     circle(cr, 0, 0, s * 0.37);
-    fillShaded(cr, pal::cream, -s * 0.37, s * 0.37, 0.5, 0.05);
+    fillShaded(cr, it.detail ? pal::lemon : pal::cream, -s * 0.37, s * 0.37, 0.5, 0.05);
     stroke(cr, gLine * 0.8);
     for (int i = 0; i < 12; ++i) {
         const double a = i * M_PI / 6;
@@ -666,7 +705,7 @@ void painting(cairo_t* cr, const Item& it, double s) {
     cairo_rectangle(cr, -w, -h, 2 * w, 2 * h);
     paint(cr, it.color, -h, h);
     cairo_rectangle(cr, -w * 0.8, -h * 0.74, w * 1.6, h * 1.48);
-    paint(cr, pal::sky, -h, h);
+    paint(cr, it.detail ? pal::apricot : pal::sky, -h, h);  // a sunset instead of a blue sky
     cairo_move_to(cr, -w * 0.8, h * 0.74);
     cairo_curve_to(cr, -w * 0.3, -h * 0.1, w * 0.1, h * 0.2, w * 0.8, -h * 0.1);
     cairo_line_to(cr, w * 0.8, h * 0.74);
@@ -684,7 +723,7 @@ void ball(cairo_t* cr, const Item& it, double s) {
     cairo_curve_to(cr, -s * 0.2, s * 0.15, s * 0.2, s * 0.15, s * 0.42, 0);
     stroke(cr, gLine * 1.6, it.accent);
     if (it.detail) {
-        starShape(cr, s * 0.14, s * 0.06);
+        starShape(cr, s * 0.26, s * 0.12);
         flat(cr, pal::cream);
     }
     shine(cr, -s * 0.15, -s * 0.2, s * 0.09, s * 0.05);
@@ -696,6 +735,11 @@ void candle(cairo_t* cr, const Item& it, double s) {
     paint(cr, pal::gold, s * 0.37, s * 0.49);
     roundedRect(cr, -s * 0.11, -s * 0.12, s * 0.22, s * 0.55, 3);
     paint(cr, it.color, -s * 0.12, s * 0.43);
+    if (it.detail)  // stripes round the candle
+        for (int i = 0; i < 3; ++i) {
+            cairo_rectangle(cr, -s * 0.11, -s * 0.05 + i * s * 0.16, s * 0.22, s * 0.07);
+            flat(cr, contrast(it.color));
+        }
     cairo_move_to(cr, 0, -s * 0.12);
     cairo_line_to(cr, 0, -s * 0.2);
     stroke(cr, gLine);
@@ -786,7 +830,7 @@ void cupcake(cairo_t* cr, const Item& it, double s) {
     cairo_line_to(cr, s * 0.22, s * 0.45);
     cairo_line_to(cr, -s * 0.22, s * 0.45);
     cairo_close_path(cr);
-    paint(cr, it.accent, 0, s * 0.45);
+    paint(cr, it.detail ? contrast(it.accent) : it.accent, 0, s * 0.45);
     for (double x : {-0.12, 0.0, 0.12}) {
         cairo_move_to(cr, x * s, s * 0.03);
         cairo_line_to(cr, x * s * 0.8, s * 0.42);
@@ -813,8 +857,8 @@ void bottle(cairo_t* cr, const Item& it, double s) {
     cairo_curve_to(cr, -s * 0.2, -s * 0.1, -s * 0.2, -s * 0.18, -s * 0.06, -s * 0.25);
     cairo_close_path(cr);
     paint(cr, it.color, -s * 0.48, s * 0.45);
-    cairo_rectangle(cr, -s * 0.2, s * 0.05, s * 0.4, s * 0.2);
-    paint(cr, it.detail ? pal::coral : pal::cream, s * 0.05, s * 0.25);
+    cairo_rectangle(cr, -s * 0.2, s * 0.0, s * 0.4, s * 0.32);
+    paint(cr, it.detail ? contrast(it.color) : pal::cream, s * 0.0, s * 0.32);
     shine(cr, -s * 0.1, -s * 0.05, s * 0.03, s * 0.1, 0.5);
 }
 
@@ -867,7 +911,7 @@ void rocket(cairo_t* cr, const Item& it, double s) {
         cairo_line_to(cr, side * s * 0.25, s * 0.32);
         cairo_line_to(cr, side * s * 0.08, s * 0.28);
         cairo_close_path(cr);
-        paint(cr, it.accent, s * 0.05, s * 0.32);
+        paint(cr, it.detail ? contrast(it.accent) : it.accent, s * 0.05, s * 0.32);
     }
     cairo_move_to(cr, 0, -s * 0.5);
     cairo_curve_to(cr, s * 0.2, -s * 0.3, s * 0.16, s * 0.1, s * 0.12, s * 0.3);
@@ -962,7 +1006,7 @@ void jellyfish(cairo_t* cr, const Item& it, double s) {
         cairo_move_to(cr, x, 0);
         cairo_curve_to(cr, x + s * 0.08, s * 0.15, x - s * 0.08, s * 0.3, x + s * 0.03, s * 0.48);
     }
-    stroke(cr, gLine * 1.2, darken(it.color, 0.2));
+    stroke(cr, gLine * (it.detail ? 2.4 : 1.2), it.detail ? contrast(it.color) : darken(it.color, 0.2));
     cairo_move_to(cr, -s * 0.38, s * 0.02);
     cairo_curve_to(cr, -s * 0.4, -s * 0.55, s * 0.4, -s * 0.55, s * 0.38, s * 0.02);
     cairo_close_path(cr);
@@ -992,9 +1036,9 @@ void coral(cairo_t* cr, const Item& it, double s) {
     }
     stroke(cr, s * 0.16, it.color);
     if (it.detail)
-        for (int i = 0; i < 3; ++i) {
-            circle(cr, branches[i + 2][2] * s, branches[i + 2][3] * s, s * 0.06);
-            flat(cr, pal::lemon);
+        for (int i = 0; i < 4; ++i) {
+            circle(cr, branches[i + 1][2] * s, branches[i + 1][3] * s, s * 0.1);
+            paint(cr, pal::lemon, (branches[i + 1][3] - 0.1) * s, (branches[i + 1][3] + 0.1) * s);
         }
 }
 
@@ -1030,7 +1074,7 @@ void potion(cairo_t* cr, const Item& it, double s) {
     cairo_save(cr);
     circle(cr, 0, s * 0.12, s * 0.3);
     cairo_clip(cr);
-    cairo_rectangle(cr, -s * 0.4, s * 0.02, s * 0.8, s * 0.5);
+    cairo_rectangle(cr, -s * 0.4, it.detail ? s * 0.24 : s * 0.02, s * 0.8, s * 0.5);
     flat(cr, it.color);
     cairo_restore(cr);
     shine(cr, -s * 0.12, -s * 0.02, s * 0.05, s * 0.08, 0.6);
@@ -1081,7 +1125,7 @@ void lollipop(cairo_t* cr, const Item& it, double s) {
         if (i == 0) cairo_move_to(cr, x, y);
         else cairo_line_to(cr, x, y);
     }
-    stroke(cr, gLine * 1.5, it.detail ? pal::teal : pal::cream);
+    stroke(cr, gLine * (it.detail ? 3.2 : 1.5), it.detail ? pal::teal : pal::cream);
 }
 
 void tower(cairo_t* cr, const Item& it, double s) {
@@ -1102,10 +1146,10 @@ void tower(cairo_t* cr, const Item& it, double s) {
     roundedRect(cr, -w * 0.35, s * 0.28, w * 0.7, s * 0.22, w * 0.3);
     paint(cr, pal::brown, s * 0.28, s * 0.5);
     cairo_new_path(cr);
-    cairo_move_to(cr, -s * 0.07, s * 0.06);
-    cairo_line_to(cr, -s * 0.07, -s * 0.06);
-    cairo_arc(cr, 0, -s * 0.06, s * 0.07, M_PI, 2 * M_PI);
-    cairo_line_to(cr, s * 0.07, s * 0.06);
+    cairo_move_to(cr, -s * 0.09, s * 0.07);
+    cairo_line_to(cr, -s * 0.09, -s * 0.06);
+    cairo_arc(cr, 0, -s * 0.06, s * 0.09, M_PI, 2 * M_PI);
+    cairo_line_to(cr, s * 0.09, s * 0.07);
     cairo_close_path(cr);
     paint(cr, it.detail ? pal::lemon : hex(0x5A3D6B), -s * 0.13, s * 0.06);
 }
@@ -1237,9 +1281,9 @@ void drawItem(cairo_t* cr, const Item& item) {
 Detail detailOf(const Item& item) {
     const double s = item.size;
     switch (item.kind) {
-    case Kind::Tree: return {0.0, -0.2 * s, 0.11 * s};
-    case Kind::House: return {0.0, -0.2 * s, 0.11 * s};
-    case Kind::Tower: return {0.0, -0.03 * s, 0.1 * s};
+    case Kind::Tree: return {0.0, -0.2 * s, 0.14 * s};
+    case Kind::House: return {0.0, -0.2 * s, 0.13 * s};
+    case Kind::Tower: return {0.0, -0.02 * s, 0.11 * s};
     default: return {0, 0, 0.5 * s};
     }
 }
