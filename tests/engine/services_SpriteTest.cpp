@@ -20,6 +20,19 @@ TEST_F(ServicesTest, SpriteTakesThePictureSizeAndDecodesPixelsOnDemand) {
     EXPECT_EQ(pixels[3], 255);
 }
 
+// Catches a size read that gives up on pictures whose header needs the chunks after it (a
+// palette), also when a long chunk comes first.
+TEST_F(ServicesTest, PalettedPicturesAreSizedAndDecoded) {
+    writeFile("palette.png", palettedPngBytes(5, 3));
+    writeFile("padded.png", palettedPngBytes(4, 2, 100000));
+    Sprite* palette = Sprite::create("palette.png");
+    EXPECT_EQ(palette->getContentSize(), Size(5, 3));
+    const auto& pixels = palette->getTexture()->getPixels();
+    ASSERT_EQ(pixels.size(), 5u * 3u * 4u);
+    EXPECT_EQ(pixels[2], 255);  // palette entry 1 is blue
+    EXPECT_EQ(Sprite::create("padded.png")->getContentSize(), Size(4, 2));
+}
+
 // Catches a cache that loads a picture twice, drops it while sprites use it, or survives a reset.
 TEST_F(ServicesTest, TextureCacheKeepsOneTexturePerNameUntilReset) {
     writePng("a.png", 4, 4);

@@ -13,14 +13,14 @@ struct PictureSize {
     int height = 0;
 };
 
-// The signature and the header chunk, which hold the size.
-inline constexpr std::size_t kPngHeaderBytes = 33;
+// Enough for the chunks before the pixel data of nearly every PNG (a palette comes first).
+inline constexpr std::size_t kPngHeaderProbeBytes = 64 * 1024;
 
 // Larger pictures are treated as unreadable rather than trusted with a huge allocation.
 inline constexpr int kMaxPictureSide = 16384;
 
-// The size in the PNG header (the first kPngHeaderBytes suffice); nullopt for anything but a
-// PNG of sane dimensions.
+// The size in the PNG header (the chunks before the pixel data suffice); nullopt for anything
+// but a PNG of sane dimensions.
 std::optional<PictureSize> readPngSize(const std::vector<unsigned char>& bytes);
 // Decodes to 8-bit RGBA, rows top to bottom; empty when the data cannot be decoded.
 std::vector<std::uint8_t> decodePngRgba(const std::vector<unsigned char>& bytes, PictureSize expected);

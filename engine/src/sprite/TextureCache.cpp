@@ -11,8 +11,13 @@ Texture* TextureCache::addImage(const std::string& fileName) {
     if (Texture* cached = getTextureForKey(fileName)) return cached;
     // A missing picture is looked for again next time (it may appear), but reported only once.
     std::string path = Assets::fullPath(fileName);
-    auto bytes = path.empty() ? std::nullopt : detail::readFileBytes(path, detail::kPngHeaderBytes);
+    auto bytes = path.empty() ? std::nullopt : detail::readFileBytes(path, detail::kPngHeaderProbeBytes);
     auto size = bytes ? detail::readPngSize(*bytes) : std::nullopt;
+    // Long chunks before the pixel data: the whole file holds the header for sure.
+    if (!size && bytes && bytes->size() == detail::kPngHeaderProbeBytes) {
+        bytes = detail::readFileBytes(path);
+        size = bytes ? detail::readPngSize(*bytes) : std::nullopt;
+    }
     if (!size) {
         if (!missing_[fileName]) {
             missing_[fileName] = true;
