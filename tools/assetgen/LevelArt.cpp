@@ -717,6 +717,28 @@ Rgb naturalColour(Kind kind, Random& r) {
     }
 }
 
+// Another colour for a recoloured object: kinds with colours of their own keep to
+// believable ones (an autumn bush, a sandstone rock), the rest take a far palette colour.
+Rgb contrasting(Rgb c, Random& r);
+
+Rgb recolour(Kind kind, Rgb c, Random& r) {
+    std::vector<Rgb> options;
+    switch (kind) {
+    case Kind::Bush: case Kind::Tree: case Kind::PineTree: options = {pal::gold, pal::apricot, pal::orange}; break;
+    case Kind::Rock: options = {pal::apricot, pal::lavender, hex(0x8A6E62)}; break;
+    case Kind::Seaweed: options = {pal::coral, pal::plum, pal::gold}; break;
+    case Kind::Moon: options = {pal::apricot, pal::rose, pal::white}; break;
+    case Kind::Star: options = {pal::berry, pal::teal, pal::coral}; break;
+    case Kind::Cloud: case Kind::Bubble: options = {pal::rose, pal::lemon}; break;
+    default: return contrasting(c, r);
+    }
+    Rgb best = options.front();
+    double far = -1;
+    for (const Rgb& o : options)
+        if (colourDistance(o, c) > far) far = colourDistance(o, c), best = o;
+    return best;
+}
+
 Rgb contrasting(Rgb c, Random& r) {
     Rgb best = c;
     double bestD = -1;
@@ -874,7 +896,7 @@ void designDifference(const Theme& theme, Difference& d, Change change, Random& 
     case Change::Missing: d.alternative.hidden = true; break;
     case Change::Recolour:
         if (it.kind == Kind::Cloud || it.kind == Kind::Bubble) d.alternative.hidden = true, d.change = Change::Missing;
-        else d.alternative.color = contrasting(it.color, r);
+        else d.alternative.color = recolour(it.kind, it.color, r);
         break;
     case Change::Resize: d.alternative.size = it.size * 0.55; break;
     case Change::Mirror: d.alternative.flip = !it.flip; break;
@@ -882,7 +904,7 @@ void designDifference(const Theme& theme, Difference& d, Change change, Random& 
     case Change::Swap:
         d.alternative.kind = swapPartner(band, it.kind, r);
         d.alternative.size = std::min(fitSize(d.alternative.kind, R, 5), std::max(40.0, it.size * 1.05));
-        d.alternative.color = contrasting(it.color, r);
+        d.alternative.color = naturalColour(d.alternative.kind, r);
         break;
     case Change::Object: break;
     }

@@ -952,12 +952,12 @@ const std::map<std::string, Producer>& pictures() {
         for (int n = 0; n <= 7; ++n)
             t["Numeric_Sequence_" + std::to_string(n) + ".png"] = [n] {
                 Canvas c(100, 44);
-                label(c.cr(), std::to_string(n), 30, 22, 32, pal::coral, pal::outline, 4.5);
+                label(c.cr(), std::to_string(n), 37, 22, 32, pal::coral, pal::outline, 4.5);
                 return c.png(false, true);
             };
         t["Numeric_Sequence_77.png"] = [] {
             Canvas c(100, 44);
-            label(c.cr(), "/7", 66, 22, 30, pal::orange, pal::outline, 4.5);
+            label(c.cr(), "/7", 63, 22, 30, pal::orange, pal::outline, 4.5);
             return c.png(false, true);
         };
         t["Empty_Icon.png"] = [] {
