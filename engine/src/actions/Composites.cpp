@@ -94,6 +94,7 @@ void Sequence::step(float dt) {
         if (!target_) {
             return;
         }
+        current->stop();
         offset_ += duration;
         ++current_;
         started_ = false;
