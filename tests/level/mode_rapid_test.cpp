@@ -1,0 +1,228 @@
+// Rapid rush: the round countdown and its pictures, a lost round's cross and banner, the
+// differences revealed round by round on levels 12 and 32, and the rating and outcome by
+// rounds won and lost.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "screens/LevelComplate.h"
+#include "screens/LevelFailed.h"
+#include "state/GameState.h"
+#include "tests/level/mode_support.h"
+
+namespace {
+// Runs until round `round` is open for finds.
+bool runToRound(SimSession& session, const SimpleLevel& level, int round) {
+    return runUntil(session, [&] { return levelscenevar == 0 && level.rapidround == round; }, 30.0);
+}
+
+// Plays rounds by a pattern: W finds the round's difference half a second in, L lets the
+// round run out. Returns the moment the last round ended.
+double playRounds(SimSession& session, SimpleLevel& level, const std::string& pattern) {
+    double ended = -1.0;
+    for (char round : pattern) {
+        EXPECT_TRUE(runToRound(session, level, findobject + 1)) << pattern;
+        if (round == 'W') {
+            session.wait(0.5);
+            const int difference = findobject - level.rapidmissed + 1;
+            ended = session.now();
+            tapOn(session, level.Mark_Icon_Up[difference]);
+            EXPECT_TRUE(level.Mark_Icon_Up[difference]->isVisible()) << pattern;
+        } else {
+            const int missed = level.rapidmissed;
+            EXPECT_TRUE(runUntil(session, [&] { return level.rapidmissed > missed; }, 21.0)) << pattern;
+            ended = session.now();
+        }
+    }
+    return ended;
+}
+
+double overlayTime(const SimSession& session, const std::string& name) {
+    for (const auto& event : session.events("overlay")) {
+        if (event["name"] == name) {
+            return event["t"].get<double>();
+        }
+    }
+    return -1.0;
+}
+
+struct Reveal {
+    int roundsWon;  // rounds won when it comes into the picture
+    engine::Sprite* SimpleLevel::*object;
+    int difference;
+    engine::Vec2 a;
+    engine::Vec2 b;
+};
+
+struct RevealCase {
+    int level;
+    std::vector<Reveal> reveals;
+};
+
+class RapidReveals : public testing::TestWithParam<RevealCase> {};
+
+struct RatingCase {
+    std::string rounds;
+    bool won;
+    int stars;
+};
+
+class RapidRating : public testing::TestWithParam<RatingCase> {};
+}  // namespace
+
+// Catches a countdown that skips or repeats a second, a picture out of step with it, a cross
+// on the wrong slot or at the wrong second, and a change of round or counter update that
+// comes early or late.
+TEST(RapidRound, RunsOutAfterTwentySecondsThenBannersTheNextRound) {
+    auto session = startLevel(12);
+    SimpleLevel* level = playLayer(*session);
+    EXPECT_EQ(level->minutelabel->getString(), "00");
+    EXPECT_EQ(level->secondlabel->getString(), "20");
+    session->wait(3.0);
+    EXPECT_TRUE(level->Icon_020[1]->isVisible());
+    EXPECT_EQ(levelscenevar, 0);
+
+    struct Second {
+        double time;
+        const char* label;
+        const char* picture;
+    };
+    for (const Second& s : {Second{4.0, "19", "019.png"}, Second{13.5, "10", "010.png"},
+                            Second{14.5, "09", "09.png"}, Second{22.5, "01", "01.png"}}) {
+        waitUntilTime(*session, s.time);
+        EXPECT_EQ(level->secondlabel->getString(), s.label) << s.time;
+        EXPECT_EQ(level->Icon_020[1]->getFileName(), s.picture) << s.time;
+    }
+    EXPECT_FALSE(level->rapidrushclose[1]->isVisible());
+
+    waitUntilTime(*session, 23.0);
+    EXPECT_EQ(level->secondlabel->getString(), "00");
+    EXPECT_TRUE(level->rapidrushclose[1]->isVisible());
+    EXPECT_FALSE(level->Icon_020[1]->isVisible());
+    EXPECT_EQ(level->rapidmissed, 1);
+    EXPECT_EQ(findobject, 1);
+
+    waitUntilTime(*session, 23.5);
+    EXPECT_EQ(level->rapidround, 2);
+    EXPECT_EQ(level->Difference_Round_02->getFileName(), "Difference_Round_02.png");
+    EXPECT_EQ(level->secondlabel->getString(), "20");
+    EXPECT_EQ(levelscenevar, 1);
+    EXPECT_TRUE(level->Text_Transparent_Bg->isVisible());
+    // The title drops in from above and the round number rises from below, then both leave.
+    waitUntilTime(*session, 24.0);
+    EXPECT_FLOAT_EQ(level->Difference->getPositionY(), 590.0f);
+    EXPECT_FLOAT_EQ(level->Difference_Round_02->getPositionY(), 450.0f);
+    EXPECT_EQ(level->Numeric_Sequence_0->getFileName(), "Numeric_Sequence_1.png");
+    EXPECT_EQ(effectTimes(*session, "ho_clue.mp3"), std::vector<double>{24.0});
+    waitUntilTime(*session, 24.6);
+    EXPECT_FALSE(level->Text_Transparent_Bg->isVisible());
+
+    waitUntilTime(*session, 25.0 - kFrame);
+    EXPECT_EQ(levelscenevar, 1);
+    session->frame();
+    EXPECT_EQ(levelscenevar, 0);
+    EXPECT_TRUE(level->Icon_020[2]->isVisible());
+    EXPECT_FLOAT_EQ(level->Difference->getPositionY(), 2590.0f);
+    EXPECT_FLOAT_EQ(level->Difference_Round_02->getPositionY(), -1550.0f);
+    ASSERT_EQ(effectTimes(*session, "panel_come.mp3").size(), 1u);
+    EXPECT_NEAR(effectTimes(*session, "panel_come.mp3")[0], 23.5 + kFrame, 1e-3);
+}
+
+// Catches a round closed by a find that still gets its cross when its twenty seconds end.
+TEST(RapidRound, AFindAtNineteenSecondsLeavesNoCross) {
+    auto session = startLevel(12);
+    SimpleLevel* level = playLayer(*session);
+    session->wait(22.0);
+    tapOn(*session, level->Mark_Icon_Up[1]);
+    EXPECT_TRUE(level->Mark_Icon_Up[1]->isVisible());
+    EXPECT_FALSE(level->Icon_020[1]->isVisible());
+    // Past the round's twenty seconds, before the change of round 2.0 s after the find.
+    waitUntilTime(*session, 23.5);
+    EXPECT_FALSE(level->rapidrushclose[1]->isVisible());
+    EXPECT_EQ(level->secondlabel->getString(), "01");
+    EXPECT_EQ(level->rapidmissed, 0);
+}
+
+// Catches a late difference that can be found before its round, one revealed at the wrong
+// change of round, with the wrong object, or with its markers anywhere but their places.
+TEST_P(RapidReveals, EachLateDifferenceComesInWithItsObjectAfterTheOnesBeforeIt) {
+    const RevealCase c = GetParam();
+    auto session = startLevel(c.level);
+    SimpleLevel* level = playLayer(*session);
+    for (int round = 1; round <= 7; ++round) {
+        ASSERT_TRUE(runToRound(*session, *level, round));
+        for (const Reveal& r : c.reveals) {
+            const bool shown = level->rapidfound >= r.roundsWon;
+            EXPECT_EQ((level->*r.object)->isVisible(), shown) << "round " << round << ", difference " << r.difference;
+            if (shown) {
+                EXPECT_NEAR(level->Mark_Icon_Up[r.difference]->getPositionX(), r.a.x, 1e-3f);
+                EXPECT_NEAR(level->Mark_Icon_Up[r.difference]->getPositionY(), r.a.y, 1e-3f);
+                EXPECT_NEAR(level->Mark_Icon_Down[r.difference]->getPositionX(), r.b.x, 1e-3f);
+                EXPECT_NEAR(level->Mark_Icon_Down[r.difference]->getPositionY(), r.b.y, 1e-3f);
+            } else {
+                EXPECT_LT(level->Mark_Icon_Up[r.difference]->getBoundingBox().getMaxX(), 0.0f);
+                EXPECT_LT(level->Mark_Icon_Down[r.difference]->getBoundingBox().getMaxX(), 0.0f);
+            }
+        }
+        playRounds(*session, *level, "W");
+    }
+    session->wait(2.0);
+    EXPECT_EQ(childrenOf<LevelComplate>(level).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByLevel, RapidReveals,
+    testing::Values(
+        RevealCase{12,
+                   {{3, &SimpleLevel::Level_Object_04, 4, {172.799316f, 545.352112f}, {172.799316f, 122.591759f}},
+                    {4, &SimpleLevel::Level_Object_05, 5, {376.799194f, 621.971802f}, {376.799194f, 204.619843f}},
+                    {5, &SimpleLevel::Level_Object_06, 6, {671.998962f, 862.647705f}, {671.998962f, 448.000061f}},
+                    {6, &SimpleLevel::Level_Object_07, 7, {739.198975f, 576.901428f}, {739.198975f, 159.5495f}}}},
+        RevealCase{32,
+                   {{1, &SimpleLevel::Level32_Object_06, 2, {532.799072f, 647.211243f}, {532.799072f, 234.366348f}},
+                    {2, &SimpleLevel::Level32_Object_03, 3, {697.198975f, 681.464722f}, {697.198975f, 268.619812f}},
+                    {3, &SimpleLevel::Level32_Object_05, 4, {95.999344f, 777.915405f}, {95.999344f, 374.084595f}},
+                    {4, &SimpleLevel::Level32_Object_01, 5, {542.399048f, 799.549194f}, {542.399048f, 387.605713f}},
+                    {5, &SimpleLevel::Level32_Object_04, 6, {263.999237f, 660.732361f}, {263.999237f, 243.380463f}},
+                    {6, &SimpleLevel::Level32_Object_07, 7, {25.199375f, 588.61969f}, {25.199375f, 183.887497f}}}}));
+
+// Catches a lost round that reveals the next difference anyway, and a hint that points past
+// the difference the round shows.
+TEST(RapidRound, Level32KeepsTheSameDifferenceAfterALostRoundAndTheHintPointsAtIt) {
+    auto session = startLevel(32, {{"hintCurrentValue", "5"}});
+    SimpleLevel* level = playLayer(*session);
+    session->wait(3.5);
+    // Difference 2 is not in the picture yet: its place is just picture.
+    session->tap(532.799072f, 647.211243f);
+    EXPECT_EQ(healthmanage, 2);
+    EXPECT_FALSE(level->Mark_Icon_Up[2]->isVisible());
+
+    playRounds(*session, *level, "WWL");
+    ASSERT_TRUE(runToRound(*session, *level, 4));
+    EXPECT_FALSE(level->Level32_Object_05->isVisible());
+    tapOn(*session, level->Hint_Bulb);
+    EXPECT_EQ(level->hinttarget, 3);
+}
+
+// Catches ratings set at the wrong change of round or from the wrong count, and outcomes that
+// ignore the at-most-three-lost rule or come at the wrong moment.
+TEST_P(RapidRating, RatesByRoundsWonAndDecidesTwoSecondsAfterTheSeventh) {
+    const RatingCase c = GetParam();
+    // The rating an earlier level left must not leak into this one.
+    auto session = startLevel(12, {{"starmanage", "3"}});
+    SimpleLevel* level = playLayer(*session);
+    const double ended = playRounds(*session, *level, c.rounds);
+    session->wait(2.5);
+    const std::string overlay = c.won ? "LevelComplate" : "LevelFailed";
+    EXPECT_NEAR(overlayTime(*session, overlay), ended + 2.0, 1e-3);
+    EXPECT_EQ(childrenOf<LevelComplate>(level).size(), c.won ? 1u : 0u);
+    EXPECT_EQ(childrenOf<LevelFailed>(level).size(), c.won ? 0u : 1u);
+    if (c.won) {
+        EXPECT_EQ(starmanage, c.stars);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ByRounds, RapidRating,
+                         testing::Values(RatingCase{"WWWWWWL", true, 3}, RatingCase{"WWLWWLW", true, 1},
+                                         RatingCase{"WWWLLLW", true, 1}, RatingCase{"LLLLWWW", false, 0}));

@@ -1,0 +1,188 @@
+// The level-complete overlay: what a win saves, the stars and their sounds, the celebration,
+// and where its buttons lead.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/Settings.h"
+#include "screens/Chaptel1LevelScene.h"
+#include "screens/LevelComplate.h"
+#include "state/GameState.h"
+#include "tests/level/mode_support.h"
+
+namespace {
+// Lays the overlay over a plain level as a won level does.
+LevelComplate* showComplete(SimSession& session) {
+    SimpleLevel* level = playLayer(session);
+    level->callLevel(1);
+    auto overlays = childrenOf<LevelComplate>(level);
+    return overlays.empty() ? nullptr : overlays.back();
+}
+
+std::vector<int> storedValues(const SimSession& session, const std::string& key) {
+    std::vector<int> values;
+    for (const auto& event : session.events("store")) {
+        if (event["op"] == "set" && event["key"] == key) {
+            values.push_back(event["value"].get<int>());
+        }
+    }
+    return values;
+}
+
+struct UnlockCase {
+    int level;
+    int lock;
+    int savedLock;
+    bool nextShown;
+};
+
+class CompleteUnlock : public testing::TestWithParam<UnlockCase> {};
+
+struct HintCase {
+    int before;
+    int after;
+    bool saved;
+};
+
+class CompleteHintAward : public testing::TestWithParam<HintCase> {};
+
+struct StarCase {
+    int rating;
+    std::vector<double> starSounds;  // seconds after the overlay appears
+};
+
+class CompleteStars : public testing::TestWithParam<StarCase> {};
+}  // namespace
+
+// Catches an unlock that opens a level on a replay, misses the newest one, is not saved, or
+// depends on level select having set its store; and a next-level button after level 50.
+TEST_P(CompleteUnlock, OpensTheNextLevelOnlyWhenTheNewestIsWon) {
+    const UnlockCase c = GetParam();
+    auto session = startLevel(c.level, {{"locknumber", std::to_string(c.lock)}});
+    // Level select was never visited, so it set no store.
+    ASSERT_EQ(LockUseeD, nullptr);
+    session->clearEvents();
+    LevelComplate* overlay = showComplete(*session);
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(locknumber, c.savedLock);
+    EXPECT_EQ(storedValues(*session, "LevelnumberString"), std::vector<int>{c.savedLock});
+    EXPECT_EQ(engine::Settings::getInstance()->getIntegerForKey("LevelnumberString", 0), c.savedLock);
+    EXPECT_EQ(overlay->nextButton->isVisible(), c.nextShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByLevel, CompleteUnlock,
+                         testing::Values(UnlockCase{7, 7, 8, true}, UnlockCase{3, 8, 8, true},
+                                         UnlockCase{49, 49, 50, true}, UnlockCase{50, 50, 51, false}));
+
+// Catches an award that lifts the stock above 20, skips saving, or saves when nothing changed,
+// also when the play layer's store was never set.
+TEST_P(CompleteHintAward, AddsTwoHintsWhileTheStockStaysAtTwentyOrBelow) {
+    const HintCase c = GetParam();
+    auto session = startLevel(7, {{"hintCurrentValue", std::to_string(c.before)}});
+    HintUseeD = nullptr;
+    session->clearEvents();
+    ASSERT_NE(showComplete(*session), nullptr);
+    EXPECT_EQ(hintCurrentValue, c.after);
+    EXPECT_EQ(storedValues(*session, "HintScore"), c.saved ? std::vector<int>{c.after} : std::vector<int>{});
+    if (c.saved) {
+        EXPECT_EQ(engine::Settings::getInstance()->getIntegerForKey("HintScore", 0), c.after);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ByStock, CompleteHintAward,
+                         testing::Values(HintCase{5, 7, true}, HintCase{18, 20, true}, HintCase{19, 19, false},
+                                         HintCase{20, 20, false}));
+
+// Catches a star shown above the rating, a star or its sound out of step, and a celebration
+// that depends on the rating.
+TEST_P(CompleteStars, AwardsOneStarPerRatingPointWithItsSoundAsItLands) {
+    const StarCase c = GetParam();
+    auto session = startLevel(7);
+    starmanage = c.rating;
+    session->clearEvents();
+    const double shown = session->now();
+    LevelComplate* overlay = showComplete(*session);
+    ASSERT_NE(overlay, nullptr);
+    session->wait(3.0);
+
+    std::vector<double> starSounds;
+    for (double t : effectTimes(*session, "starthorow.mp3")) {
+        starSounds.push_back(t - shown);
+    }
+    ASSERT_EQ(starSounds.size(), c.starSounds.size());
+    for (std::size_t k = 0; k < starSounds.size(); ++k) {
+        EXPECT_NEAR(starSounds[k], c.starSounds[k], 1e-3) << "star " << k + 1;
+    }
+    engine::Sprite* stars[] = {overlay->star1, overlay->star2, overlay->star3};
+    for (int k = 1; k <= 3; ++k) {
+        const bool awarded = k <= int(c.starSounds.size());
+        EXPECT_FLOAT_EQ(stars[k - 1]->getScale(), awarded ? 1.0f : 0.0f) << "star " << k;
+        EXPECT_FLOAT_EQ(stars[k - 1]->getRotation(), awarded ? 720.0f : 0.0f) << "star " << k;
+    }
+    ASSERT_EQ(effectTimes(*session, "win_stage_music.mp3").size(), 1u);
+    EXPECT_NEAR(effectTimes(*session, "win_stage_music.mp3")[0] - shown, 2.0, 1e-3);
+    ASSERT_EQ(effectTimes(*session, "pop_up_open.mp3").size(), 1u);
+    EXPECT_NEAR(effectTimes(*session, "pop_up_open.mp3")[0] - shown, kFrame, 1e-3);
+    EXPECT_FLOAT_EQ(overlay->panelLayer->getScale(), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByRating, CompleteStars,
+                         testing::Values(StarCase{0, {}}, StarCase{1, {1.5}}, StarCase{2, {1.5, 2.0}},
+                                         StarCase{3, {1.5, 2.0, 2.5}}, StarCase{4, {}}));
+
+// Catches a sparkle made at the wrong moment or place, or one that stays in the overlay
+// after it has died out.
+TEST(LevelComplete, SparkleComesAtTwoSecondsAndLeavesWhenFinished) {
+    auto session = startLevel(7);
+    LevelComplate* overlay = showComplete(*session);
+    ASSERT_NE(overlay, nullptr);
+    session->wait(2.0 - kFrame);
+    EXPECT_EQ(overlay->sparkle.get(), nullptr);
+    session->frame();
+    ASSERT_NE(overlay->sparkle.get(), nullptr);
+    EXPECT_EQ(overlay->sparkle->getParent(), overlay);
+    EXPECT_EQ(overlay->sparkle->getName(), "successSparkle_fullScreen.plist");
+    EXPECT_EQ(overlay->sparkle->getPosition(), engine::Vec2(384.0f, 512.0f));
+    EXPECT_FLOAT_EQ(overlay->sparkle->getScale(), 0.5f);
+    EXPECT_EQ(overlay->sparkle->getLocalZOrder(), 100);
+
+    session->wait(10.0);
+    EXPECT_EQ(overlay->sparkle->getParent(), nullptr);
+    EXPECT_EQ(childNamed(overlay, "successSparkle_fullScreen.plist"), nullptr);
+}
+
+// Catches a next-level button that does not raise the level before the loading screen.
+TEST(LevelComplete, NextLevelRaisesTheLevelAndRunsTheLoadingScreen) {
+    auto session = startLevel(12);
+    LevelComplate* overlay = showComplete(*session);
+    ASSERT_NE(overlay, nullptr);
+    session->wait(0.6);
+    tapOn(*session, overlay->nextButton);
+    EXPECT_EQ(levelbgnumber, 13);
+    EXPECT_EQ(session->sceneName(), "loading_screen");
+}
+
+// Catches a level screen reached without the slide from the top, or with a slide of the
+// wrong length.
+TEST(LevelComplete, LevelScreenSlidesInFromTheTopOverOneSecond) {
+    auto session = startLevel(7);
+    LevelComplate* overlay = showComplete(*session);
+    ASSERT_NE(overlay, nullptr);
+    session->wait(0.6);
+    const engine::Vec2 at = screenCentre(overlay->levelScreenButton);
+    session->down(at.x, at.y);
+    session->frame();
+    auto* slide = dynamic_cast<engine::SlideInFromTop*>(engine::Runtime::get().getRunningScene());
+    ASSERT_NE(slide, nullptr);
+    EXPECT_FLOAT_EQ(slide->getDuration(), 1.0f);
+    ASSERT_FALSE(slide->getIncoming()->getChildren().empty());
+    EXPECT_NE(dynamic_cast<Chaptel1LevelScene*>(slide->getIncoming()->getChildren().front()), nullptr);
+    engine::Scene* incoming = slide->getIncoming();
+    EXPECT_NEAR(incoming->getPositionY(), 1024.0f * (1.0f - float(kFrame)), 1e-3f);
+    session->wait(0.5 - kFrame);
+    EXPECT_NEAR(incoming->getPositionY(), 512.0f, 1e-3f);
+    session->wait(0.5);
+    EXPECT_EQ(engine::Runtime::get().getRunningScene(), incoming);
+    EXPECT_FLOAT_EQ(incoming->getPositionY(), 0.0f);
+}
