@@ -99,10 +99,3 @@ inline bool programEnded(const SimSession& session) {
     }
     return false;
 }
-
-// The centre of a node's on-screen box, in design points.
-inline engine::Vec2 centreOf(const engine::Node* node) {
-    const engine::Vec2 corner = node->getParent()->convertToWorldSpace(node->getBoundingBox().origin);
-    const engine::Size size = node->getBoundingBox().size;
-    return {corner.x + size.width * 0.5f, corner.y + size.height * 0.5f};
-}
