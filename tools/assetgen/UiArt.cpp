@@ -809,6 +809,21 @@ const std::map<std::string, Producer>& pictures() {
         t["Level_Panel.png"] = [] {
             Canvas c(600, 640);
             panelBody(c, 8, 8, 584, 622, pal::orange);
+            // Soft rays behind the stars, inside the cream face.
+            cairo_t* cr = c.cr();
+            cairo_save(cr);
+            roundedRect(cr, 22, 22, 556, 594, 24);
+            cairo_clip(cr);
+            for (int i = 0; i < 16; ++i) {
+                const double a = i * M_PI / 8, da = M_PI / 26;
+                cairo_move_to(cr, 300, 200);
+                cairo_line_to(cr, 300 + 700 * std::cos(a - da), 200 + 700 * std::sin(a - da));
+                cairo_line_to(cr, 300 + 700 * std::cos(a + da), 200 + 700 * std::sin(a + da));
+                cairo_close_path(cr);
+            }
+            setColor(cr, pal::apricot, 0.16);
+            cairo_fill(cr);
+            cairo_restore(cr);
             return c.png(false, true);
         };
         t["Panel_Up.png"] = [] {
