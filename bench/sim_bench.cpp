@@ -14,14 +14,20 @@ SimOptions levelOptions() {
 void StartUpOnALevel(benchmark::State& state) {
     for (auto _ : state) {
         SimSession session(levelOptions());
-        benchmark::DoNotOptimize(session.start());
+        if (!session.start()) {
+            state.SkipWithError("the session did not start: are the assets built?");
+            return;
+        }
     }
 }
 BENCHMARK(StartUpOnALevel)->Unit(benchmark::kMicrosecond);
 
 void OneSecondOfPlay(benchmark::State& state) {
     SimSession session(levelOptions());
-    session.start();
+    if (!session.start()) {
+        state.SkipWithError("the session did not start: are the assets built?");
+        return;
+    }
     for (auto _ : state) {
         session.wait(1.0);
         session.clearEvents();
@@ -31,7 +37,10 @@ BENCHMARK(OneSecondOfPlay)->Unit(benchmark::kMicrosecond);
 
 void DumpOfALevel(benchmark::State& state) {
     SimSession session(levelOptions());
-    session.start();
+    if (!session.start()) {
+        state.SkipWithError("the session did not start: are the assets built?");
+        return;
+    }
     session.wait(0.6);
     for (auto _ : state) {
         benchmark::DoNotOptimize(session.dump());
