@@ -26,7 +26,13 @@ engine::FiniteTimeAction* heartHalfFalls(const engine::Vec2& from, float angle, 
     });
 }
 
-std::string twoDigits(int value) { return (value <= 9 ? "0" : "") + std::to_string(value); }
+std::string twoDigits(int value) {
+    std::string text = std::to_string(value);
+    if (value <= 9) {
+        text.insert(text.begin(), '0');
+    }
+    return text;
+}
 }  // namespace
 
 void SimpleLevel::wrongTouch() {
