@@ -147,7 +147,6 @@ protected:
 
 private:
     bool isAncestorOf(const Node* node) const;
-    void detachChild(Node* child);
 
     Vec2 position_;
     Vec2 anchor_{0.5f, 0.5f};

@@ -184,20 +184,18 @@ void Node::removeChild(Node* child) {
     if (!child || child->parent_ != this) {
         return;
     }
+    // Held until the end: the child's onExit may itself remove it.
+    child->retain();
     if (child->running_) {
         child->onExit();
     }
     child->cleanup();
-    detachChild(child);
-}
-
-void Node::detachChild(Node* child) {
     auto it = std::find(children_.begin(), children_.end(), child);
-    if (it == children_.end()) {
-        return;
+    if (it != children_.end()) {
+        children_.erase(it);
+        child->parent_ = nullptr;
+        child->release();
     }
-    children_.erase(it);
-    child->parent_ = nullptr;
     child->release();
 }
 
