@@ -61,10 +61,7 @@ bool QuilmoreApp::applicationDidFinishLaunching() {
     runtime.setShowStats(false);
     runtime.setFrameInterval(1.0f / 60.0f);
 
-    engine::Scene* first = firstSceneFactory ? firstSceneFactory() : Devive_Vavive_Daririd::createScene();
-    if (first) {
-        runtime.runWithScene(first);
-    }
+    runtime.runWithScene(firstSceneFactory ? firstSceneFactory() : Devive_Vavive_Daririd::createScene());
     startMusic();
     return true;
 }

@@ -56,6 +56,45 @@ TEST(SimScript, EveryEventStartsWithTimeAndKind) {
     EXPECT_EQ(run.only("dump").at(0)["t"], 1.783);
 }
 
+// Catches an event with a missing, extra or misordered field.
+TEST(SimScript, EventsHaveTheirFieldsInOrder) {
+    const SimRun run = simulate({"--start", "SimpleLevel"},
+                                "wait 0.6\ntapnode Hint_Bulb\nwait 0.5\ntap 161.999298 723.830933\nwait 0.5\nkey back\n");
+    ASSERT_EQ(run.code, 0);
+    struct Shape {
+        const char* ev;
+        const char* op;  // "" for events without an op
+        std::vector<std::string> keys;
+    };
+    const Shape shapes[] = {
+        {"log", "", {"t", "ev", "tag", "text"}},
+        {"scene", "", {"t", "ev", "name"}},
+        {"music", "play", {"t", "ev", "op", "file", "loop"}},
+        {"music", "volume", {"t", "ev", "op", "value"}},
+        {"music", "pause", {"t", "ev", "op"}},
+        {"effect", "play", {"t", "ev", "op", "file", "loop", "id"}},
+        {"effect", "volume", {"t", "ev", "op", "value"}},
+        {"store", "set", {"t", "ev", "op", "key", "value"}},
+        {"store", "flush", {"t", "ev", "op"}},
+        {"director", "pause", {"t", "ev", "op"}},
+        {"overlay", "", {"t", "ev", "name"}},
+    };
+    for (const Shape& shape : shapes) {
+        const nlohmann::ordered_json* found = nullptr;
+        for (const auto& event : run.events) {
+            if (!found && event["ev"] == shape.ev && (*shape.op == '\0' || event["op"] == shape.op)) {
+                found = &event;
+            }
+        }
+        ASSERT_NE(found, nullptr) << shape.ev << " " << shape.op;
+        std::vector<std::string> keys;
+        for (const auto& item : found->items()) {
+            keys.push_back(item.key());
+        }
+        EXPECT_EQ(keys, shape.keys) << shape.ev << " " << shape.op;
+    }
+}
+
 // Catches Java answers that arrive after the first screen's set-up, missing methods that are
 // still called, and trace fields of the wrong shape.
 TEST(SimScript, JavaAnswersAndMissingMethods) {
@@ -97,7 +136,7 @@ TEST(SimScript, TheGameEndingEndsTheRun) {
     EXPECT_TRUE(run.only("dump").empty());
 }
 
-// Catches a dump missing a contract field, a level block on a screen that is not play, or a
+// Catches a dump missing one of its fields, a level block on a screen that is not play, or a
 // node list without names, paths and boxes.
 TEST(SimScript, DumpShowsSceneStateLevelAndNodes) {
     const SimRun menu = simulate({"--start", "MainScene"}, "dump\n");
