@@ -60,3 +60,26 @@ TEST(LevelLives, MissTrailLeavesTheLayerOnArrival) {
     EXPECT_EQ(player.countNodes("Move_Particlered.plist"), 0);
     EXPECT_EQ(player.timesPlayed("level-fail.mp3"), 1);
 }
+
+// Catches the heart break running at the wrong times: front gone at 1.0 s, halves turned at
+// 1.5 s and fallen at 2.0 s, the fail sound at 1.2 s.
+TEST(LevelLives, HeartBreaksOnTheVirtualClock) {
+    LevelPlayer player(2);
+    player.openPlay();
+    const SimpleLevel& layer = player.play();
+    const engine::Vec2 right = layer.Life_Heart_Right_Part[1]->getPosition();
+    player.tap(player.emptySpot());  // the tap is frame 1 after the touch
+    player.frames(58);
+    EXPECT_TRUE(layer.Life_Heart_Front_Part[1]->isVisible());
+    player.frames(1);
+    EXPECT_FALSE(layer.Life_Heart_Front_Part[1]->isVisible());
+    EXPECT_NEAR(layer.Life_Heart_Right_Part[1]->getRotation(), 0.0f, 0.01f);
+    player.frames(12);
+    EXPECT_EQ(player.timesPlayed("level-fail.mp3"), 1);
+    player.frames(18);
+    EXPECT_EQ(layer.Life_Heart_Right_Part[1]->getRotation(), 90.0f);
+    EXPECT_NEAR(layer.Life_Heart_Right_Part[1]->getPositionX(), right.x + 40, 0.01f);
+    EXPECT_NEAR(layer.Life_Heart_Right_Part[1]->getPositionY(), right.y, 0.01f);
+    player.frames(30);
+    EXPECT_EQ(layer.Life_Heart_Right_Part[1]->getPosition(), engine::Vec2(right.x, right.y - 200));
+}

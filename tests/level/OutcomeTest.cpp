@@ -121,6 +121,17 @@ TEST(LevelOutcome, RapidRushIsDecidedByTheRoundsLost) {
     }
 }
 
+// Catches the rush's result overlay at the wrong time: 2.0 s after the seventh round ends.
+TEST(LevelOutcome, RapidRushOverlayComesTwoSecondsAfterTheLastRound) {
+    LevelPlayer player(12);
+    playRounds(player, std::vector<bool>(7, false));  // returns on the frame round 7 ran out
+    EXPECT_EQ(levelscenevar, 1);
+    player.frames(119);
+    EXPECT_TRUE(player.overlays().empty());
+    player.frames(1);
+    EXPECT_EQ(player.overlays(), std::vector<std::string>{"LevelFailed"});
+}
+
 // Catches a won rush showing the rating a previous level left when its rounds set none
 // (three lost before the last round, which is won).
 TEST(LevelOutcome, RapidRushWinIsRatedByThisLevelsRounds) {

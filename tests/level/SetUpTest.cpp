@@ -144,3 +144,16 @@ TEST(LevelSetUp, LevelNumberOutOfRangeBuildsAnInertLayer) {
         EXPECT_EQ(layer.computermode + layer.rapidmode, 0) << level;
     }
 }
+
+// Catches the ads asked for in the wrong order at set-up, or the banner fitting not repeated.
+TEST(LevelSetUp, AsksForTheTopBannerAndFitsUnderIt) {
+    LevelPlayer player(1);
+    std::vector<std::string> methods;
+    for (const auto& event : player.session().events("java")) {
+        methods.push_back(event["method"]);
+    }
+    EXPECT_EQ(methods, (std::vector<std::string>{"bannerHeight", "rectangleBannerHide", "bannerAdTop", "showIconAd"}));
+    player.session().clearEvents();
+    player.wait(3.0);
+    EXPECT_EQ(player.session().events("java").size(), 3u) << "the banner height once a second";
+}
