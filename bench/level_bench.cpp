@@ -1,10 +1,10 @@
 // How fast a whole level simulates headless, by kind, and how many nodes a long session of
 // play keeps alive at its peak.
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <functional>
 #include <string>
-
-#include <benchmark/benchmark.h>
 
 #include "engine/Node.h"
 #include "level/SimpleLevel.h"
@@ -96,12 +96,9 @@ struct Kind {
 };
 
 const Kind kKinds[] = {
-    {"plain_won", 1, winByFinding},
-    {"plain_lost_on_time", 1, [](SimSession&) {}},
-    {"night_won", 4, winByFinding},
-    {"computer_lost_to_opponent", 8, [](SimSession&) {}},
-    {"rapid_won", 12, winRounds},
-    {"hard_won", 20, winByFinding},
+    {"plain_won", 1, winByFinding}, {"plain_lost_on_time", 1, [](SimSession&) {}},
+    {"night_won", 4, winByFinding}, {"computer_lost_to_opponent", 8, [](SimSession&) {}},
+    {"rapid_won", 12, winRounds},   {"hard_won", 20, winByFinding},
 };
 
 void BM_WholeLevel(benchmark::State& state) {

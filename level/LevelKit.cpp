@@ -2,8 +2,8 @@
 
 #include <utility>
 
-engine::ParticleSystem* addParticles(engine::Node* parent, const char* file, const engine::Vec2& position,
-                                     float scale, float duration) {
+engine::ParticleSystem* addParticles(engine::Node* parent, const char* file, const engine::Vec2& position, float scale,
+                                     float duration) {
     engine::ParticleSystem* system = engine::ParticleSystem::create(file);
     system->setName(file);
     system->setPosition(position);

@@ -21,8 +21,8 @@ inline std::string numberedFile(const char* prefix, int value, const char* suffi
 }
 
 // A particle system named after its file, placed and scaled, added to parent at the effect z-order.
-engine::ParticleSystem* addParticles(engine::Node* parent, const char* file, const engine::Vec2& position,
-                                     float scale, float duration);
+engine::ParticleSystem* addParticles(engine::Node* parent, const char* file, const engine::Vec2& position, float scale,
+                                     float duration);
 
 // Moves a trail to its target in one second, hides it on arrival and drops it from the scene.
 void flyAndVanish(engine::Node* trail, const engine::Vec2& target);

@@ -58,7 +58,7 @@ public:
     // the highest of 3..7 still hidden, else 1 if hidden, else 2.
     int nextUnfoundFromTop() const;
 
-    // ---- Members, in the order the level's data model lists them ---------------------------
+    // ---- The level's nodes and counters ------------------------------------------------------
     engine::Vec2 touchlocation;
     int computerturn = 0;
     int computermode = 0;
@@ -158,7 +158,7 @@ public:
     Retained<engine::ParticleSystem> hintparticle;
     Retained<engine::ParticleSystem> indicationparticle;
 
-    // ---- State beyond the data model -------------------------------------------------------
+    // ---- What keeps a decided level decided and a hint tidy -----------------------------------
     // The current hint's own indication (also put in indicationparticle, which on computer
     // levels may hold the robot burst instead); removed when the hint ends.
     Retained<engine::ParticleSystem> hintindication;

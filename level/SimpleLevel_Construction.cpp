@@ -15,6 +15,11 @@
 namespace {
 const engine::Color3B kBlack{0, 0, 0};
 
+// A design point given with two decimals or fewer: placed in single precision.
+engine::Vec2 pointAt(const Placement& p, float x, float y, float dx = 0.0f, float dy = 0.0f) {
+    return {x * p.sx + dx, y * p.sy + dy};
+}
+
 engine::Sprite* addHidden(engine::Node* parent, const std::string& file, const std::string& name,
                           const engine::Vec2& position, float scale) {
     engine::Sprite* sprite = addSprite(parent, file, name, position, scale, scale);
@@ -32,9 +37,8 @@ engine::Layer* addIntroLayer(engine::Node* parent, const char* name) {
 
 engine::Label* addLabel(engine::Node* parent, const char* text, const char* name, const engine::Vec2& position,
                         float scale) {
-    engine::Label* label = engine::Label::createWithSystemFont(text, "arial.ttf", 30, engine::Size(),
-                                                               engine::TextHAlignment::Left,
-                                                               engine::TextVAlignment::Top);
+    engine::Label* label = engine::Label::createWithSystemFont(
+        text, "arial.ttf", 30, engine::Size(), engine::TextHAlignment::Left, engine::TextVAlignment::Top);
     label->setName(name);
     label->setPosition(position);
     label->setScale(scale);
@@ -44,8 +48,8 @@ engine::Label* addLabel(engine::Node* parent, const char* text, const char* name
 }
 
 // A row of sprites made one by one, then placed side by side: slot i at x0 + step * (i - 1).
-void addRow(engine::Node* parent, engine::Sprite** row, int count, const char* file, const char* member,
-            bool visible, const Placement& p, float x0, float y, float step) {
+void addRow(engine::Node* parent, engine::Sprite** row, int count, const char* file, const char* member, bool visible,
+            const Placement& p, float x0, float y, float step) {
     for (int i = 1; i <= count; ++i) {
         row[i] = addSprite(parent, file, indexedName(member, i), engine::Vec2(), p.sx, p.sy);
         row[i]->setVisible(visible);
@@ -133,7 +137,7 @@ void SimpleLevel::addModeObjects() {
     Level_Object_04 = addHidden(this, "Level_Object_04.png", "Level_Object_04", p.at(172.799316, 540.845093), p.s);
     Level_Object_05 = addHidden(this, "Level_Object_05.png", "Level_Object_05", p.at(375.599182, 621.070435), p.s);
     Level_Object_06 = addHidden(this, "Level_Object_06.png", "Level_Object_06", p.at(669.598999, 862.647705), p.s);
-    Level_Object_07 = addHidden(this, "Level_Object_07.png", "Level_Object_07", engine::Vec2(744 * p.sx, 573 * p.sy), p.s);
+    Level_Object_07 = addHidden(this, "Level_Object_07.png", "Level_Object_07", pointAt(p, 744, 573), p.s);
     Level32_Object_06 =
         addHidden(this, "32Level_Object_06.png", "Level32_Object_06", p.at(525.599121, 636.394348), p.s);
     Level32_Object_03 = addHidden(this, "32Level_Object_03.png", "Level32_Object_03", p.at(700.79895, 680.563354), p.s);
@@ -146,28 +150,28 @@ void SimpleLevel::addModeObjects() {
 
     Night_Mode_Find_Background = addHidden(this, "Night_Mode_Find_Background.png", "Night_Mode_Find_Background",
                                            p.at(123.599312, 577.802795), p.s);
-    Night_Mode_Find_Backgroundfull =
-        addHidden(this, "Night_Mode_Find_Backgroundfull.png", "Night_Mode_Find_Backgroundfull",
-                  engine::Vec2(384 * p.sx, 512 * p.sy), p.s);
+    Night_Mode_Find_Backgroundfull = addHidden(this, "Night_Mode_Find_Backgroundfull.png",
+                                               "Night_Mode_Find_Backgroundfull", pointAt(p, 384, 512), p.s);
 }
 
 void SimpleLevel::addFramesAndPanels() {
     const Placement p = Placement::current();
-    Frame_Up_Part = addSprite(this, "Frame_Up_Part.png", "Frame_Up_Part", engine::Vec2(384 * p.sx, 720 * p.sy), p.s, p.s);
-    Frame_Down_Part =
-        addSprite(this, "Frame_Down_Part.png", "Frame_Down_Part", engine::Vec2(384 * p.sx, 302 * p.sy), p.s, p.s);
+    Frame_Up_Part = addSprite(this, "Frame_Up_Part.png", "Frame_Up_Part", pointAt(p, 384, 720), p.s, p.s);
+    Frame_Down_Part = addSprite(this, "Frame_Down_Part.png", "Frame_Down_Part", pointAt(p, 384, 302), p.s, p.s);
 
     const engine::Vec2 centre(384 * p.sx, 512 * p.sy);
     const engine::Vec2 badge(384 * p.sx, 655 * p.sy);
     computerlayer = addIntroLayer(this, "computerlayer");
-    Computer_Transparent_Bg = addSprite(computerlayer, "Transparent_Bg.png", "Computer_Transparent_Bg", centre, p.s, p.s);
+    Computer_Transparent_Bg =
+        addSprite(computerlayer, "Transparent_Bg.png", "Computer_Transparent_Bg", centre, p.s, p.s);
     Computer_Mode_Panel = addSprite(computerlayer, "Computer_Mode_Panel.png", "Computer_Mode_Panel", centre, p.s, p.s);
     Robot_In_Circle = addSprite(computerlayer, "Robot_In_Circle.png", "Robot_In_Circle", badge, p.s, p.s);
     computerlayer->setScale(0.0f);
 
     rapidlayer = addIntroLayer(this, "rapidlayer");
     Rapid_Transparent_Bg = addSprite(rapidlayer, "Transparent_Bg.png", "Rapid_Transparent_Bg", centre, p.s, p.s);
-    Rapid_Rush_Mode_Panel = addSprite(rapidlayer, "Rapid_Rush_Mode_Panel.png", "Rapid_Rush_Mode_Panel", centre, p.s, p.s);
+    Rapid_Rush_Mode_Panel =
+        addSprite(rapidlayer, "Rapid_Rush_Mode_Panel.png", "Rapid_Rush_Mode_Panel", centre, p.s, p.s);
     Big_Watch = addSprite(rapidlayer, "Big_Watch.png", "Big_Watch", badge, p.s, p.s);
     rapidlayer->setScale(0.0f);
 
@@ -176,16 +180,15 @@ void SimpleLevel::addFramesAndPanels() {
     Hard_Level = addSprite(hardlayer, "Hard-Level.png", "Hard_Level", centre, p.s, p.s);
     hardlayer->setScale(0.0f);
 
-    Cancel_Button = addHidden(this, "Cancel_Button.png", "Cancel_Button", engine::Vec2(2000 * p.sx, 2000 * p.sy), p.s);
-    Panel_Up_Side = addSprite(this, "Panel_Up_Side.png", "Panel_Up_Side", engine::Vec2(384 * p.sx, 982 * p.sy), p.s, p.s);
-    Panel_Down_Side =
-        addSprite(this, "Panel_Down_Side.png", "Panel_Down_Side", engine::Vec2(384 * p.sx, 50 * p.sy), p.s, p.s);
-    Robot_In_Panel = addHidden(this, "Robot_In_Panel.png", "Robot_In_Panel", engine::Vec2(650 * p.sx, 44 * p.sy), p.s);
+    Cancel_Button = addHidden(this, "Cancel_Button.png", "Cancel_Button", pointAt(p, 2000, 2000), p.s);
+    Panel_Up_Side = addSprite(this, "Panel_Up_Side.png", "Panel_Up_Side", pointAt(p, 384, 982), p.s, p.s);
+    Panel_Down_Side = addSprite(this, "Panel_Down_Side.png", "Panel_Down_Side", pointAt(p, 384, 50), p.s, p.s);
+    Robot_In_Panel = addHidden(this, "Robot_In_Panel.png", "Robot_In_Panel", pointAt(p, 650, 44), p.s);
 }
 
 void SimpleLevel::addTopBar() {
     const Placement p = Placement::current();
-    Numeric_Panel = addSprite(this, "Numeric_Panel.png", "Numeric_Panel", engine::Vec2(95 * p.sx, 980 * p.sy), p.s, p.s);
+    Numeric_Panel = addSprite(this, "Numeric_Panel.png", "Numeric_Panel", pointAt(p, 95, 980), p.s, p.s);
     Numeric_Sequence_0 =
         addSprite(this, "Numeric_Sequence_0.png", "Numeric_Sequence_0", p.at(94.799332, 982.535095), p.s, p.s);
     Numeric_Sequence_77 =
@@ -205,10 +208,12 @@ void SimpleLevel::addTopBar() {
 
 void SimpleLevel::addHearts() {
     const Placement p = Placement::current();
-    addRow(this, Life_Heart_Back_Part, kHearts, "Life_Heart_Back_Part.png", "Life_Heart_Back_Part", true, p, 430, 40, 80);
+    addRow(this, Life_Heart_Back_Part, kHearts, "Life_Heart_Back_Part.png", "Life_Heart_Back_Part", true, p, 430, 40,
+           80);
     addRow(this, Life_Heart_Front_Part, kHearts, "Life_Heart_Front_Part.png", "Life_Heart_Front_Part", true, p, 430, 45,
            80);
-    addRow(this, Life_Heart_Left_Part, kHearts, "Life_Heart_Left_Part.png", "Life_Heart_Left_Part", true, p, 430, 45, 80);
+    addRow(this, Life_Heart_Left_Part, kHearts, "Life_Heart_Left_Part.png", "Life_Heart_Left_Part", true, p, 430, 45,
+           80);
     addRow(this, Life_Heart_Right_Part, kHearts, "Life_Heart_Right_Part.png", "Life_Heart_Right_Part", true, p, 430, 45,
            80);
 }
@@ -222,8 +227,8 @@ void SimpleLevel::addLevelNumberAndHint() {
     const engine::Vec2 bulbPoint = p.at(712.79895, 52.281921);
     Hint_Bulb = addSprite(this, "Hint_Bulb.png", "Hint_Bulb", bulbPoint, p.s, p.s);
     Hint_Bulb_Light = addHidden(this, "Hint_Bulb_Light.png", "Hint_Bulb_Light", bulbPoint, p.s);
-    Hint_Bulb_Light->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        {engine::ScaleTo::create(1.0f, 0.6f * p.s), engine::ScaleTo::create(1.0f, p.s)})));
+    Hint_Bulb_Light->runAction(engine::RepeatForever::create(
+        engine::Sequence::create({engine::ScaleTo::create(1.0f, 0.6f * p.s), engine::ScaleTo::create(1.0f, p.s)})));
     const engine::Vec2 countPoint = p.at(682.79895, 64.000214);
     Hint_Numeric_Round = addSprite(this, "Hint_Numeric_Round.png", "Hint_Numeric_Round", countPoint, p.s, p.s);
     Hint_Numeric = addSprite(this, "Hint_Numeric_020.png", "Hint_Numeric", countPoint, p.s, p.s);
@@ -280,7 +285,8 @@ void SimpleLevel::addClock() {
 void SimpleLevel::addMarkers() {
     const Placement p = Placement::current();
     for (int i = 1; i <= kDifferences; ++i) {
-        Mark_Icon_Up[i] = addSprite(this, "Mark_Icon_05.png", indexedName("Mark_Icon_Up", i), engine::Vec2(), p.sx, p.sy);
+        Mark_Icon_Up[i] =
+            addSprite(this, "Mark_Icon_05.png", indexedName("Mark_Icon_Up", i), engine::Vec2(), p.sx, p.sy);
         Mark_Icon_Up[i]->setVisible(false);
     }
     for (int i = 1; i <= kDifferences; ++i) {
@@ -298,9 +304,9 @@ void SimpleLevel::addNightTorchAndBanners() {
     Light = addHidden(Torch_Use, "Light.png", "Light", p.at(14.399382, 237.070587), p.s);
 
     Text_Transparent_Bg = addHidden(this, "Transparent_Bg.png", "Text_Transparent_Bg", centre, p.s);
-    Difference = addSprite(this, "Difference.png", "Difference", engine::Vec2(394 * p.sx, 590 * p.sy + 3000), p.s, p.s);
-    Difference_Round_02 = addSprite(this, "Difference_Round_02.png", "Difference_Round_02",
-                                    engine::Vec2(385 * p.sx, 450 * p.sy - 3000), p.s, p.s);
+    Difference = addSprite(this, "Difference.png", "Difference", pointAt(p, 394, 590, 0, 3000), p.s, p.s);
+    Difference_Round_02 =
+        addSprite(this, "Difference_Round_02.png", "Difference_Round_02", pointAt(p, 385, 450, 0, -3000), p.s, p.s);
 }
 
 void SimpleLevel::addPausePanel() {
@@ -311,10 +317,10 @@ void SimpleLevel::addPausePanel() {
     const engine::Vec2 centre(384 * p.sx, 512 * p.sy);
     Pause_Transparent_Bg = addSprite(pauselayer, "Transparent_Bg.png", "Pause_Transparent_Bg", centre, p.s, p.s);
     pausePanel = addSprite(pauselayer, "pausePanel.png", "pausePanel", centre, p.s, p.s);
-    Game_Paused = addSprite(pauselayer, "Game_Paused.png", "Game_Paused", engine::Vec2(384 * p.sx, 590 * p.sy), p.s, p.s);
+    Game_Paused = addSprite(pauselayer, "Game_Paused.png", "Game_Paused", pointAt(p, 384, 590), p.s, p.s);
     pauseLevel_Screen_Button = addSprite(pauselayer, "pauseLevel_Screen_Button.png", "pauseLevel_Screen_Button",
-                                         engine::Vec2(260 * p.sx, 430 * p.sy), p.s, p.s);
-    Retry_Button = addSprite(pauselayer, "Retry_Button.png", "Retry_Button", engine::Vec2(515 * p.sx, 430 * p.sy), p.s, p.s);
+                                         pointAt(p, 260, 430), p.s, p.s);
+    Retry_Button = addSprite(pauselayer, "Retry_Button.png", "Retry_Button", pointAt(p, 515, 430), p.s, p.s);
     pauselayer->setVisible(false);
 }
 

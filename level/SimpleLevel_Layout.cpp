@@ -45,7 +45,7 @@ void SimpleLevel::placeMarkers() {
 }
 
 void SimpleLevel::startMode() {
-    // Levels 1-3 and 9-11 start plainly before the table is asked.
+    // Levels 1-3 and 9-11 start plainly before the mode table is asked.
     const int withoutBit8 = levelbgnumber & ~8;
     if (withoutBit8 >= 1 && withoutBit8 <= 3) {
         scheduleOnce(&SimpleLevel::modestart, 0.5f);

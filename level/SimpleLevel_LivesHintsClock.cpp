@@ -53,10 +53,9 @@ void SimpleLevel::wrongTouch() {
 
     Cancel_Button->setPosition(touchlocation);
     Cancel_Button->setVisible(true);
-    Cancel_Button->runAction(engine::Sequence::create({engine::RotateTo::create(0.1f, -20.0f),
-                                                       engine::RotateTo::create(0.1f, 20.0f),
-                                                       engine::RotateTo::create(0.1f, -20.0f),
-                                                       engine::RotateTo::create(0.1f, 20.0f)}));
+    Cancel_Button->runAction(
+        engine::Sequence::create({engine::RotateTo::create(0.1f, -20.0f), engine::RotateTo::create(0.1f, 20.0f),
+                                  engine::RotateTo::create(0.1f, -20.0f), engine::RotateTo::create(0.1f, 20.0f)}));
     Cancel_Button->runAction(engine::Sequence::create({engine::Delay::create(0.5f), engine::Hide::create()}));
     levelfailed();
 }

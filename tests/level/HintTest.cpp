@@ -22,7 +22,8 @@ TEST(LevelHints, PointsAtTheHighestUnfoundDifference) {
         std::vector<int> unfound;
         int target;
     };
-    for (const Case& c : std::vector<Case>{{{1, 2, 3, 4, 5, 6, 7}, 7}, {{1, 2, 5}, 5}, {{1, 2}, 1}, {{2}, 2}, {{3, 6}, 6}}) {
+    for (const Case& c :
+         std::vector<Case>{{{1, 2, 3, 4, 5, 6, 7}, 7}, {{1, 2, 5}, 5}, {{1, 2}, 1}, {{2}, 2}, {{3, 6}, 6}}) {
         LevelPlayer player(3);
         player.openPlay();
         findAllBut(player, c.unfound);

@@ -2,12 +2,12 @@
 // design points, finds differences where the layout table puts them, and reads the layer.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/Math.h"
 #include "engine/Node.h"

@@ -107,10 +107,9 @@ TEST(LevelOutcome, RapidRushIsDecidedByTheRoundsLost) {
         std::string overlay;
         int stars;  // of a win; 0 for a loss
     };
-    for (const Case& c : std::vector<Case>{
-             {{true, true, false, true, true, false, true}, "LevelComplate", 1},
-             {{true, true, true, true, true, true, false}, "LevelComplate", 3},
-             {{false, false, false, false, true, true, true}, "LevelFailed", 0}}) {
+    for (const Case& c : std::vector<Case>{{{true, true, false, true, true, false, true}, "LevelComplate", 1},
+                                           {{true, true, true, true, true, true, false}, "LevelComplate", 3},
+                                           {{false, false, false, false, true, true, true}, "LevelFailed", 0}}) {
         LevelPlayer player(32, {{"starmanage", "0"}});
         playRounds(player, c.rounds);
         player.wait(2.5);

@@ -68,19 +68,17 @@ TEST(LevelPause, ResumeRestoresOnlyWhatThePauseStopped) {
             player.find(i);
         }
     };
-    for (const Case& c : std::vector<Case>{
-             {"plain", 1, [](LevelPlayer& player) { player.openPlay(); }, true},
-             {"intro", 40, [](LevelPlayer& player) { player.wait(1.0); }, false},
-             {"rush round", 12, [](LevelPlayer& player) { player.openPlay(); }, false},
-             {"rush round change",
-              12,
-              [](LevelPlayer& player) {
-                  player.openPlay();
-                  player.find(1);
-                  player.wait(2.5);
-              },
-              false},
-             {"decided", 1, findAll, false}}) {
+    for (const Case& c : std::vector<Case>{{"plain", 1, [](LevelPlayer& player) { player.openPlay(); }, true},
+                                           {"intro", 40, [](LevelPlayer& player) { player.wait(1.0); }, false},
+                                           {"rush round", 12, [](LevelPlayer& player) { player.openPlay(); }, false},
+                                           {"rush round change", 12,
+                                            [](LevelPlayer& player) {
+                                                player.openPlay();
+                                                player.find(1);
+                                                player.wait(2.5);
+                                            },
+                                            false},
+                                           {"decided", 1, findAll, false}}) {
         LevelPlayer player(c.level);
         c.before(player);
         const int playBefore = levelscenevar;

@@ -97,14 +97,30 @@ TEST(LevelSetUp, DrawsInTheOrderOfSetUp) {
     LevelPlayer player(1);
     const SimpleLevel& layer = player.play();
     const std::vector<const engine::Node*> order = {
-        layer.levelbg,          layer.Level_Object_04,   layer.Night_Mode_Find_Background,
-        layer.Frame_Up_Part,    layer.computerlayer,     layer.hardlayer,
-        layer.Cancel_Button,    layer.Panel_Up_Side,     layer.Numeric_Sequence_0,
-        layer.Empty_Icon[1],    layer.Mark[7],           layer.Pause_Icon,
-        layer.Life_Heart_Back_Part[1], layer.Life_Heart_Right_Part[3], layer.levellabel,
-        layer.Hint_Numeric,     layer.clocklayer,        layer.secondlabel,
-        layer.Mark_Icon_Up[1],  layer.Mark_Icon_Down[7], layer.Torch_Use,
-        layer.Difference_Round_02, layer.pauselayer,     layer.Retry_Button,
+        layer.levelbg,
+        layer.Level_Object_04,
+        layer.Night_Mode_Find_Background,
+        layer.Frame_Up_Part,
+        layer.computerlayer,
+        layer.hardlayer,
+        layer.Cancel_Button,
+        layer.Panel_Up_Side,
+        layer.Numeric_Sequence_0,
+        layer.Empty_Icon[1],
+        layer.Mark[7],
+        layer.Pause_Icon,
+        layer.Life_Heart_Back_Part[1],
+        layer.Life_Heart_Right_Part[3],
+        layer.levellabel,
+        layer.Hint_Numeric,
+        layer.clocklayer,
+        layer.secondlabel,
+        layer.Mark_Icon_Up[1],
+        layer.Mark_Icon_Down[7],
+        layer.Torch_Use,
+        layer.Difference_Round_02,
+        layer.pauselayer,
+        layer.Retry_Button,
     };
     for (std::size_t k = 1; k < order.size(); ++k) {
         EXPECT_LT(drawIndex(layer, order[k - 1]), drawIndex(layer, order[k]))
@@ -125,8 +141,10 @@ TEST(LevelSetUp, PlacesTheMarkersFromTheTable) {
     for (int level : {1, 12, 35}) {
         LevelPlayer player(level);
         for (int i = 1; i <= 7; ++i) {
-            EXPECT_EQ(player.play().Mark_Icon_Up[i]->getPosition(), player.markerPoint(i, Copy::A)) << level << ":" << i;
-            EXPECT_EQ(player.play().Mark_Icon_Down[i]->getPosition(), player.markerPoint(i, Copy::B)) << level << ":" << i;
+            EXPECT_EQ(player.play().Mark_Icon_Up[i]->getPosition(), player.markerPoint(i, Copy::A))
+                << level << ":" << i;
+            EXPECT_EQ(player.play().Mark_Icon_Down[i]->getPosition(), player.markerPoint(i, Copy::B))
+                << level << ":" << i;
         }
     }
 }
