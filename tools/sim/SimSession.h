@@ -29,6 +29,8 @@ struct SimOptions {
     std::vector<std::pair<std::string, std::string>> sets;  // game-state NAME=VALUE before the first screen
 };
 
+// One session at a time: while it lives it owns the engine's process-wide services (run level,
+// sound, Java side, settings, log sink), and it puts quiet ones back when destroyed.
 class SimSession {
 public:
     // sink receives each trace event as it happens (ordered keys: t, ev, ...); every event
