@@ -38,31 +38,33 @@ class OpponentRace : public testing::TestWithParam<RaceCase> {};
 // Catches a wrong order (the opponent must take 7 down to 3, then 1, then 2), moves that come
 // early, late or twice, and a lost level not following a seven-to-nothing defeat.
 TEST(ComputerOpponent, TakesSevenDownToThreeThenOneThenTwoEveryTenSeconds) {
-    auto session = startLevel(8);
-    SimpleLevel* level = playLayer(*session);
+    LevelPlayer player(8);
+    SimSession& session = player.session();
+    SimpleLevel* level = &player.play();
     std::vector<bool> seen(8, false);
     std::vector<int> order;
     for (int move = 1; move <= 7; ++move) {
-        EXPECT_DOUBLE_EQ(nextOpponentMove(*session, *level, 11.0), 10.0 * move) << "move " << move;
+        EXPECT_DOUBLE_EQ(nextOpponentMove(session, *level, 11.0), 10.0 * move) << "move " << move;
         order.push_back(newlyFound(*level, seen));
     }
     EXPECT_EQ(order, (std::vector<int>{7, 6, 5, 4, 3, 1, 2}));
     EXPECT_EQ(level->computerfound, 7);
     EXPECT_EQ(findobject, 7);
-    session->wait(1.0);
+    session.wait(1.0);
     EXPECT_EQ(childrenOf<LevelFailed>(level).size(), 1u);
 }
 
 // Catches a player's find that does not restart the opponent's ten seconds, or one that adds
 // a second pending move.
 TEST(ComputerOpponent, APlayersFindPutsTheNextMoveTenSecondsAfterIt) {
-    auto session = startLevel(8);
-    SimpleLevel* level = playLayer(*session);
-    ASSERT_DOUBLE_EQ(nextOpponentMove(*session, *level, 11.0), 10.0);
-    waitUntilTime(*session, 19.0);
-    tapOn(*session, level->Mark_Icon_Up[1]);
+    LevelPlayer player(8);
+    SimSession& session = player.session();
+    SimpleLevel* level = &player.play();
+    ASSERT_DOUBLE_EQ(nextOpponentMove(session, *level, 11.0), 10.0);
+    waitUntilTime(session, 19.0);
+    tapOn(session, level->Mark_Icon_Up[1]);
     ASSERT_TRUE(level->Mark_Icon_Up[1]->isVisible());
-    EXPECT_DOUBLE_EQ(nextOpponentMove(*session, *level, 11.0), 29.0);
+    EXPECT_DOUBLE_EQ(nextOpponentMove(session, *level, 11.0), 29.0);
     EXPECT_EQ(level->computerfound, 2);
 }
 
@@ -70,16 +72,17 @@ TEST(ComputerOpponent, APlayersFindPutsTheNextMoveTenSecondsAfterIt) {
 // finds as the player's.
 TEST_P(OpponentRace, ThePlayerMustFindFourOfTheSeven) {
     const RaceCase c = GetParam();
-    auto session = startLevel(8);
-    SimpleLevel* level = playLayer(*session);
-    session->wait(3.5);
+    LevelPlayer player(8);
+    SimSession& session = player.session();
+    SimpleLevel* level = &player.play();
+    session.wait(3.5);
     for (int i : c.playerFinds) {
-        tapOn(*session, level->Mark_Icon_Up[i]);
+        tapOn(session, level->Mark_Icon_Up[i]);
         ASSERT_TRUE(level->Mark_Icon_Up[i]->isVisible()) << i;
     }
-    ASSERT_TRUE(runUntil(*session, [] { return findobject == 7; }, 60.0));
+    ASSERT_TRUE(runUntil(session, [] { return findobject == 7; }, 60.0));
     EXPECT_EQ(level->computerfound, 7 - int(c.playerFinds.size()));
-    session->wait(1.0);
+    session.wait(1.0);
     EXPECT_EQ(childrenOf<LevelComplate>(level).size(), c.won ? 1u : 0u);
     EXPECT_EQ(childrenOf<LevelFailed>(level).size(), c.won ? 0u : 1u);
 }
@@ -89,24 +92,21 @@ INSTANTIATE_TEST_SUITE_P(FourAgainstThree, OpponentRace,
 
 // Catches an opponent that goes on finding, with its sounds, under the level-failed overlay.
 TEST(ComputerOpponent, StopsOnceTheLevelIsDecided) {
-    auto session = startLevel(8);
-    SimpleLevel* level = playLayer(*session);
-    session->wait(3.5);
-    // A spot of the picture that is no difference: three wrong touches lose the level.
-    const engine::Vec2 blank(384.0f, 512.0f);
-    for (int i = 1; i <= 7; ++i) {
-        ASSERT_FALSE(level->Mark_Icon_Up[i]->getBoundingBox().containsPoint(blank));
-        ASSERT_FALSE(level->Mark_Icon_Down[i]->getBoundingBox().containsPoint(blank));
-    }
+    LevelPlayer player(8);
+    SimSession& session = player.session();
+    SimpleLevel* level = &player.play();
+    session.wait(3.5);
+    // Three wrong touches lose the level.
+    const engine::Vec2 blank = player.emptySpot();
     for (int touch = 0; touch < 3; ++touch) {
-        session->tap(blank.x, blank.y);
+        player.tap(blank);
     }
     ASSERT_EQ(healthmanage, 0);
-    session->clearEvents();
-    session->wait(40.0);
+    session.clearEvents();
+    session.wait(40.0);
     EXPECT_EQ(level->computerfound, 0);
     EXPECT_EQ(findobject, 0);
-    EXPECT_TRUE(effectTimes(*session, "coloring_selected.mp3").empty());
+    EXPECT_TRUE(effectTimes(session, "coloring_selected.mp3").empty());
 
     // Even a move already due finds nothing once the level is decided.
     level->computercode(0.0f);
@@ -117,12 +117,13 @@ TEST(ComputerOpponent, StopsOnceTheLevelIsDecided) {
 // Catches the robot icon or its burst coming at the wrong moment or place, and a burst that
 // stays in the scene after it has died out.
 TEST(ComputerOpening, RobotTakesItsPlaceWithABurstThatThenLeaves) {
-    auto session = startLevel(8);
-    SimpleLevel* level = playLayer(*session);
-    session->wait(3.0 - kFrame);
+    LevelPlayer player(8);
+    SimSession& session = player.session();
+    SimpleLevel* level = &player.play();
+    session.wait(3.0 - kFrame);
     EXPECT_FALSE(level->Robot_In_Panel->isVisible());
     EXPECT_EQ(childNamed(level, "indication_particle.plist"), nullptr);
-    session->frame();
+    session.frame();
     EXPECT_TRUE(level->Robot_In_Panel->isVisible());
     auto* burst = dynamic_cast<engine::ParticleSystem*>(childNamed(level, "indication_particle.plist"));
     ASSERT_NE(burst, nullptr);
@@ -131,7 +132,7 @@ TEST(ComputerOpening, RobotTakesItsPlaceWithABurstThatThenLeaves) {
     EXPECT_FLOAT_EQ(burst->getScale(), 0.4f);
     EXPECT_EQ(burst->getLocalZOrder(), 100);
 
-    session->wait(3.0);
+    session.wait(3.0);
     EXPECT_EQ(childNamed(level, "indication_particle.plist"), nullptr);
     EXPECT_EQ(burst->getParent(), nullptr);
 }

@@ -26,9 +26,10 @@ class IntroPanel : public testing::TestWithParam<PanelCase> {};
 // not come to rest on its last point.
 TEST_P(NightHolePath, FollowsTheTorchPathFromFourSeconds) {
     const HolePoint c = GetParam();
-    auto session = startLevel(24);
-    session->wait(c.time);
-    const engine::Vec2 hole = playLayer(*session)->Night_Mode_Find_Background->getPosition();
+    LevelPlayer player(24);
+    SimSession& session = player.session();
+    session.wait(c.time);
+    const engine::Vec2 hole = player.play().Night_Mode_Find_Background->getPosition();
     EXPECT_NEAR(hole.x, c.x, 0.05f);
     EXPECT_NEAR(hole.y, c.y, 0.05f);
 }
@@ -44,8 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Catches the night opening's pictures shown or hidden at the wrong second, the torch sliding
 // the wrong way or by the wrong distance, and its sounds out of step.
 TEST(NightOpening, ShowsPanelShadesTorchAndFlashOnTheirSeconds) {
-    auto session = startLevel(24);
-    SimpleLevel* level = playLayer(*session);
+    LevelPlayer player(24);
+    SimSession& session = player.session();
+    SimpleLevel* level = &player.play();
     const float torchStart = level->Torch_Use->getPositionX();
     EXPECT_FLOAT_EQ(torchStart, 137.999298f + 1000.0f);
 
@@ -60,34 +62,35 @@ TEST(NightOpening, ShowsPanelShadesTorchAndFlashOnTheirSeconds) {
         {4.5, false, false, false, torchStart + 1000.0f},
     };
     for (const Moment& m : moments) {
-        waitUntilTime(*session, m.time);
+        waitUntilTime(session, m.time);
         EXPECT_TRUE(level->Night_Mode_Find_Background->isVisible()) << m.time;
         EXPECT_EQ(level->Night_Mode_Panel->isVisible(), m.panel) << m.time;
         EXPECT_EQ(level->Night_Mode_Find_Backgroundfull->isVisible(), m.fullShade) << m.time;
         EXPECT_EQ(level->Light->isVisible(), m.flash) << m.time;
         EXPECT_NEAR(level->Torch_Use->getPositionX(), m.torchX, 0.01f) << m.time;
     }
-    ASSERT_EQ(effectTimes(*session, "panel_come.mp3").size(), 1u);
-    EXPECT_NEAR(effectTimes(*session, "panel_come.mp3")[0], kFrame, 1e-3);
-    EXPECT_EQ(effectTimes(*session, "light.mp3"), std::vector<double>{1.0});
-    EXPECT_EQ(effectTimes(*session, "tool_back_to_place.mp3"), std::vector<double>{3.0});
+    ASSERT_EQ(effectTimes(session, "panel_come.mp3").size(), 1u);
+    EXPECT_NEAR(effectTimes(session, "panel_come.mp3")[0], kFrame, 1e-3);
+    EXPECT_EQ(effectTimes(session, "light.mp3"), std::vector<double>{1.0});
+    EXPECT_EQ(effectTimes(session, "tool_back_to_place.mp3"), std::vector<double>{3.0});
 }
 
 // Catches a panel that grows or shrinks at the wrong moment or to the wrong scale, or whose
 // open and close sounds are out of step with it.
 TEST_P(IntroPanel, GrowsForHalfASecondStaysAndShrinksAwayFromTwoSeconds) {
     const PanelCase c = GetParam();
-    auto session = startLevel(c.level);
-    engine::Layer* panel = playLayer(*session)->*c.panel;
+    LevelPlayer player(c.level);
+    SimSession& session = player.session();
+    engine::Layer* panel = player.play().*c.panel;
     const std::pair<double, float> scales[] = {{0.25, 0.5f}, {0.5, 1.0f}, {2.0, 1.0f}, {2.25, 0.5f}, {2.5, 0.0f},
                                                {3.5, 0.0f}};
     for (const auto& [time, scale] : scales) {
-        waitUntilTime(*session, time);
+        waitUntilTime(session, time);
         EXPECT_NEAR(panel->getScale(), scale, 1e-4f) << time;
     }
-    ASSERT_EQ(effectTimes(*session, "pop_up_open.mp3").size(), 1u);
-    EXPECT_NEAR(effectTimes(*session, "pop_up_open.mp3")[0], kFrame, 1e-3);
-    EXPECT_EQ(effectTimes(*session, "close_popup.mp3"), std::vector<double>{2.0});
+    ASSERT_EQ(effectTimes(session, "pop_up_open.mp3").size(), 1u);
+    EXPECT_NEAR(effectTimes(session, "pop_up_open.mp3")[0], kFrame, 1e-3);
+    EXPECT_EQ(effectTimes(session, "close_popup.mp3"), std::vector<double>{2.0});
 }
 
 INSTANTIATE_TEST_SUITE_P(ByMode, IntroPanel,
@@ -96,16 +99,17 @@ INSTANTIATE_TEST_SUITE_P(ByMode, IntroPanel,
 
 // Catches a hard level that opens for finds while its panel is still up or after it has gone.
 TEST(HardOpening, FindsOnlyOnceThePanelHasGoneAndPlayHasStarted) {
-    auto session = startLevel(40);
-    SimpleLevel* level = playLayer(*session);
-    session->wait(3.0);
-    tapOn(*session, level->Mark_Icon_Up[1]);
+    LevelPlayer player(40);
+    SimSession& session = player.session();
+    SimpleLevel* level = &player.play();
+    session.wait(3.0);
+    tapOn(session, level->Mark_Icon_Up[1]);
     EXPECT_FALSE(level->Mark_Icon_Up[1]->isVisible());
     EXPECT_EQ(findobject, 0);
     EXPECT_EQ(healthmanage, 3);
 
-    waitUntilTime(*session, 4.5);
-    tapOn(*session, level->Mark_Icon_Up[1]);
+    waitUntilTime(session, 4.5);
+    tapOn(session, level->Mark_Icon_Up[1]);
     EXPECT_TRUE(level->Mark_Icon_Up[1]->isVisible());
     EXPECT_EQ(findobject, 1);
 }

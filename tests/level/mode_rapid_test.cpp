@@ -75,11 +75,12 @@ class RapidRating : public testing::TestWithParam<RatingCase> {};
 // on the wrong slot or at the wrong second, and a change of round or counter update that
 // comes early or late.
 TEST(RapidRound, RunsOutAfterTwentySecondsThenBannersTheNextRound) {
-    auto session = startLevel(12);
-    SimpleLevel* level = playLayer(*session);
+    LevelPlayer player(12);
+    SimSession& session = player.session();
+    SimpleLevel* level = &player.play();
     EXPECT_EQ(level->minutelabel->getString(), "00");
     EXPECT_EQ(level->secondlabel->getString(), "20");
-    session->wait(3.0);
+    session.wait(3.0);
     EXPECT_TRUE(level->Icon_020[1]->isVisible());
     EXPECT_EQ(levelscenevar, 0);
 
@@ -90,55 +91,56 @@ TEST(RapidRound, RunsOutAfterTwentySecondsThenBannersTheNextRound) {
     };
     for (const Second& s : {Second{4.0, "19", "019.png"}, Second{13.5, "10", "010.png"},
                             Second{14.5, "09", "09.png"}, Second{22.5, "01", "01.png"}}) {
-        waitUntilTime(*session, s.time);
+        waitUntilTime(session, s.time);
         EXPECT_EQ(level->secondlabel->getString(), s.label) << s.time;
         EXPECT_EQ(level->Icon_020[1]->getFileName(), s.picture) << s.time;
     }
     EXPECT_FALSE(level->rapidrushclose[1]->isVisible());
 
-    waitUntilTime(*session, 23.0);
+    waitUntilTime(session, 23.0);
     EXPECT_EQ(level->secondlabel->getString(), "00");
     EXPECT_TRUE(level->rapidrushclose[1]->isVisible());
     EXPECT_FALSE(level->Icon_020[1]->isVisible());
     EXPECT_EQ(level->rapidmissed, 1);
     EXPECT_EQ(findobject, 1);
 
-    waitUntilTime(*session, 23.5);
+    waitUntilTime(session, 23.5);
     EXPECT_EQ(level->rapidround, 2);
     EXPECT_EQ(level->Difference_Round_02->getFileName(), "Difference_Round_02.png");
     EXPECT_EQ(level->secondlabel->getString(), "20");
     EXPECT_EQ(levelscenevar, 1);
     EXPECT_TRUE(level->Text_Transparent_Bg->isVisible());
     // The title drops in from above and the round number rises from below, then both leave.
-    waitUntilTime(*session, 24.0);
+    waitUntilTime(session, 24.0);
     EXPECT_FLOAT_EQ(level->Difference->getPositionY(), 590.0f);
     EXPECT_FLOAT_EQ(level->Difference_Round_02->getPositionY(), 450.0f);
     EXPECT_EQ(level->Numeric_Sequence_0->getFileName(), "Numeric_Sequence_1.png");
-    EXPECT_EQ(effectTimes(*session, "ho_clue.mp3"), std::vector<double>{24.0});
-    waitUntilTime(*session, 24.6);
+    EXPECT_EQ(effectTimes(session, "ho_clue.mp3"), std::vector<double>{24.0});
+    waitUntilTime(session, 24.6);
     EXPECT_FALSE(level->Text_Transparent_Bg->isVisible());
 
-    waitUntilTime(*session, 25.0 - kFrame);
+    waitUntilTime(session, 25.0 - kFrame);
     EXPECT_EQ(levelscenevar, 1);
-    session->frame();
+    session.frame();
     EXPECT_EQ(levelscenevar, 0);
     EXPECT_TRUE(level->Icon_020[2]->isVisible());
     EXPECT_FLOAT_EQ(level->Difference->getPositionY(), 2590.0f);
     EXPECT_FLOAT_EQ(level->Difference_Round_02->getPositionY(), -1550.0f);
-    ASSERT_EQ(effectTimes(*session, "panel_come.mp3").size(), 1u);
-    EXPECT_NEAR(effectTimes(*session, "panel_come.mp3")[0], 23.5 + kFrame, 1e-3);
+    ASSERT_EQ(effectTimes(session, "panel_come.mp3").size(), 1u);
+    EXPECT_NEAR(effectTimes(session, "panel_come.mp3")[0], 23.5 + kFrame, 1e-3);
 }
 
 // Catches a round closed by a find that still gets its cross when its twenty seconds end.
 TEST(RapidRound, AFindAtNineteenSecondsLeavesNoCross) {
-    auto session = startLevel(12);
-    SimpleLevel* level = playLayer(*session);
-    session->wait(22.0);
-    tapOn(*session, level->Mark_Icon_Up[1]);
+    LevelPlayer player(12);
+    SimSession& session = player.session();
+    SimpleLevel* level = &player.play();
+    session.wait(22.0);
+    tapOn(session, level->Mark_Icon_Up[1]);
     EXPECT_TRUE(level->Mark_Icon_Up[1]->isVisible());
     EXPECT_FALSE(level->Icon_020[1]->isVisible());
     // Past the round's twenty seconds, before the change of round 2.0 s after the find.
-    waitUntilTime(*session, 23.5);
+    waitUntilTime(session, 23.5);
     EXPECT_FALSE(level->rapidrushclose[1]->isVisible());
     EXPECT_EQ(level->secondlabel->getString(), "01");
     EXPECT_EQ(level->rapidmissed, 0);
@@ -148,10 +150,11 @@ TEST(RapidRound, AFindAtNineteenSecondsLeavesNoCross) {
 // change of round, with the wrong object, or with its markers anywhere but their places.
 TEST_P(RapidReveals, EachLateDifferenceComesInWithItsObjectAfterTheOnesBeforeIt) {
     const RevealCase c = GetParam();
-    auto session = startLevel(c.level);
-    SimpleLevel* level = playLayer(*session);
+    LevelPlayer player(c.level);
+    SimSession& session = player.session();
+    SimpleLevel* level = &player.play();
     for (int round = 1; round <= 7; ++round) {
-        ASSERT_TRUE(runToRound(*session, *level, round));
+        ASSERT_TRUE(runToRound(session, *level, round));
         for (const Reveal& r : c.reveals) {
             const bool shown = level->rapidfound >= r.roundsWon;
             EXPECT_EQ((level->*r.object)->isVisible(), shown) << "round " << round << ", difference " << r.difference;
@@ -165,9 +168,9 @@ TEST_P(RapidReveals, EachLateDifferenceComesInWithItsObjectAfterTheOnesBeforeIt)
                 EXPECT_LT(level->Mark_Icon_Down[r.difference]->getBoundingBox().getMaxX(), 0.0f);
             }
         }
-        playRounds(*session, *level, "W");
+        playRounds(session, *level, "W");
     }
-    session->wait(2.0);
+    session.wait(2.0);
     EXPECT_EQ(childrenOf<LevelComplate>(level).size(), 1u);
 }
 
@@ -190,18 +193,19 @@ INSTANTIATE_TEST_SUITE_P(
 // Catches a lost round that reveals the next difference anyway, and a hint that points past
 // the difference the round shows.
 TEST(RapidRound, Level32KeepsTheSameDifferenceAfterALostRoundAndTheHintPointsAtIt) {
-    auto session = startLevel(32, {{"hintCurrentValue", "5"}});
-    SimpleLevel* level = playLayer(*session);
-    session->wait(3.5);
+    LevelPlayer player(32, {{"hintCurrentValue", "5"}});
+    SimSession& session = player.session();
+    SimpleLevel* level = &player.play();
+    session.wait(3.5);
     // Difference 2 is not in the picture yet: its place is just picture.
-    session->tap(532.799072f, 647.211243f);
+    session.tap(532.799072f, 647.211243f);
     EXPECT_EQ(healthmanage, 2);
     EXPECT_FALSE(level->Mark_Icon_Up[2]->isVisible());
 
-    playRounds(*session, *level, "WWL");
-    ASSERT_TRUE(runToRound(*session, *level, 4));
+    playRounds(session, *level, "WWL");
+    ASSERT_TRUE(runToRound(session, *level, 4));
     EXPECT_FALSE(level->Level32_Object_05->isVisible());
-    tapOn(*session, level->Hint_Bulb);
+    tapOn(session, level->Hint_Bulb);
     EXPECT_EQ(level->hinttarget, 3);
 }
 
@@ -210,12 +214,13 @@ TEST(RapidRound, Level32KeepsTheSameDifferenceAfterALostRoundAndTheHintPointsAtI
 TEST_P(RapidRating, RatesByRoundsWonAndDecidesTwoSecondsAfterTheSeventh) {
     const RatingCase c = GetParam();
     // The rating an earlier level left must not leak into this one.
-    auto session = startLevel(12, {{"starmanage", "3"}});
-    SimpleLevel* level = playLayer(*session);
-    const double ended = playRounds(*session, *level, c.rounds);
-    session->wait(2.5);
+    LevelPlayer player(12, {{"starmanage", "3"}});
+    SimSession& session = player.session();
+    SimpleLevel* level = &player.play();
+    const double ended = playRounds(session, *level, c.rounds);
+    session.wait(2.5);
     const std::string overlay = c.won ? "LevelComplate" : "LevelFailed";
-    EXPECT_NEAR(overlayTime(*session, overlay), ended + 2.0, 1e-3);
+    EXPECT_NEAR(overlayTime(session, overlay), ended + 2.0, 1e-3);
     EXPECT_EQ(childrenOf<LevelComplate>(level).size(), c.won ? 1u : 0u);
     EXPECT_EQ(childrenOf<LevelFailed>(level).size(), c.won ? 0u : 1u);
     if (c.won) {

@@ -1,11 +1,9 @@
-// Shared by the mode and overlay tests: a play scene started on one level in the simulator
-// session, its play layer, and what the trace says happened when.
+// What the mode and overlay tests add to the level player: when the trace says things
+// happened, the nodes a layer holds, and running the clock to a moment or a condition.
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,23 +11,12 @@
 #include "engine/Node.h"
 #include "engine/Runtime.h"
 #include "level/SimpleLevel.h"
+#include "tests/level/LevelPlayer.h"
 #include "tools/sim/SimSession.h"
 
 // One frame of the virtual clock; times in the trace are exact to it. An action's instant
 // first step (a sound "at once") comes one frame after the action is started.
 constexpr double kFrame = 1.0 / 60.0;
-
-inline std::unique_ptr<SimSession> startLevel(int level,
-                                              std::vector<std::pair<std::string, std::string>> sets = {}) {
-    SimOptions options;
-    options.startClass = "SimpleLevel";
-    options.sets = std::move(sets);
-    options.sets.emplace_back("levelbgnumber", std::to_string(level));
-    auto session = std::make_unique<SimSession>(options);
-    std::string error;
-    EXPECT_TRUE(session->start(&error)) << error;
-    return session;
-}
 
 // The running scene's content layer as its class, or nullptr.
 template <class Screen>
@@ -40,8 +27,6 @@ Screen* runningLayer(const SimSession& session) {
     }
     return dynamic_cast<Screen*>(scene->getChildren().front());
 }
-
-inline SimpleLevel* playLayer(const SimSession& session) { return runningLayer<SimpleLevel>(session); }
 
 // The children of parent that are of class T, in order of adding.
 template <class T>

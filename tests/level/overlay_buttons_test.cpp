@@ -24,24 +24,25 @@ class OverlayButton : public testing::TestWithParam<ButtonCase> {};
 // when pressed again before its scene has changed, or one that does not act at all.
 TEST_P(OverlayButton, ActsOnceOnTheFirstPress) {
     const ButtonCase c = GetParam();
-    auto session = startLevel(7);
-    playLayer(*session)->callLevel(c.kind);
-    session->wait(0.6);
-    engine::Node* button = session->findNode(c.button);
+    LevelPlayer player(7);
+    SimSession& session = player.session();
+    player.play().callLevel(c.kind);
+    session.wait(0.6);
+    engine::Node* button = session.findNode(c.button);
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->getOpacity(), 255);
     const engine::Vec2 at = screenCentre(button);
-    session->clearEvents();
+    session.clearEvents();
     for (int press = 0; press < 2; ++press) {
-        session->down(at.x, at.y);
-        session->up(at.x, at.y);
+        session.down(at.x, at.y);
+        session.up(at.x, at.y);
     }
     EXPECT_EQ(button->getOpacity(), 254);
-    EXPECT_EQ(effectTimes(*session, "button_touch.mp3").size(), 1u);
+    EXPECT_EQ(effectTimes(session, "button_touch.mp3").size(), 1u);
     EXPECT_EQ(levelbgnumber, c.levelAfter);
-    session->wait(1.1);
-    EXPECT_EQ(session->events("scene").size(), 1u);
-    EXPECT_EQ(session->sceneName(), c.nextScene);
+    session.wait(1.1);
+    EXPECT_EQ(session.events("scene").size(), 1u);
+    EXPECT_EQ(session.sceneName(), c.nextScene);
 }
 
 INSTANTIATE_TEST_SUITE_P(

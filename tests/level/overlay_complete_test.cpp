@@ -13,21 +13,11 @@
 
 namespace {
 // Lays the overlay over a plain level as a won level does.
-LevelComplate* showComplete(SimSession& session) {
-    SimpleLevel* level = playLayer(session);
+LevelComplate* showComplete(LevelPlayer& player) {
+    SimpleLevel* level = &player.play();
     level->callLevel(1);
     auto overlays = childrenOf<LevelComplate>(level);
     return overlays.empty() ? nullptr : overlays.back();
-}
-
-std::vector<int> storedValues(const SimSession& session, const std::string& key) {
-    std::vector<int> values;
-    for (const auto& event : session.events("store")) {
-        if (event["op"] == "set" && event["key"] == key) {
-            values.push_back(event["value"].get<int>());
-        }
-    }
-    return values;
 }
 
 struct UnlockCase {
@@ -59,14 +49,15 @@ class CompleteStars : public testing::TestWithParam<StarCase> {};
 // depends on level select having set its store; and a next-level button after level 50.
 TEST_P(CompleteUnlock, OpensTheNextLevelOnlyWhenTheNewestIsWon) {
     const UnlockCase c = GetParam();
-    auto session = startLevel(c.level, {{"locknumber", std::to_string(c.lock)}});
+    LevelPlayer player(c.level, {{"locknumber", std::to_string(c.lock)}});
+    SimSession& session = player.session();
     // Level select was never visited, so it set no store.
     ASSERT_EQ(LockUseeD, nullptr);
-    session->clearEvents();
-    LevelComplate* overlay = showComplete(*session);
+    session.clearEvents();
+    LevelComplate* overlay = showComplete(player);
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(locknumber, c.savedLock);
-    EXPECT_EQ(storedValues(*session, "LevelnumberString"), std::vector<int>{c.savedLock});
+    EXPECT_EQ(player.storedValues("LevelnumberString"), std::vector<int>{c.savedLock});
     EXPECT_EQ(engine::Settings::getInstance()->getIntegerForKey("LevelnumberString", 0), c.savedLock);
     EXPECT_EQ(overlay->nextButton->isVisible(), c.nextShown);
 }
@@ -79,12 +70,13 @@ INSTANTIATE_TEST_SUITE_P(ByLevel, CompleteUnlock,
 // also when the play layer's store was never set.
 TEST_P(CompleteHintAward, AddsTwoHintsWhileTheStockStaysAtTwentyOrBelow) {
     const HintCase c = GetParam();
-    auto session = startLevel(7, {{"hintCurrentValue", std::to_string(c.before)}});
+    LevelPlayer player(7, {{"hintCurrentValue", std::to_string(c.before)}});
+    SimSession& session = player.session();
     HintUseeD = nullptr;
-    session->clearEvents();
-    ASSERT_NE(showComplete(*session), nullptr);
+    session.clearEvents();
+    ASSERT_NE(showComplete(player), nullptr);
     EXPECT_EQ(hintCurrentValue, c.after);
-    EXPECT_EQ(storedValues(*session, "HintScore"), c.saved ? std::vector<int>{c.after} : std::vector<int>{});
+    EXPECT_EQ(player.storedValues("HintScore"), c.saved ? std::vector<int>{c.after} : std::vector<int>{});
     if (c.saved) {
         EXPECT_EQ(engine::Settings::getInstance()->getIntegerForKey("HintScore", 0), c.after);
     }
@@ -98,16 +90,17 @@ INSTANTIATE_TEST_SUITE_P(ByStock, CompleteHintAward,
 // that depends on the rating.
 TEST_P(CompleteStars, AwardsOneStarPerRatingPointWithItsSoundAsItLands) {
     const StarCase c = GetParam();
-    auto session = startLevel(7);
+    LevelPlayer player(7);
+    SimSession& session = player.session();
     starmanage = c.rating;
-    session->clearEvents();
-    const double shown = session->now();
-    LevelComplate* overlay = showComplete(*session);
+    session.clearEvents();
+    const double shown = session.now();
+    LevelComplate* overlay = showComplete(player);
     ASSERT_NE(overlay, nullptr);
-    session->wait(3.0);
+    session.wait(3.0);
 
     std::vector<double> starSounds;
-    for (double t : effectTimes(*session, "starthorow.mp3")) {
+    for (double t : effectTimes(session, "starthorow.mp3")) {
         starSounds.push_back(t - shown);
     }
     ASSERT_EQ(starSounds.size(), c.starSounds.size());
@@ -120,10 +113,10 @@ TEST_P(CompleteStars, AwardsOneStarPerRatingPointWithItsSoundAsItLands) {
         EXPECT_FLOAT_EQ(stars[k - 1]->getScale(), awarded ? 1.0f : 0.0f) << "star " << k;
         EXPECT_FLOAT_EQ(stars[k - 1]->getRotation(), awarded ? 720.0f : 0.0f) << "star " << k;
     }
-    ASSERT_EQ(effectTimes(*session, "win_stage_music.mp3").size(), 1u);
-    EXPECT_NEAR(effectTimes(*session, "win_stage_music.mp3")[0] - shown, 2.0, 1e-3);
-    ASSERT_EQ(effectTimes(*session, "pop_up_open.mp3").size(), 1u);
-    EXPECT_NEAR(effectTimes(*session, "pop_up_open.mp3")[0] - shown, kFrame, 1e-3);
+    ASSERT_EQ(effectTimes(session, "win_stage_music.mp3").size(), 1u);
+    EXPECT_NEAR(effectTimes(session, "win_stage_music.mp3")[0] - shown, 2.0, 1e-3);
+    ASSERT_EQ(effectTimes(session, "pop_up_open.mp3").size(), 1u);
+    EXPECT_NEAR(effectTimes(session, "pop_up_open.mp3")[0] - shown, kFrame, 1e-3);
     EXPECT_FLOAT_EQ(overlay->panelLayer->getScale(), 1.0f);
 }
 
@@ -134,12 +127,13 @@ INSTANTIATE_TEST_SUITE_P(ByRating, CompleteStars,
 // Catches a sparkle made at the wrong moment or place, or one that stays in the overlay
 // after it has died out.
 TEST(LevelComplete, SparkleComesAtTwoSecondsAndLeavesWhenFinished) {
-    auto session = startLevel(7);
-    LevelComplate* overlay = showComplete(*session);
+    LevelPlayer player(7);
+    SimSession& session = player.session();
+    LevelComplate* overlay = showComplete(player);
     ASSERT_NE(overlay, nullptr);
-    session->wait(2.0 - kFrame);
+    session.wait(2.0 - kFrame);
     EXPECT_EQ(overlay->sparkle.get(), nullptr);
-    session->frame();
+    session.frame();
     ASSERT_NE(overlay->sparkle.get(), nullptr);
     EXPECT_EQ(overlay->sparkle->getParent(), overlay);
     EXPECT_EQ(overlay->sparkle->getName(), "successSparkle_fullScreen.plist");
@@ -147,32 +141,34 @@ TEST(LevelComplete, SparkleComesAtTwoSecondsAndLeavesWhenFinished) {
     EXPECT_FLOAT_EQ(overlay->sparkle->getScale(), 0.5f);
     EXPECT_EQ(overlay->sparkle->getLocalZOrder(), 100);
 
-    session->wait(10.0);
+    session.wait(10.0);
     EXPECT_EQ(overlay->sparkle->getParent(), nullptr);
     EXPECT_EQ(childNamed(overlay, "successSparkle_fullScreen.plist"), nullptr);
 }
 
 // Catches a next-level button that does not raise the level before the loading screen.
 TEST(LevelComplete, NextLevelRaisesTheLevelAndRunsTheLoadingScreen) {
-    auto session = startLevel(12);
-    LevelComplate* overlay = showComplete(*session);
+    LevelPlayer player(12);
+    SimSession& session = player.session();
+    LevelComplate* overlay = showComplete(player);
     ASSERT_NE(overlay, nullptr);
-    session->wait(0.6);
-    tapOn(*session, overlay->nextButton);
+    session.wait(0.6);
+    tapOn(session, overlay->nextButton);
     EXPECT_EQ(levelbgnumber, 13);
-    EXPECT_EQ(session->sceneName(), "loading_screen");
+    EXPECT_EQ(session.sceneName(), "loading_screen");
 }
 
 // Catches a level screen reached without the slide from the top, or with a slide of the
 // wrong length.
 TEST(LevelComplete, LevelScreenSlidesInFromTheTopOverOneSecond) {
-    auto session = startLevel(7);
-    LevelComplate* overlay = showComplete(*session);
+    LevelPlayer player(7);
+    SimSession& session = player.session();
+    LevelComplate* overlay = showComplete(player);
     ASSERT_NE(overlay, nullptr);
-    session->wait(0.6);
+    session.wait(0.6);
     const engine::Vec2 at = screenCentre(overlay->levelScreenButton);
-    session->down(at.x, at.y);
-    session->frame();
+    session.down(at.x, at.y);
+    session.frame();
     auto* slide = dynamic_cast<engine::SlideInFromTop*>(engine::Runtime::get().getRunningScene());
     ASSERT_NE(slide, nullptr);
     EXPECT_FLOAT_EQ(slide->getDuration(), 1.0f);
@@ -180,9 +176,9 @@ TEST(LevelComplete, LevelScreenSlidesInFromTheTopOverOneSecond) {
     EXPECT_NE(dynamic_cast<Chaptel1LevelScene*>(slide->getIncoming()->getChildren().front()), nullptr);
     engine::Scene* incoming = slide->getIncoming();
     EXPECT_NEAR(incoming->getPositionY(), 1024.0f * (1.0f - float(kFrame)), 1e-3f);
-    session->wait(0.5 - kFrame);
+    session.wait(0.5 - kFrame);
     EXPECT_NEAR(incoming->getPositionY(), 512.0f, 1e-3f);
-    session->wait(0.5);
+    session.wait(0.5);
     EXPECT_EQ(engine::Runtime::get().getRunningScene(), incoming);
     EXPECT_FLOAT_EQ(incoming->getPositionY(), 0.0f);
 }

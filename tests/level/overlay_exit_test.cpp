@@ -12,55 +12,51 @@
 #include "tests/level/mode_support.h"
 
 namespace {
-// A plain level with its clock running, and the pop-up opened by the back key.
-struct OpenPopUp {
-    std::unique_ptr<SimSession> session;
-    SimpleLevel* level = nullptr;
-    Exit_PopUp_Ad_View* popUp = nullptr;
-};
-
-OpenPopUp openByBackKey() {
-    OpenPopUp open{startLevel(7)};
-    open.level = playLayer(*open.session);
-    open.session->wait(2.0);
-    open.session->back();
-    auto popUps = childrenOf<Exit_PopUp_Ad_View>(open.level);
-    open.popUp = popUps.empty() ? nullptr : popUps.back();
-    return open;
-}
-
 void pressOn(SimSession& session, const engine::Node* button) {
     const engine::Vec2 at = screenCentre(button);
     session.down(at.x, at.y);
 }
+
+// A plain level with its clock running, and the pop-up opened by the back key.
+class ExitPopUp : public testing::Test {
+protected:
+    void SetUp() override {
+        session.wait(2.0);
+        session.back();
+        auto popUps = childrenOf<Exit_PopUp_Ad_View>(level);
+        ASSERT_EQ(popUps.size(), 1u);
+        popUp = popUps.back();
+    }
+
+    LevelPlayer player{7};
+    SimSession& session = player.session();
+    SimpleLevel* level = &player.play();
+    Exit_PopUp_Ad_View* popUp = nullptr;
+};
 }  // namespace
 
 // Catches a pop-up that leaves the level running, opens a second one on the back key, or asks
 // for the wrong banners.
-TEST(ExitPopUp, HoldsTheLevelStillWhileOpen) {
-    OpenPopUp open = openByBackKey();
-    ASSERT_NE(open.popUp, nullptr);
+TEST_F(ExitPopUp, HoldsTheLevelStillWhileOpen) {
     EXPECT_EQ(open_check, 1);
-    EXPECT_EQ(open.popUp->getLocalZOrder(), 500);
-    EXPECT_EQ(javaCallsOf(*open.session, "hideBanner").size(), 1u);
-    const auto rectangle = javaCallsOf(*open.session, "showRectangleBanner");
+    EXPECT_EQ(popUp->getLocalZOrder(), 500);
+    EXPECT_EQ(javaCallsOf(session, "hideBanner").size(), 1u);
+    const auto rectangle = javaCallsOf(session, "showRectangleBanner");
     ASSERT_EQ(rectangle.size(), 1u);
     EXPECT_EQ(rectangle[0]["args"], nlohmann::json::array({1}));
 
-    const std::string clock = open.level->secondlabel->getString();
-    open.session->wait(5.0);
-    open.session->back();
-    EXPECT_EQ(open.level->secondlabel->getString(), clock);
-    EXPECT_EQ(childrenOf<Exit_PopUp_Ad_View>(open.level).size(), 1u);
+    const std::string clock = level->secondlabel->getString();
+    session.wait(5.0);
+    session.back();
+    EXPECT_EQ(level->secondlabel->getString(), clock);
+    EXPECT_EQ(childrenOf<Exit_PopUp_Ad_View>(level).size(), 1u);
 }
 
 // Catches a backdrop that lets a touch through to the level: no find and no lost life.
-TEST(ExitPopUp, BackdropSwallowsTouchesBetweenTheButtons) {
-    OpenPopUp open = openByBackKey();
-    ASSERT_NE(open.popUp, nullptr);
-    tapOn(*open.session, open.level->Mark_Icon_Up[1]);
-    open.session->tap(384.0f, 512.0f);
-    EXPECT_FALSE(open.level->Mark_Icon_Up[1]->isVisible());
+TEST_F(ExitPopUp, BackdropSwallowsTouchesBetweenTheButtons) {
+    tapOn(session, level->Mark_Icon_Up[1]);
+    player.tap(player.emptySpot());
+    EXPECT_FALSE(level->Mark_Icon_Up[1]->isVisible());
     EXPECT_EQ(findobject, 0);
     EXPECT_EQ(healthmanage, 3);
     EXPECT_EQ(open_check, 1);
@@ -68,18 +64,16 @@ TEST(ExitPopUp, BackdropSwallowsTouchesBetweenTheButtons) {
 
 // Catches Yes waiting for the finger to lift, and a chapter select reached without the top
 // banner, the music or a cleared open flag.
-TEST(ExitPopUp, YesLeavesForChapterSelectAsSoonAsTheFingerGoesDown) {
-    OpenPopUp open = openByBackKey();
-    ASSERT_NE(open.popUp, nullptr);
-    open.session->clearEvents();
-    pressOn(*open.session, open.popUp->yesButton);
-    open.session->frame();
-    EXPECT_EQ(open.session->sceneName(), "ChapterScene");
+TEST_F(ExitPopUp, YesLeavesForChapterSelectAsSoonAsTheFingerGoesDown) {
+    session.clearEvents();
+    pressOn(session, popUp->yesButton);
+    session.frame();
+    EXPECT_EQ(session.sceneName(), "ChapterScene");
     EXPECT_EQ(open_check, 0);
     EXPECT_FALSE(engine::Runtime::get().isPaused());
     EXPECT_TRUE(engine::Audio::isBackgroundMusicPlaying());
     // The pop-up's own calls come first, before chapter select asks for its banner.
-    const auto calls = open.session->events("java");
+    const auto calls = session.events("java");
     ASSERT_GE(calls.size(), 2u);
     EXPECT_EQ(calls[0]["method"], "bannerAdTop");
     EXPECT_EQ(calls[1]["method"], "rectangleBannerHide");
@@ -87,63 +81,60 @@ TEST(ExitPopUp, YesLeavesForChapterSelectAsSoonAsTheFingerGoesDown) {
 
 // Catches No leaving the level paused or its parts in the way, and a next back key that
 // cannot open a fresh pop-up.
-TEST(ExitPopUp, NoLetsPlayGoOnAndTheNextBackKeyOpensAFreshOne) {
-    OpenPopUp open = openByBackKey();
-    ASSERT_NE(open.popUp, nullptr);
-    const std::string clock = open.level->secondlabel->getString();
-    pressOn(*open.session, open.popUp->noButton);
+TEST_F(ExitPopUp, NoLetsPlayGoOnAndTheNextBackKeyOpensAFreshOne) {
+    const std::string clock = level->secondlabel->getString();
+    pressOn(session, popUp->noButton);
     EXPECT_EQ(open_check, 0);
     EXPECT_FALSE(engine::Runtime::get().isPaused());
-    EXPECT_EQ(open.popUp->yesButton->getPosition(), engine::Vec2(10000.0f, 10000.0f));
-    EXPECT_EQ(open.popUp->backdropButton->getPosition(), engine::Vec2(10000.0f, 10000.0f));
-    open.session->up(0.0f, 0.0f);
-    open.session->wait(1.0);
-    EXPECT_NE(open.level->secondlabel->getString(), clock);
+    EXPECT_EQ(popUp->yesButton->getPosition(), engine::Vec2(10000.0f, 10000.0f));
+    EXPECT_EQ(popUp->backdropButton->getPosition(), engine::Vec2(10000.0f, 10000.0f));
+    session.up(0.0f, 0.0f);
+    session.wait(1.0);
+    EXPECT_NE(level->secondlabel->getString(), clock);
 
     // Touches reach the level again.
-    tapOn(*open.session, open.level->Mark_Icon_Up[1]);
-    EXPECT_TRUE(open.level->Mark_Icon_Up[1]->isVisible());
+    tapOn(session, level->Mark_Icon_Up[1]);
+    EXPECT_TRUE(level->Mark_Icon_Up[1]->isVisible());
 
-    open.session->back();
+    session.back();
     EXPECT_EQ(open_check, 1);
-    EXPECT_EQ(childrenOf<Exit_PopUp_Ad_View>(open.level).size(), 2u);
+    EXPECT_EQ(childrenOf<Exit_PopUp_Ad_View>(level).size(), 2u);
 }
 
 // Catches a more-games button that works once only or closes the pop-up.
-TEST(ExitPopUp, MoreGamesAsksForThePageOnEveryPress) {
-    OpenPopUp open = openByBackKey();
-    ASSERT_NE(open.popUp, nullptr);
-    tapOn(*open.session, open.popUp->moreGamesButton);
-    tapOn(*open.session, open.popUp->moreGamesButton);
-    EXPECT_EQ(javaCallsOf(*open.session, "moreApps").size(), 2u);
+TEST_F(ExitPopUp, MoreGamesAsksForThePageOnEveryPress) {
+    tapOn(session, popUp->moreGamesButton);
+    tapOn(session, popUp->moreGamesButton);
+    EXPECT_EQ(javaCallsOf(session, "moreApps").size(), 2u);
     EXPECT_EQ(open_check, 1);
-    EXPECT_EQ(open.session->sceneName(), "SimpleLevel");
+    EXPECT_EQ(session.sceneName(), "SimpleLevel");
     EXPECT_TRUE(engine::Runtime::get().isPaused());
 }
 
 // Catches No over the pause panel resuming the level behind the still-shown panel: the clock
 // must wait for the panel's own resume.
-TEST(ExitPopUp, NoOverThePausePanelLeavesTheLevelPausedUntilThePanelResumes) {
-    auto session = startLevel(7);
-    SimpleLevel* level = playLayer(*session);
-    session->wait(2.0);
-    tapOn(*session, level->Pause_Icon);
+TEST(ExitPopUpOverPausePanel, NoLeavesTheLevelPausedUntilThePanelResumes) {
+    LevelPlayer player(7);
+    SimSession& session = player.session();
+    SimpleLevel* level = &player.play();
+    session.wait(2.0);
+    tapOn(session, level->Pause_Icon);
     ASSERT_TRUE(level->pauselayer->isVisible());
-    tapOn(*session, level->pauseLevel_Screen_Button);
+    tapOn(session, level->pauseLevel_Screen_Button);
     auto popUps = childrenOf<Exit_PopUp_Ad_View>(level);
     ASSERT_EQ(popUps.size(), 1u);
 
     const std::string clock = level->secondlabel->getString();
-    tapOn(*session, popUps[0]->noButton);
+    tapOn(session, popUps[0]->noButton);
     EXPECT_EQ(open_check, 0);
     EXPECT_TRUE(engine::Runtime::get().isPaused());
     EXPECT_TRUE(level->pauselayer->isVisible());
-    session->wait(3.0);
+    session.wait(3.0);
     EXPECT_EQ(level->secondlabel->getString(), clock);
 
-    tapOn(*session, level->Retry_Button);
+    tapOn(session, level->Retry_Button);
     EXPECT_FALSE(engine::Runtime::get().isPaused());
     EXPECT_FALSE(level->pauselayer->isVisible());
-    session->wait(1.0);
+    session.wait(1.0);
     EXPECT_NE(level->secondlabel->getString(), clock);
 }
