@@ -45,8 +45,9 @@ struct StarCase {
 class CompleteStars : public testing::TestWithParam<StarCase> {};
 }  // namespace
 
-// Catches an unlock that opens a level on a replay, misses the newest one, is not saved, or
-// depends on level select having set its store; and a next-level button after level 50.
+// Catches an unlock that opens a level on a replay, misses the newest one, is not saved, saves
+// a level past 51, or depends on level select having set its store; and a next-level button
+// after level 50.
 TEST_P(CompleteUnlock, OpensTheNextLevelOnlyWhenTheNewestIsWon) {
     const UnlockCase c = GetParam();
     LevelPlayer player(c.level, {{"locknumber", std::to_string(c.lock)}});
@@ -64,14 +65,16 @@ TEST_P(CompleteUnlock, OpensTheNextLevelOnlyWhenTheNewestIsWon) {
 
 INSTANTIATE_TEST_SUITE_P(ByLevel, CompleteUnlock,
                          testing::Values(UnlockCase{7, 7, 8, true}, UnlockCase{3, 8, 8, true},
-                                         UnlockCase{49, 49, 50, true}, UnlockCase{50, 50, 51, false}));
+                                         UnlockCase{49, 49, 50, true}, UnlockCase{50, 50, 51, false},
+                                         UnlockCase{5, 99, 51, true}));
 
-// Catches an award that lifts the stock above 20, skips saving, or saves when nothing changed,
-// also when the play layer's store was never set.
+// Catches an award that lifts the stock above 20 or leaves it below 0, skips saving, or saves
+// when nothing changed, also when the play layer's store was never set.
 TEST_P(CompleteHintAward, AddsTwoHintsWhileTheStockStaysAtTwentyOrBelow) {
     const HintCase c = GetParam();
-    LevelPlayer player(7, {{"hintCurrentValue", std::to_string(c.before)}});
+    LevelPlayer player(7);
     SimSession& session = player.session();
+    hintCurrentValue = c.before;
     HintUseeD = nullptr;
     session.clearEvents();
     ASSERT_NE(showComplete(player), nullptr);
@@ -84,7 +87,8 @@ TEST_P(CompleteHintAward, AddsTwoHintsWhileTheStockStaysAtTwentyOrBelow) {
 
 INSTANTIATE_TEST_SUITE_P(ByStock, CompleteHintAward,
                          testing::Values(HintCase{5, 7, true}, HintCase{18, 20, true}, HintCase{19, 19, false},
-                                         HintCase{20, 20, false}));
+                                         HintCase{20, 20, false},
+                                         HintCase{-3, 0, true}));
 
 // Catches a star shown above the rating, a star or its sound out of step, and a celebration
 // that depends on the rating.
