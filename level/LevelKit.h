@@ -20,6 +20,15 @@ inline std::string numberedFile(const char* prefix, int value, const char* suffi
     return prefix + std::to_string(value) + suffix;
 }
 
+// A clock's seconds as the labels show them: "0%d" up to 9, "%d" from 10.
+inline std::string twoDigits(int value) {
+    std::string text = std::to_string(value);
+    if (value <= 9) {
+        text.insert(text.begin(), '0');
+    }
+    return text;
+}
+
 // A particle system named after its file, placed and scaled, added to parent at the effect z-order.
 engine::ParticleSystem* addParticles(engine::Node* parent, const char* file, const engine::Vec2& position, float scale,
                                      float duration);

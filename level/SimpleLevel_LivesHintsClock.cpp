@@ -25,14 +25,6 @@ engine::FiniteTimeAction* heartHalfFalls(const engine::Vec2& from, float angle, 
         engine::MoveTo::create(0.5f, engine::Vec2(from.x, from.y - 200)),
     });
 }
-
-std::string twoDigits(int value) {
-    std::string text = std::to_string(value);
-    if (value <= 9) {
-        text.insert(text.begin(), '0');
-    }
-    return text;
-}
 }  // namespace
 
 void SimpleLevel::wrongTouch() {

@@ -39,8 +39,6 @@ constexpr RapidReveal kReveals[] = {
     {32, 6, 7, &SimpleLevel::Level32_Object_07, 3},
 };
 
-std::string twoDigitSeconds(int seconds) { return (seconds <= 9 ? "0" : "") + std::to_string(seconds); }
-
 // The countdown pictures "020.png" down to "01.png", one a second.
 engine::Animation countdownAnimation() {
     engine::Animation animation;
@@ -91,7 +89,7 @@ void SimpleLevel::rapid_diffrentUIcall(float) {
 void SimpleLevel::rapidModeCounterStart(float) {
     if (rapidsecond >= 1) {
         --rapidsecond;
-        secondlabel->setString(twoDigitSeconds(rapidsecond));
+        secondlabel->setString(twoDigits(rapidsecond));
         if (rapidsecond > 0) {
             return;
         }
@@ -140,7 +138,7 @@ void SimpleLevel::diffrenttextCall(float) {
     ++rapidround;
     Difference_Round_02->setTexture(numberedFile("Difference_Round_0", rapidround));
     minutelabel->setString("00");
-    secondlabel->setString(twoDigitSeconds(kRoundSeconds));
+    secondlabel->setString(twoDigits(kRoundSeconds));
 
     Text_Transparent_Bg->setVisible(true);
     Text_Transparent_Bg->runAction(engine::Sequence::create({engine::Delay::create(1.0f), engine::Hide::create()}));
