@@ -28,12 +28,19 @@ constexpr float kStarSpin = 0.5f;
 engine::Settings* storeOr(engine::Settings* store) { return store ? store : engine::Settings::getInstance(); }
 
 // The next level opens when the newest open level is won; the unlock is saved in every case.
+// A run that reached play without level select still holds the start value in memory, so the
+// saved progress is taken first: a win never saves less than the store already holds.
 void saveUnlock() {
+    engine::Settings* store = storeOr(LockUseeD);
+    if (store->hasKey("LevelnumberString")) {
+        const int saved = std::clamp(store->getIntegerForKey("LevelnumberString", locknumber), 1, kLastLevel + 1);
+        locknumber = std::max(locknumber, saved);
+    }
     if (levelbgnumber == locknumber) {
         locknumber = levelbgnumber + 1;
     }
     locknumber = std::clamp(locknumber, 1, kLastLevel + 1);
-    storeOr(LockUseeD)->setIntegerForKey("LevelnumberString", locknumber);
+    store->setIntegerForKey("LevelnumberString", locknumber);
 }
 
 // Two hints per win while that keeps the stock at 20 or below.

@@ -68,6 +68,17 @@ INSTANTIATE_TEST_SUITE_P(ByLevel, CompleteUnlock,
                                          UnlockCase{49, 49, 50, true}, UnlockCase{50, 50, 51, false},
                                          UnlockCase{5, 99, 51, true}));
 
+// Catches a win that overwrites saved progress with the start value still in memory, when play
+// was reached without level select reading the store.
+TEST(LevelComplete, NeverSavesLessProgressThanTheStoreHolds) {
+    LevelPlayer player(1);
+    engine::Settings::getInstance()->setIntegerForKey("LevelnumberString", 30);
+    ASSERT_EQ(locknumber, 1);
+    ASSERT_NE(showComplete(player), nullptr);
+    EXPECT_EQ(locknumber, 30);
+    EXPECT_EQ(engine::Settings::getInstance()->getIntegerForKey("LevelnumberString", 0), 30);
+}
+
 // Catches an award that lifts the stock above 20 or leaves it below 0, skips saving, or saves
 // when nothing changed, also when the play layer's store was never set.
 TEST_P(CompleteHintAward, AddsTwoHintsWhileTheStockStaysAtTwentyOrBelow) {
