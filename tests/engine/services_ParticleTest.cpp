@@ -17,6 +17,12 @@ std::string plist(const std::map<std::string, std::string>& entries) {
     return xml + "</dict>\n</plist>\n";
 }
 
+std::string repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
 std::string real(double v) {
     return "<real>" + std::to_string(v) + "</real>";
 }
@@ -117,7 +123,11 @@ TEST_F(ParticleTest, UnreadableFilesGiveAnEmptySystemThatEmitsNothing) {
         {"notxml.plist", "emissionRate = 50"},
         {"nodict.plist", "<plist version=\"1.0\"><array/></plist>"},
         {"deep.plist", "<plist><dict>" + std::string(100000, '<') + "</dict></plist>"},
-        {"nested.plist", "<plist>" + [] { std::string s; for (int i = 0; i < 50000; ++i) s += "<a>"; return s; }()},
+        {"nested.plist", "<plist>" + repeated("<a>", 50000)},
+        // End tags hidden where the parser sees none must not hide the real depth.
+        {"comment.plist", "<plist><dict><!--" + repeated("</", 100000) + "-->" + repeated("<a>", 100000)},
+        {"attribute.plist", "<plist><dict><b c=\"" + repeated("</", 100000) + "\"/>" + repeated("<a>", 100000)},
+        {"doctype.plist", "<plist><dict><!DOCTYPE d [" + repeated("</", 100000) + "]>" + repeated("<a>", 100000)},
         {"binary.plist", std::string("bplist00\0\xFF\x01", 11)},
         {"empty.plist", ""},
     };

@@ -89,12 +89,55 @@ Color4F sanitizeColor(const Color4F& c, const Color4F& fallback) {
 // The parser recurses per element; deep nesting in a hostile file must not exhaust the stack.
 constexpr int kMaxNesting = 32;
 
+bool isXmlSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Counts element depth as the parser sees it: comments, CDATA, declarations, processing
+// instructions and quoted attribute values hold no tags, so a "</" inside them closes nothing.
 bool nestingWithinLimit(const std::string& xml) {
+    const auto startsAt = [&](std::size_t at, const char* text) { return xml.compare(at, std::strlen(text), text) == 0; };
+    const auto skipPast = [&](std::size_t from, const char* end) {
+        const std::size_t found = xml.find(end, from);
+        return found == std::string::npos ? xml.size() : found + std::strlen(end);
+    };
     int depth = 0;
-    for (std::size_t i = 0; i + 1 < xml.size(); ++i) {
-        if (xml[i] == '<' && xml[i + 1] == '/') --depth;
-        else if (xml[i] == '/' && xml[i + 1] == '>') --depth;
-        else if (xml[i] == '<' && xml[i + 1] != '?' && xml[i + 1] != '!' && ++depth > kMaxNesting) return false;
+    std::size_t i = 0;
+    while ((i = xml.find('<', i)) != std::string::npos) {
+        if (startsAt(i, "<!--")) {
+            i = skipPast(i + 4, "-->");
+        } else if (startsAt(i, "<![CDATA[")) {
+            i = skipPast(i + 9, "]]>");
+        } else if (startsAt(i, "<?")) {
+            i = skipPast(i + 2, "?>");
+        } else if (startsAt(i, "<!DOCTYPE") && i + 9 < xml.size() && isXmlSpace(xml[i + 9])) {
+            // A document type ends at the first '>' outside its bracketed part.
+            int brackets = 0;
+            for (i += 9; i < xml.size() && !(xml[i] == '>' && brackets == 0); ++i) {
+                if (xml[i] == '[') ++brackets;
+                else if (xml[i] == ']' && brackets > 0) --brackets;
+            }
+            ++i;
+        } else if (startsAt(i, "<!")) {
+            i = skipPast(i + 2, ">");
+        } else if (startsAt(i, "</")) {
+            --depth;
+            i = skipPast(i + 2, ">");
+        } else {
+            char quote = 0;
+            for (++i; i < xml.size(); ++i) {
+                if (quote) {
+                    if (xml[i] == quote) quote = 0;
+                } else if (xml[i] == '"' || xml[i] == '\'') {
+                    quote = xml[i];
+                } else if (xml[i] == '>') {
+                    break;
+                }
+            }
+            const bool selfClosing = i < xml.size() && xml[i - 1] == '/';
+            ++i;
+            if (!selfClosing && ++depth > kMaxNesting) return false;
+        }
     }
     return true;
 }
