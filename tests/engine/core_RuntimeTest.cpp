@@ -67,6 +67,23 @@ TEST_F(RuntimeTest, ReplaceSceneTakesEffectAtTheNextFrame) {
     EXPECT_EQ(observer.scenes, (std::vector<Scene*>{first, second}));
 }
 
+// Catches a scene asked for twice before it is shown losing the actions it was built with,
+// or an earlier request that is not dropped.
+TEST_F(RuntimeTest, TheLatestPendingSceneWinsAndKeepsItsActions) {
+    runtime().runWithScene(LoggingScene::make(log, "first"));
+    Scene* dropped = LoggingScene::make(log, "dropped");
+    Scene* next = LoggingScene::make(log, "next");
+    Node* node = Node::create();
+    next->addChild(node);
+    node->runAction(MoveTo::create(1.0f, Vec2(100, 0)));
+    for (Scene* scene : {dropped, next, next}) runtime().replaceScene(scene);
+    frames(1);
+    EXPECT_EQ(runtime().getRunningScene(), next);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(log, (std::vector<std::string>{"first:enter", "first:exit", "next:enter", "first:destroyed",
+                                             "dropped:destroyed"}));
+}
+
 // Catches a slide with the wrong start, pace or end, touches during the slide, and the
 // outgoing scene kept (or freed) at the wrong time.
 TEST_F(RuntimeTest, SlideInFromTopMovesTheNewSceneDownOverOneSecond) {

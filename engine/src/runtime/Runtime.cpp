@@ -117,7 +117,8 @@ void Runtime::runWithScene(Scene* scene) {
 }
 
 void Runtime::replaceScene(Scene* scene) {
-    if (!scene) {
+    // Asking again for the scene already pending keeps it as it is, actions and all.
+    if (!scene || scene == next_) {
         return;
     }
     scene->retain();
