@@ -50,9 +50,11 @@ const Field* findField(const std::string& name) {
 std::optional<int> parseInt(const std::string& text) {
     int value = 0;
     const char* end = text.data() + text.size();
-    const char* begin = text.data() + (text.starts_with('+') ? 1 : 0);
+    // One sign at most: a '+' may not be followed by another.
+    const bool plus = text.starts_with('+');
+    const char* begin = text.data() + (plus ? 1 : 0);
     auto [stop, failure] = std::from_chars(begin, end, value);
-    if (text.empty() || failure != std::errc() || stop != end) {
+    if (text.empty() || (plus && text.size() > 1 && text[1] == '-') || failure != std::errc() || stop != end) {
         return std::nullopt;
     }
     return value;

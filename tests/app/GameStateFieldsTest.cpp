@@ -67,6 +67,7 @@ TEST_F(GameStateFieldsTest, BadNamesAndValuesAreRefusedWithoutChange) {
         {"nosuchvariable", "1"},
         {"levelbgnumber", ""},     {"levelbgnumber", "12x"},  {"levelbgnumber", "2147483648"},
         {"levelbgnumber", " 12"},  {"levelbgnumber", "1.5"},  {"levelbgnumber", "true"},
+        {"levelbgnumber", "+-5"},  {"levelbgnumber", "+"},
         {"Device_Resosultion_Height", "nan"}, {"Device_Resosultion_Height", "inf"},
         {"Device_Resosultion_Height", "1e999"}, {"Device_Resosultion_Height", "12cm"},
         {"HintUseeD", "1"},        {"HintUseeD", "TRUE"},
