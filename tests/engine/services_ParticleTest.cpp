@@ -280,4 +280,21 @@ TEST_F(ParticleTest, ParticlesUseTheirOwnRandomNumbers) {
     seedRandom(1);
 }
 
+// Catches particle streams that carry on across a reset, so a second run in the same process
+// would not repeat the first.
+TEST_F(ParticleTest, AResetRunRepeatsTheParticlesOfTheFirst) {
+    ParticleConfig config;
+    config.emissionRate = 60;
+    config.speedVariance = 40;
+    const auto firstVelocity = [&] {
+        ParticleSystem* system = addSystem(config);
+        frames(2);
+        return system->getParticles().at(0).velocity;
+    };
+    const Vec2 first = firstVelocity();
+    Runtime::reset();
+    scene_ = nullptr;
+    EXPECT_EQ(firstVelocity(), first);
+}
+
 }  // namespace

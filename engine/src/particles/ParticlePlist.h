@@ -15,4 +15,7 @@ std::optional<ParticleConfig> parseParticlePlist(std::string xml);
 // Non-finite numbers fall back to their defaults; the rest are clamped into their ranges.
 ParticleConfig sanitizeParticleConfig(const ParticleConfig& config);
 
+// Systems created from now on draw the same streams as those of a fresh run (the runtime's reset).
+void restartParticleSeeds();
+
 }  // namespace engine::detail

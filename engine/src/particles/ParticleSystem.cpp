@@ -21,9 +21,13 @@ constexpr std::size_t kMaxPlistBytes = 1u << 20;
 
 // Each system gets its own stream, seeded by creation order, so runs repeat exactly and the
 // game's random numbers are left alone.
-std::uint32_t nextSeed() {
+std::uint32_t& systemsCreated() {
     static std::uint32_t created = 0;
-    std::uint32_t z = ++created * 0x9E3779B9u;
+    return created;
+}
+
+std::uint32_t nextSeed() {
+    std::uint32_t z = ++systemsCreated() * 0x9E3779B9u;
     z = (z ^ (z >> 16)) * 0x85EBCA6Bu;
     z = (z ^ (z >> 13)) * 0xC2B2AE35u;
     z ^= z >> 16;
@@ -39,6 +43,10 @@ float nextSigned(std::uint32_t& state) {
 }
 
 }  // namespace
+
+void detail::restartParticleSeeds() {
+    systemsCreated() = 0;
+}
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     ParticleSystem* system = new (std::nothrow) ParticleSystem();

@@ -6,6 +6,7 @@
 #include "engine/Input.h"
 #include "engine/Scheduler.h"
 #include "engine/Sprite.h"
+#include "particles/ParticlePlist.h"
 #include "runtime/NodeServices.h"
 
 namespace engine {
@@ -69,6 +70,7 @@ void Runtime::tearDown() {
     actions_ = std::make_unique<ActionRunner>();
     input_ = std::make_unique<InputDispatcher>();
     textures_->removeAllTextures();
+    detail::restartParticleSeeds();
     if (view_) {
         view_->release();
         view_ = nullptr;
