@@ -16,10 +16,11 @@ void SimpleLevel::callcomputerblackbg() {
     popIntroPanel(computerlayer, p.s);
     // The robot takes its place in the bottom bar with a short burst.
     Robot_In_Panel->runAction(engine::Sequence::create({engine::Delay::create(kRobotArrives), engine::Show::create()}));
-    // Spent, the burst stays in the layer until the scene is replaced.
     runLater(this, kRobotArrives, [this, p] {
-        indicationparticle =
-            addParticles(this, "indication_particle.plist", Robot_In_Panel->getPosition(), p.scale(0.4), 1.0f);
+        engine::ParticleSystem* burst = addParticles(this, "indication_particle.plist", Robot_In_Panel->getPosition(),
+                                                     p.scale(0.4), 1.0f);
+        burst->setAutoRemoveOnFinish(true);
+        indicationparticle = burst;
     });
 }
 

@@ -86,6 +86,7 @@ bool LevelComplate::init() {
             sparkle->setPosition(p.at(384, 512));
             sparkle->setScale(p.scale(0.5));
             addChild(sparkle, kSparkleZOrder);
+            sparkle->setAutoRemoveOnFinish(true);
             engine::Audio::playEffect("win_stage_music.mp3");
         }),
     }));

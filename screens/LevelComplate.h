@@ -31,6 +31,7 @@ public:
     engine::Sprite* panelTop = nullptr;
     engine::Sprite* completeTitle = nullptr;
     engine::Layer* panelLayer = nullptr;
-    // Made 2 s after set-up; spent, it stays in the overlay until the scene is replaced.
+    // Made 2 s after set-up; it leaves the overlay once it has finished, and is kept alive
+    // here so the member never dangles.
     Retained<engine::ParticleSystem> sparkle;
 };

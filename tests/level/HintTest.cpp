@@ -100,8 +100,7 @@ TEST(LevelHints, HintFoundBeforeItsIndicationStillEnds) {
         EXPECT_EQ(hintactive, 0) << level;
         EXPECT_EQ(player.play().hintshown[target], 0) << level;
         player.wait(2.0);
-        // Only the robot's spent burst, if any, bears the name.
-        EXPECT_EQ(player.countNodes("indication_particle.plist"), level == 8 ? 1 : 0) << level;
+        EXPECT_EQ(player.countNodes("indication_particle.plist"), 0) << level;
         player.tapNode("Hint_Bulb");
         EXPECT_EQ(hintactive, 1) << level << ": the bulb works again";
     }

@@ -114,9 +114,9 @@ TEST(ComputerOpponent, StopsOnceTheLevelIsDecided) {
     EXPECT_FALSE(level->Mark_Icon_Down[7]->isVisible());
 }
 
-// Catches the robot icon or its burst coming at the wrong moment or place, and a spent burst
-// taken out of the layer before the scene is replaced.
-TEST(ComputerOpening, RobotTakesItsPlaceWithABurstThatStaysOnceSpent) {
+// Catches the robot icon or its burst coming at the wrong moment or place, and a burst that
+// stays in the scene after it has died out.
+TEST(ComputerOpening, RobotTakesItsPlaceWithABurstThatThenLeaves) {
     LevelPlayer player(8);
     SimSession& session = player.session();
     SimpleLevel* level = &player.play();
@@ -133,7 +133,6 @@ TEST(ComputerOpening, RobotTakesItsPlaceWithABurstThatStaysOnceSpent) {
     EXPECT_EQ(burst->getLocalZOrder(), 100);
 
     session.wait(3.0);
-    EXPECT_FALSE(burst->isActive());
-    EXPECT_EQ(burst->getParticleCount(), 0u);
-    EXPECT_EQ(burst->getParent(), level);
+    EXPECT_EQ(childNamed(level, "indication_particle.plist"), nullptr);
+    EXPECT_EQ(burst->getParent(), nullptr);
 }

@@ -139,9 +139,9 @@ INSTANTIATE_TEST_SUITE_P(ByRating, CompleteStars,
                          testing::Values(StarCase{0, {}}, StarCase{1, {1.5}}, StarCase{2, {1.5, 2.0}},
                                          StarCase{3, {1.5, 2.0, 2.5}}, StarCase{4, {}}));
 
-// Catches a sparkle made at the wrong moment or place, or one taken out of the overlay once
-// it has died out.
-TEST(LevelComplete, SparkleComesAtTwoSecondsAndStaysOnceSpent) {
+// Catches a sparkle made at the wrong moment or place, or one that stays in the overlay
+// after it has died out.
+TEST(LevelComplete, SparkleComesAtTwoSecondsAndLeavesWhenFinished) {
     LevelPlayer player(7);
     SimSession& session = player.session();
     LevelComplate* overlay = showComplete(player);
@@ -157,9 +157,8 @@ TEST(LevelComplete, SparkleComesAtTwoSecondsAndStaysOnceSpent) {
     EXPECT_EQ(overlay->sparkle->getLocalZOrder(), 100);
 
     session.wait(10.0);
-    EXPECT_FALSE(overlay->sparkle->isActive());
-    EXPECT_EQ(overlay->sparkle->getParticleCount(), 0u);
-    EXPECT_EQ(childNamed(overlay, "successSparkle_fullScreen.plist"), overlay->sparkle.get());
+    EXPECT_EQ(overlay->sparkle->getParent(), nullptr);
+    EXPECT_EQ(childNamed(overlay, "successSparkle_fullScreen.plist"), nullptr);
 }
 
 // Catches a next-level button that does not raise the level before the loading screen.
