@@ -105,6 +105,19 @@ TEST_F(LabelTest, UnreadableFontsGiveEmptyLabelsThatKeepTheirText) {
     }
 }
 
+// Catches fonts cached across a reset: a new run must read a font that has been put right since,
+// and report one that is still missing.
+TEST_F(LabelTest, AResetRunReadsAndReportsFontsAfresh) {
+    writeFile("late.ttf", "not a font yet");
+    for (const char* name : {"late.ttf", "absent.ttf"}) EXPECT_EQ(Label::createWithTTF("a", name, 30)->getFont(), nullptr);
+    Runtime::reset();
+    copyFont("late.ttf");
+    logs.clear();
+    EXPECT_NE(Label::createWithTTF("a", "late.ttf", 30)->getFont(), nullptr);
+    EXPECT_EQ(Label::createWithTTF("a", "absent.ttf", 30)->getFont(), nullptr);
+    EXPECT_EQ(logCount("Assets"), 1u);
+}
+
 // Catches a damaged character map or metrics table being trusted: each corruption of a
 // table offset or count must be refused or measured within the file, never read past it.
 TEST_F(LabelTest, CorruptTableFieldsAreNeverReadOutOfBounds) {

@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "particles/ParticlePlist.h"
 #include "runtime/NodeServices.h"
+#include "text/TrueTypeFont.h"
 
 namespace engine {
 
@@ -71,6 +72,7 @@ void Runtime::tearDown() {
     input_ = std::make_unique<InputDispatcher>();
     textures_->removeAllTextures();
     detail::restartParticleSeeds();
+    detail::forgetFonts();
     if (view_) {
         view_->release();
         view_ = nullptr;

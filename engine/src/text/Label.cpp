@@ -15,11 +15,28 @@
 
 namespace engine {
 
+namespace {
+
+// Keyed by path, so a changed asset folder loads afresh; unreadable files are cached as
+// nullptr and reported once per folder and run.
+struct FontCache {
+    std::map<std::string, std::shared_ptr<const Font>> loaded;
+    std::set<std::string> reported;
+};
+
+FontCache& fontCache() {
+    static FontCache cache;
+    return cache;
+}
+
+}  // namespace
+
+void detail::forgetFonts() {
+    fontCache() = FontCache();
+}
+
 std::shared_ptr<const Font> Font::load(const std::string& fontFile) {
-    // Keyed by path, so a changed asset folder loads afresh; unreadable files are cached as
-    // nullptr and reported once per folder.
-    static std::map<std::string, std::shared_ptr<const Font>> loaded;
-    static std::set<std::string> reported;
+    auto& [loaded, reported] = fontCache();
     std::shared_ptr<const Font> font;
     const std::string path = Assets::fullPath(fontFile);
     if (!path.empty()) {
