@@ -158,6 +158,38 @@ TEST_F(RuntimeTest, ResetTearsEverythingDown) {
     EXPECT_EQ(log, (std::vector<std::string>{"running:enter", "running:exit", "running:destroyed", "pending:destroyed"}));
 }
 
+// A node that runs a hook as it leaves the scene.
+class ExitHook : public Node {
+public:
+    static ExitHook* make(std::function<void()> hook) {
+        auto* node = new ExitHook();
+        node->init();
+        node->hook_ = std::move(hook);
+        node->autorelease();
+        return node;
+    }
+    void onExit() override {
+        hook_();
+        Node::onExit();
+    }
+
+private:
+    std::function<void()> hook_;
+};
+
+// Catches a scene asked for while reset takes the old one down surviving into the next run,
+// where it would take the place of that run's first scene.
+TEST_F(RuntimeTest, ASceneAskedForDuringResetStaysInTheOldRun) {
+    Scene* scene = LoggingScene::make(log, "running");
+    runtime().runWithScene(scene);
+    scene->addChild(ExitHook::make([this] { runtime().replaceScene(LoggingScene::make(log, "late")); }));
+    Runtime::reset();
+    EXPECT_EQ(log, (std::vector<std::string>{"running:enter", "running:exit", "running:destroyed", "late:destroyed"}));
+    Scene* first = Scene::create();
+    runtime().runWithScene(first);
+    EXPECT_EQ(runtime().getRunningScene(), first);
+}
+
 // Catches misuse that corrupts the tree: a second parent, a null child or a cycle is refused.
 TEST_F(RuntimeTest, MisusedAddChildIsRefused) {
     Node* parent = Node::create();

@@ -53,18 +53,23 @@ void Runtime::reset() {
 }
 
 void Runtime::tearDown() {
-    if (next_) {
-        Scene* pending = next_;
-        next_ = nullptr;
-        pending->cleanup();
-        pending->release();
-    }
+    const auto dropPending = [this] {
+        if (next_) {
+            Scene* pending = next_;
+            next_ = nullptr;
+            pending->cleanup();
+            pending->release();
+        }
+    };
+    dropPending();
     if (running_) {
         Scene* scene = running_;
         running_ = nullptr;
         exitScene(scene);
         scene->release();
     }
+    // A scene asked for while the old one was leaving belongs to the old run.
+    dropPending();
     drainAutoreleasePool();
     // Whatever is left belongs to nodes someone still holds: they start again empty.
     scheduler_ = std::make_unique<Scheduler>();
