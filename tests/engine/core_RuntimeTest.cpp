@@ -158,23 +158,29 @@ TEST_F(RuntimeTest, ResetTearsEverythingDown) {
     EXPECT_EQ(log, (std::vector<std::string>{"running:enter", "running:exit", "running:destroyed", "pending:destroyed"}));
 }
 
-// A node that runs a hook as it leaves the scene.
-class ExitHook : public Node {
+// A node that runs hooks once it has entered or left the scene.
+class HookNode : public Node {
 public:
-    static ExitHook* make(std::function<void()> hook) {
-        auto* node = new ExitHook();
+    using Hook = std::function<void(Node*)>;
+    static HookNode* make(Hook onEntered, Hook onLeft) {
+        auto* node = new HookNode();
         node->init();
-        node->hook_ = std::move(hook);
+        node->entered_ = std::move(onEntered);
+        node->left_ = std::move(onLeft);
         node->autorelease();
         return node;
     }
+    void onEnter() override {
+        Node::onEnter();
+        if (entered_) entered_(this);
+    }
     void onExit() override {
-        hook_();
         Node::onExit();
+        if (left_) left_(this);
     }
 
 private:
-    std::function<void()> hook_;
+    Hook entered_, left_;
 };
 
 // Catches a scene asked for while reset takes the old one down surviving into the next run,
@@ -182,12 +188,32 @@ private:
 TEST_F(RuntimeTest, ASceneAskedForDuringResetStaysInTheOldRun) {
     Scene* scene = LoggingScene::make(log, "running");
     runtime().runWithScene(scene);
-    scene->addChild(ExitHook::make([this] { runtime().replaceScene(LoggingScene::make(log, "late")); }));
+    scene->addChild(HookNode::make({}, [this](Node*) { runtime().replaceScene(LoggingScene::make(log, "late")); }));
     Runtime::reset();
     EXPECT_EQ(log, (std::vector<std::string>{"running:enter", "running:exit", "running:destroyed", "late:destroyed"}));
     Scene* first = Scene::create();
     runtime().runWithScene(first);
     EXPECT_EQ(runtime().getRunningScene(), first);
+}
+
+// Catches the sibling after a child that removes itself as it enters or leaves being skipped:
+// it would never enter the scene, or stay running after its scene has gone.
+TEST_F(RuntimeTest, AChildRemovingItselfOnEnterOrExitLeavesItsSiblingsInStep) {
+    const auto removeSelf = [](Node* node) { node->removeFromParent(); };
+    Scene* scene = Scene::create();
+    scene->addChild(HookNode::make(removeSelf, {}));
+    Node* first = Node::create();
+    scene->addChild(first);
+    runtime().runWithScene(scene);
+    EXPECT_TRUE(first->isRunning());
+    scene->removeAllChildren();
+    Node* second = Node::create();
+    second->retain();
+    for (Node* child : {static_cast<Node*>(HookNode::make({}, removeSelf)), second}) scene->addChild(child);
+    runtime().replaceScene(Scene::create());
+    frames(1);
+    EXPECT_FALSE(second->isRunning());
+    second->release();
 }
 
 // Catches misuse that corrupts the tree: a second parent, a null child or a cycle is refused.

@@ -247,22 +247,43 @@ Scene* Node::getScene() const {
     return dynamic_cast<Scene*>(const_cast<Node*>(root));
 }
 
-void Node::onEnter() {
-    running_ = true;
-    // Index loop: a child's onEnter may add children.
-    for (std::size_t i = 0; i < children_.size(); ++i) {
-        if (!children_[i]->running_) {
-            children_[i]->onEnter();
+namespace {
+
+// Calls fn for each child there was at the start, while it is still a child: a child's
+// onEnter or onExit may add or remove children (children added enter by themselves).
+template <class Fn>
+void forEachChildStillThere(Node& parent, const std::vector<Node*>& children, Fn fn) {
+    const std::vector<Node*> snapshot = children;
+    for (Node* child : snapshot) {
+        child->retain();
+    }
+    for (Node* child : snapshot) {
+        if (child->getParent() == &parent) {
+            fn(*child);
         }
+    }
+    for (Node* child : snapshot) {
+        child->release();
     }
 }
 
-void Node::onExit() {
-    for (std::size_t i = 0; i < children_.size(); ++i) {
-        if (children_[i]->running_) {
-            children_[i]->onExit();
+}  // namespace
+
+void Node::onEnter() {
+    running_ = true;
+    forEachChildStillThere(*this, children_, [this](Node& child) {
+        if (running_ && !child.running_) {
+            child.onEnter();
         }
-    }
+    });
+}
+
+void Node::onExit() {
+    forEachChildStillThere(*this, children_, [](Node& child) {
+        if (child.running_) {
+            child.onExit();
+        }
+    });
     running_ = false;
 }
 
