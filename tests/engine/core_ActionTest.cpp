@@ -223,6 +223,40 @@ TEST_F(CoreTest, StoppingActionsFromInsideTheirOwnCallbackIsSafe) {
     EXPECT_EQ(runtime().getActionRunner().getActionCount(), 0u);
 }
 
+// Catches a sequence or group that a call-back stopped and re-ran carrying on with the old
+// run: the new run must start from its first step, on the next frame.
+TEST_F(CoreTest, ACompositeReRunFromItsOwnCallBackStartsAfresh) {
+    Scene* scene = runScene();
+    Node* node = Node::create();
+    scene->addChild(node);
+    std::vector<unsigned long> calls, ends;
+    FiniteTimeAction* composite = nullptr;
+    const auto rerunTwice = [&] {
+        return Call::create([&] {
+            calls.push_back(Probe::frameNow());
+            if (calls.size() < 3) {
+                node->stopAllActions();
+                node->runAction(composite);
+            }
+        });
+    };
+    const auto end = [&] { return Call::create([&] { ends.push_back(Probe::frameNow()); }); };
+    const std::vector<std::function<FiniteTimeAction*()>> makers = {
+        [&] { return Sequence::create({rerunTwice(), Delay::create(0.1f), end()}); },
+        [&] { return Parallel::create({rerunTwice(), end()}); },
+    };
+    for (const auto& make : makers) {
+        calls.clear();
+        ends.clear();
+        composite = make();
+        node->runAction(composite);
+        frames(20);
+        ASSERT_FALSE(calls.empty());
+        EXPECT_EQ(calls, (std::vector<unsigned long>{calls.front(), calls.front() + 1, calls.front() + 2}));
+        EXPECT_EQ(ends.size(), 1u);
+    }
+}
+
 // Catches frame animations that skip a frame or do not stop on the last one.
 TEST_F(CoreTest, FrameAnimationShowsEachFrameInTurn) {
     Sprite* sprite = Sprite::create();

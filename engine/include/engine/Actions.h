@@ -60,6 +60,8 @@ public:
 protected:
     void initWithDuration(float duration) { duration_ = duration; }
     double elapsed_ = 0.0;
+    // Counts starts: a composite whose step stopped and re-ran it must not carry on stepping.
+    unsigned starts_ = 0;
 };
 
 // Happens at once, on its first step.

@@ -17,6 +17,7 @@ void Action::stop() {
 void IntervalAction::startWithTarget(Node* target) {
     Action::startWithTarget(target);
     elapsed_ = 0.0;
+    ++starts_;
 }
 
 void IntervalAction::step(float dt) {

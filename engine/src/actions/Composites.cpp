@@ -2,6 +2,7 @@
 //
 // A target that becomes nullptr during a step means the node's actions were stopped (the
 // node was removed, or a call-back stopped them): the composite then stops stepping at once.
+// So it does when a call-back stopped and re-ran it: the new run starts next frame.
 #include <algorithm>
 
 #include "actions/Timing.h"
@@ -74,6 +75,7 @@ void Sequence::startWithTarget(Node* target) {
 }
 
 void Sequence::step(float dt) {
+    const unsigned run = starts_;
     elapsed_ += dt;
     while (current_ < steps_.size()) {
         FiniteTimeAction* current = steps_[current_];
@@ -86,12 +88,14 @@ void Sequence::step(float dt) {
         const double duration = current->getDuration();
         if (local < duration - kTimeEpsilon) {
             current->step(float(local - fed_));
-            fed_ = local;
+            if (starts_ == run) {
+                fed_ = local;
+            }
             return;
         }
         // The step ends this frame: give it exactly its remaining time, carry the rest on.
         current->step(float(std::max(0.0, duration - fed_)));
-        if (!target_) {
+        if (!target_ || starts_ != run) {
             return;
         }
         current->stop();
@@ -142,11 +146,12 @@ void Parallel::startWithTarget(Node* target) {
 }
 
 void Parallel::step(float dt) {
+    const unsigned run = starts_;
     elapsed_ += dt;
     for (FiniteTimeAction* step : steps_) {
         if (!step->isDone()) {
             step->step(dt);
-            if (!target_) {
+            if (!target_ || starts_ != run) {
                 return;
             }
         }
