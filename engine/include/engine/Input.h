@@ -100,6 +100,8 @@ private:
         Vec2 lastView;
         std::vector<TouchListener*> claimedBy;  // retained
     };
+    // Ends a touch: its claimers get handler once, then the touch is forgotten.
+    void finishTouch(int id, const Vec2& viewPoint, std::function<void(Touch*)> TouchListener::*handler);
     std::vector<InputListener*> listeners_;  // retained
     std::vector<ActiveTouch> active_;
     bool touchEnabled_ = true;

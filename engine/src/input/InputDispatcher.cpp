@@ -177,6 +177,15 @@ void InputDispatcher::touchEnded(int id, const Vec2& viewPoint) {
     if (!touchEnabled_) {
         return;
     }
+    finishTouch(id, viewPoint, &TouchListener::onTouchEnded);
+}
+
+void InputDispatcher::touchCancelled(int id, const Vec2& viewPoint) {
+    finishTouch(id, viewPoint, &TouchListener::onTouchCancelled);
+}
+
+void InputDispatcher::finishTouch(int id, const Vec2& viewPoint,
+                                  std::function<void(Touch*)> TouchListener::*handler) {
     auto entry = std::find_if(active_.begin(), active_.end(), [id](const ActiveTouch& t) { return t.id == id; });
     if (entry == active_.end()) {
         return;
@@ -186,26 +195,8 @@ void InputDispatcher::touchEnded(int id, const Vec2& viewPoint) {
     std::vector<TouchListener*> claimers = std::move(entry->claimedBy);
     active_.erase(entry);
     for (TouchListener* listener : claimers) {
-        if (isLive(listener) && listener->onTouchEnded) {
-            listener->onTouchEnded(&touch);
-        }
-    }
-    for (TouchListener* listener : claimers) {
-        listener->release();
-    }
-}
-
-void InputDispatcher::touchCancelled(int id, const Vec2& viewPoint) {
-    auto entry = std::find_if(active_.begin(), active_.end(), [id](const ActiveTouch& t) { return t.id == id; });
-    if (entry == active_.end()) {
-        return;
-    }
-    Touch touch(id, viewPoint, entry->lastView);
-    std::vector<TouchListener*> claimers = std::move(entry->claimedBy);
-    active_.erase(entry);
-    for (TouchListener* listener : claimers) {
-        if (isLive(listener) && listener->onTouchCancelled) {
-            listener->onTouchCancelled(&touch);
+        if (isLive(listener) && listener->*handler) {
+            (listener->*handler)(&touch);
         }
     }
     for (TouchListener* listener : claimers) {
