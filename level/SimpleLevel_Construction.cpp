@@ -1,5 +1,6 @@
 // Building the play layer: the factories and the set-up of every node, in drawing order.
 #include <algorithm>
+#include <iterator>
 
 #include "app/Kelvaro.h"
 #include "app/Placement.h"
@@ -8,6 +9,7 @@
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
 #include "level/LevelKit.h"
+#include "level/LevelLayout.h"
 #include "level/SimpleLevel.h"
 #include "screens/ScreenKit.h"
 #include "state/GameState.h"
@@ -132,24 +134,33 @@ void SimpleLevel::addLevelPicture() {
     }
 }
 
+namespace {
+// The member that holds each rapid rush object, in the order of the object table.
+struct RushObjectMember {
+    engine::Sprite* SimpleLevel::*sprite;
+    const char* name;
+};
+constexpr RushObjectMember kRushObjectMembers[] = {
+    {&SimpleLevel::Level_Object_04, "Level_Object_04"},     {&SimpleLevel::Level_Object_05, "Level_Object_05"},
+    {&SimpleLevel::Level_Object_06, "Level_Object_06"},     {&SimpleLevel::Level_Object_07, "Level_Object_07"},
+    {&SimpleLevel::Level32_Object_06, "Level32_Object_06"}, {&SimpleLevel::Level32_Object_03, "Level32_Object_03"},
+    {&SimpleLevel::Level32_Object_05, "Level32_Object_05"}, {&SimpleLevel::Level32_Object_01, "Level32_Object_01"},
+    {&SimpleLevel::Level32_Object_04, "Level32_Object_04"}, {&SimpleLevel::Level32_Object_07, "Level32_Object_07"},
+};
+}  // namespace
+
 void SimpleLevel::addModeObjects() {
     const Placement p = Placement::current();
-    Level_Object_04 = addHidden(this, "Level_Object_04.png", "Level_Object_04", p.at(172.799316, 540.845093), p.s);
-    Level_Object_05 = addHidden(this, "Level_Object_05.png", "Level_Object_05", p.at(375.599182, 621.070435), p.s);
-    Level_Object_06 = addHidden(this, "Level_Object_06.png", "Level_Object_06", p.at(669.598999, 862.647705), p.s);
-    Level_Object_07 = addHidden(this, "Level_Object_07.png", "Level_Object_07", pointAt(p, 744, 573), p.s);
-    Level32_Object_06 =
-        addHidden(this, "32Level_Object_06.png", "Level32_Object_06", p.at(525.599121, 636.394348), p.s);
-    Level32_Object_03 = addHidden(this, "32Level_Object_03.png", "Level32_Object_03", p.at(700.79895, 680.563354), p.s);
-    Level32_Object_05 = addHidden(this, "32Level_Object_05.png", "Level32_Object_05", p.at(97.199348, 775.211182), p.s);
-    Level32_Object_01 =
-        addHidden(this, "32Level_Object_01.png", "Level32_Object_01", p.at(541.199097, 797.746399), p.s);
-    Level32_Object_04 =
-        addHidden(this, "32Level_Object_04.png", "Level32_Object_04", p.at(272.399231, 246.986038), p.s);
-    Level32_Object_07 = addHidden(this, "32Level_Object_07.png", "Level32_Object_07", p.at(32.399368, 172.169174), p.s);
+    // The rapid rush objects, hidden until their round reveals them.
+    static_assert(std::size(kRushObjectMembers) == kRapidRushObjects.size());
+    for (std::size_t k = 0; k < kRapidRushObjects.size(); ++k) {
+        const RapidRushObject& object = kRapidRushObjects[k];
+        this->*kRushObjectMembers[k].sprite =
+            addHidden(this, object.file, kRushObjectMembers[k].name, p.at(object.centre.x, object.centre.y), p.s);
+    }
 
     Night_Mode_Find_Background = addHidden(this, "Night_Mode_Find_Background.png", "Night_Mode_Find_Background",
-                                           p.at(123.599312, 577.802795), p.s);
+                                           p.at(kTorchStart.x, kTorchStart.y), p.s);
     Night_Mode_Find_Backgroundfull = addHidden(this, "Night_Mode_Find_Backgroundfull.png",
                                                "Night_Mode_Find_Backgroundfull", pointAt(p, 384, 512), p.s);
 }

@@ -5,24 +5,11 @@
 #include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "level/LevelKit.h"
+#include "level/LevelLayout.h"
 #include "level/ModeActions.h"
 #include "level/SimpleLevel.h"
 
 namespace {
-// Where the lit hole goes, one straight move after the other; 96 s in all.
-struct TorchMove {
-    double x;
-    double y;
-    float seconds;
-};
-constexpr TorchMove kTorchPath[] = {
-    {700.79895, 577.802795, 7.0f},  {47.999367, 347.943756, 9.0f},  {766.798889, 338.929657, 7.0f},
-    {766.798889, 596.732422, 7.0f}, {604.799011, 596.732422, 4.0f}, {604.799011, 340.732513, 7.0f},
-    {441.599121, 340.732513, 4.0f}, {441.599121, 581.408447, 7.0f}, {249.599274, 581.408447, 4.0f},
-    {249.599274, 349.746582, 7.0f}, {67.199364, 345.239532, 4.0f},  {67.199364, 596.732422, 7.0f},
-    {760.79895, 497.577454, 4.0f},  {58.799358, 497.577454, 7.0f},  {63.599339, 353.352234, 4.0f},
-    {723.598999, 353.352234, 7.0f},
-};
 // The hole starts to wander when play starts.
 constexpr float kTorchPathDelay = 4.0f;
 // The torch slides this far, in window units, in and then out again.
@@ -54,7 +41,7 @@ void SimpleLevel::callblackbg() {
 
     std::vector<engine::FiniteTimeAction*> path{engine::Delay::create(kTorchPathDelay)};
     for (const TorchMove& move : kTorchPath) {
-        path.push_back(engine::MoveTo::create(move.seconds, p.at(move.x, move.y)));
+        path.push_back(engine::MoveTo::create(float(move.seconds), p.at(move.to.x, move.to.y)));
     }
     Night_Mode_Find_Background->runAction(engine::Sequence::create(path));
 

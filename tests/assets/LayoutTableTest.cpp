@@ -145,9 +145,10 @@ TEST(LayoutTable, RapidObjectsLieInsideTheirMarkerBoxes) {
 
 // On a night level a marker the lit hole never uncovers is a difference nobody can see.
 TEST(LayoutTable, NightMarkersComeIntoTheTorchLight) {
-    std::vector<levelart::Point> path{levelart::kTorchStart};
-    levelart::Point from = levelart::kTorchStart;
-    for (const auto& to : levelart::kTorchPath) {
+    std::vector<levelart::Point> path{kTorchStart};
+    levelart::Point from = kTorchStart;
+    for (const TorchMove& move : kTorchPath) {
+        const levelart::Point to = move.to;
         const int steps = int(std::hypot(to.x - from.x, to.y - from.y)) + 1;
         for (int k = 1; k <= steps; ++k)
             path.push_back({from.x + (to.x - from.x) * k / steps, from.y + (to.y - from.y) * k / steps});

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "level/LevelLayout.h"
+
 namespace levelart {
 
 // The level picture: 768 wide, centred on the window at (384, 512).
@@ -30,42 +32,10 @@ constexpr int kShadeHeight = 1380;
 constexpr double kHoleRadius = 200.0;
 constexpr double kHoleSoftEdge = 34.0;
 
-struct Point {
-    double x;
-    double y;
-};
+using Point = LayoutPoint;
 
-// Where the torch shade starts and the end points of its sixteen moves (design points).
-constexpr Point kTorchStart{123.599312, 577.802795};
-constexpr std::array<Point, 16> kTorchPath{{
-    {700.79895, 577.802795}, {47.999367, 347.943756}, {766.798889, 338.929657},
-    {766.798889, 596.732422}, {604.799011, 596.732422}, {604.799011, 340.732513},
-    {441.599121, 340.732513}, {441.599121, 581.408447}, {249.599274, 581.408447},
-    {249.599274, 349.746582}, {67.199364, 345.239532}, {67.199364, 596.732422},
-    {760.79895, 497.577454}, {58.799358, 497.577454}, {63.599339, 353.352234},
-    {723.598999, 353.352234},
-}};
-
-// A rapid rush object: its picture, the level, the difference it makes and where the play
-// screen centres it (scale 1).
-struct RapidObject {
-    const char* file;
-    int level;
-    int difference;  // 1..7
-    Point centre;
-};
-
-constexpr std::array<RapidObject, 10> kRapidObjects{{
-    {"Level_Object_04.png", 12, 4, {172.799316, 540.845093}},
-    {"Level_Object_05.png", 12, 5, {375.599182, 621.070435}},
-    {"Level_Object_06.png", 12, 6, {669.598999, 862.647705}},
-    {"Level_Object_07.png", 12, 7, {744.0, 573.0}},
-    {"32Level_Object_06.png", 32, 2, {525.599121, 636.394348}},
-    {"32Level_Object_03.png", 32, 3, {700.79895, 680.563354}},
-    {"32Level_Object_05.png", 32, 4, {97.199348, 775.211182}},
-    {"32Level_Object_01.png", 32, 5, {541.199097, 797.746399}},
-    {"32Level_Object_04.png", 32, 6, {272.399231, 246.986038}},
-    {"32Level_Object_07.png", 32, 7, {32.399368, 172.169174}},
-}};
+// The rapid rush objects, as the play layer places them.
+using RapidObject = RapidRushObject;
+inline constexpr const std::array<RapidRushObject, 10>& kRapidObjects = kRapidRushObjects;
 
 }  // namespace levelart
