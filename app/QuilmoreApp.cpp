@@ -96,6 +96,11 @@ void QuilmoreApp::repeatBannerFitting(engine::Layer* layer) {
     layer->runAction(engine::RepeatForever::create(engine::Sequence::create({engine::Delay::create(1.0f), fit})));
 }
 
+void QuilmoreApp::fitUnderBanner(engine::Layer* layer) {
+    GetBannerHeight(layer);
+    repeatBannerFitting(layer);
+}
+
 void QuilmoreApp::setFirstSceneFactory(SceneFactory factory) {
     firstSceneFactory = std::move(factory);
 }

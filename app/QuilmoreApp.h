@@ -23,6 +23,8 @@ public:
     static void GetBannerHeight(engine::Layer* layer);
     // The action every screen runs on its layer: GetBannerHeight every second, for ever.
     static void repeatBannerFitting(engine::Layer* layer);
+    // What every screen under the banner does at set-up: GetBannerHeight now, then every second.
+    static void fitUnderBanner(engine::Layer* layer);
 
     // Builds the first scene instead of the splash (the simulator's chosen start screen);
     // an empty factory restores the splash.

@@ -78,8 +78,7 @@ bool SimpleLevel::init() {
         return false;
     }
     setName("SimpleLevel");
-    QuilmoreApp::GetBannerHeight(this);
-    QuilmoreApp::repeatBannerFitting(this);
+    QuilmoreApp::fitUnderBanner(this);
     Kelvaro::hideRectangleBanner();
     Kelvaro::showBannerAdsTop();
     Kelvaro::hideIconAd();

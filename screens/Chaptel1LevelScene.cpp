@@ -67,8 +67,7 @@ bool Chaptel1LevelScene::init() {
     setName("Chaptel1LevelScene");
     const Placement p = Placement::current();
 
-    QuilmoreApp::GetBannerHeight(this);
-    QuilmoreApp::repeatBannerFitting(this);
+    QuilmoreApp::fitUnderBanner(this);
     Kelvaro::hideRectangleBanner();
     Kelvaro::showBannerAdsTop();
 

@@ -31,8 +31,7 @@ bool ChapterScene::init() {
     setName("ChapterScene");
     const Placement p = Placement::current();
 
-    QuilmoreApp::GetBannerHeight(this);
-    QuilmoreApp::repeatBannerFitting(this);
+    QuilmoreApp::fitUnderBanner(this);
     Kelvaro::hideRectangleBanner();
     Kelvaro::showBannerAdsTop();
 

@@ -28,8 +28,7 @@ bool Devive_Vavive_Daririd::init() {
     windowSize = engine::Runtime::get().getWinSize();
     const Placement p = Placement::forWindow(windowSize);
 
-    QuilmoreApp::GetBannerHeight(this);
-    QuilmoreApp::repeatBannerFitting(this);
+    QuilmoreApp::fitUnderBanner(this);
 
     background = addSprite(this, "Loding_Screen_Portrait_Bg.png", "background", p.at(384, 512), p.s, p.s);
 

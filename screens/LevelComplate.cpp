@@ -69,8 +69,7 @@ bool LevelComplate::init() {
     setName("LevelComplate");
     const Placement p = Placement::current();
 
-    QuilmoreApp::GetBannerHeight(this);
-    QuilmoreApp::repeatBannerFitting(this);
+    QuilmoreApp::fitUnderBanner(this);
     Kelvaro::hideRectangleBanner();
     Kelvaro::showBannerAdsTop();
 

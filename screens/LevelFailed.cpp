@@ -21,8 +21,7 @@ bool LevelFailed::init() {
     setName("LevelFailed");
     const Placement p = Placement::current();
 
-    QuilmoreApp::GetBannerHeight(this);
-    QuilmoreApp::repeatBannerFitting(this);
+    QuilmoreApp::fitUnderBanner(this);
     Kelvaro::hideRectangleBanner();
     Kelvaro::showBannerAdsTop();
 

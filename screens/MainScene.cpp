@@ -32,8 +32,7 @@ bool MainScene::init() {
     setName("MainScene");
     const Placement p = Placement::current();
 
-    QuilmoreApp::GetBannerHeight(this);
-    QuilmoreApp::repeatBannerFitting(this);
+    QuilmoreApp::fitUnderBanner(this);
     Kelvaro::hideRectangleBanner();
     Kelvaro::showBannerAdsTop();
 
