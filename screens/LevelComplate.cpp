@@ -9,7 +9,6 @@
 #include "engine/Audio.h"
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
-#include "screens/Chaptel1LevelScene.h"
 #include "screens/ScreenKit.h"
 #include "screens/loading_screen.h"
 #include "state/GameState.h"
@@ -120,11 +119,7 @@ bool LevelComplate::init() {
     levelScreenButton =
         addSprite(panelLayer, "Level_Screen_Button.png", "levelScreenButton", p.at(277.199219, 327), p.s, p.s);
 
-    panelLayer->setScale(0.0f);
-    panelLayer->runAction(engine::Parallel::create({
-        engine::ScaleTo::create(0.5f, p.s),
-        engine::Call::create([] { engine::Audio::playEffect("pop_up_open.mp3"); }),
-    }));
+    runPanelPop(panelLayer, p.s);
     if (levelbgnumber < kLastLevel) {
         nextButton->setVisible(true);
     }
@@ -147,9 +142,7 @@ bool LevelComplate::onTouchBegan(engine::Touch* touch) {
         nextButton->setOpacity(kUsedButtonOpacity);
     }
     if (isOnceOnlyHit(levelScreenButton, touchPoint) && levelScreenButton->isVisible()) {
-        engine::Audio::playEffect("button_touch.mp3");
-        engine::Runtime::get().replaceScene(engine::SlideInFromTop::create(1.0f, Chaptel1LevelScene::createScene()));
-        levelScreenButton->setOpacity(kUsedButtonOpacity);
+        leaveForLevelSelect(levelScreenButton);
     }
     return true;
 }

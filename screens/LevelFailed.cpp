@@ -7,7 +7,6 @@
 #include "engine/Audio.h"
 #include "engine/Runtime.h"
 #include "level/SimpleLevel.h"
-#include "screens/Chaptel1LevelScene.h"
 #include "screens/ScreenKit.h"
 
 engine::Scene* LevelFailed::createScene() { return createScreenScene<LevelFailed>(); }
@@ -41,11 +40,7 @@ bool LevelFailed::init() {
     levelScreenButton =
         addSprite(panelLayer, "Level_Screen_Button.png", "levelScreenButton", p.at(277.199219, 327), p.s, p.s);
 
-    panelLayer->setScale(0.0f);
-    panelLayer->runAction(engine::Parallel::create({
-        engine::ScaleTo::create(0.5f, p.s),
-        engine::Call::create([] { engine::Audio::playEffect("pop_up_open.mp3"); }),
-    }));
+    runPanelPop(panelLayer, p.s);
 
     listenForTouches(
         this, true, [this](engine::Touch* touch) { return onTouchBegan(touch); },
@@ -62,9 +57,7 @@ bool LevelFailed::onTouchBegan(engine::Touch* touch) {
         retryButton->setOpacity(kUsedButtonOpacity);
     }
     if (isOnceOnlyHit(levelScreenButton, touchPoint) && levelScreenButton->isVisible()) {
-        engine::Audio::playEffect("button_touch.mp3");
-        engine::Runtime::get().replaceScene(engine::SlideInFromTop::create(1.0f, Chaptel1LevelScene::createScene()));
-        levelScreenButton->setOpacity(kUsedButtonOpacity);
+        leaveForLevelSelect(levelScreenButton);
     }
     return true;
 }

@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "engine/Actions.h"
+#include "engine/Audio.h"
 #include "engine/Runtime.h"
+#include "screens/Chaptel1LevelScene.h"
 
 engine::Vec2 touchInNode(const engine::Node& node, const engine::Touch& touch) {
     return node.convertToNodeSpace(engine::Runtime::get().convertViewToGL(touch.getLocationInView()));
@@ -64,4 +67,18 @@ void runTitleWipeAndBreathing(engine::ProgressBar* title) {
                 {engine::FadeTo::create(0.5f, 200), engine::FadeTo::create(0.5f, 255)})));
         }),
     }));
+}
+
+void runPanelPop(engine::Node* panel, float scale) {
+    panel->setScale(0.0f);
+    panel->runAction(engine::Parallel::create({
+        engine::ScaleTo::create(0.5f, scale),
+        engine::Call::create([] { engine::Audio::playEffect("pop_up_open.mp3"); }),
+    }));
+}
+
+void leaveForLevelSelect(engine::Sprite* button) {
+    engine::Audio::playEffect("button_touch.mp3");
+    engine::Runtime::get().replaceScene(engine::SlideInFromTop::create(1.0f, Chaptel1LevelScene::createScene()));
+    button->setOpacity(kUsedButtonOpacity);
 }
