@@ -13,7 +13,6 @@ constexpr int kHearts = 3;
 constexpr int kEffectZOrder = 100;
 constexpr int kOverlayZOrder = 100;
 constexpr int kPanelZOrder = 500;
-constexpr int kHintStockMax = 20;
 
 // "<prefix><value><suffix>": the picture of a number, e.g. "Numeric_Sequence_3.png".
 inline std::string numberedFile(const char* prefix, int value, const char* suffix = ".png") {

@@ -1,5 +1,4 @@
 // Building the play layer: the factories and the set-up of every node, in drawing order.
-#include <algorithm>
 #include <iterator>
 
 #include "app/Kelvaro.h"
@@ -13,6 +12,7 @@
 #include "level/SimpleLevel.h"
 #include "screens/ScreenKit.h"
 #include "state/GameState.h"
+#include "state/SavedProgress.h"
 
 namespace {
 const engine::Color3B kBlack{0, 0, 0};
@@ -60,11 +60,6 @@ void addRow(engine::Node* parent, engine::Sprite** row, int count, const char* f
         row[i]->setPosition(x0 * p.sx + step * float(i - 1), y * p.sy);
     }
 }
-
-// The saved hint stock, kept to the pictures that exist whatever the store holds.
-int loadHintStock(engine::Settings* store) {
-    return std::clamp(store->getIntegerForKey("HintScore", hintCurrentValue), 0, kHintStockMax);
-}
 }  // namespace
 
 engine::Scene* SimpleLevel::createScene() { return createScreenScene<SimpleLevel>(); }
@@ -85,7 +80,7 @@ bool SimpleLevel::init() {
 
     HintUseeD = engine::Settings::getInstance();
     HintUseeD->flush();
-    hintCurrentValue = loadHintStock(HintUseeD);
+    hintCurrentValue = readSavedHintStock(*HintUseeD, hintCurrentValue);
 
     levelscenevar = 1;
     hintactive = 1;

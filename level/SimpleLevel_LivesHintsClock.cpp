@@ -11,10 +11,10 @@
 #include "level/StarRating.h"
 #include "screens/ScreenKit.h"
 #include "state/GameState.h"
+#include "state/SavedProgress.h"
 
 namespace {
 // The store for "HintScore", also when no screen has set it yet.
-engine::Settings* hintStore() { return HintUseeD ? HintUseeD : engine::Settings::getInstance(); }
 
 // A heart half falls away: after a second it turns and slides out, then drops 200 units.
 engine::FiniteTimeAction* heartHalfFalls(const engine::Vec2& from, float angle, float sideways) {
@@ -62,7 +62,7 @@ void SimpleLevel::useHint() {
     }
     hintactive = 1;
     --hintCurrentValue;
-    hintStore()->setIntegerForKey("HintScore", hintCurrentValue);
+    progressStore(HintUseeD)->setIntegerForKey("HintScore", hintCurrentValue);
     runAction(engine::Call::create([this] {
         showHintCount();
         engine::Audio::playEffect("ho_clue.mp3");

@@ -14,6 +14,7 @@
 #include "screens/IconAd.h"
 #include "screens/ScreenKit.h"
 #include "state/GameState.h"
+#include "state/SavedProgress.h"
 
 namespace {
 struct ChapterLevels {
@@ -43,17 +44,6 @@ engine::Vec2 gridPoint(const Placement& p, int indexInChapter) {
     return p.at(130, 550, 130.0 * (indexInChapter % 5), -160.0 * (indexInChapter / 5));
 }
 
-constexpr int kFirstLevel = 1;
-constexpr int kAllLevelsWon = 51;
-
-// The saved highest unlocked level, kept in range so that a tampered store cannot break the
-// grid; without a saved value the level in memory stays.
-int readUnlockedLevel(const engine::Settings& store, int current) {
-    if (!store.hasKey("LevelnumberString")) {
-        return current;
-    }
-    return std::clamp(store.getIntegerForKey("LevelnumberString", current), kFirstLevel, kAllLevelsWon);
-}
 }  // namespace
 
 engine::Scene* Chaptel1LevelScene::createScene() { return createScreenScene<Chaptel1LevelScene>(); }
@@ -73,7 +63,7 @@ bool Chaptel1LevelScene::init() {
 
     LockUseeD = engine::Settings::getInstance();
     LockUseeD->flush();
-    locknumber = readUnlockedLevel(*LockUseeD, locknumber);
+    locknumber = readSavedUnlockedLevel(*LockUseeD, locknumber);
 
     background = addSprite(this, "Level_Screen_Bg.png", "background", p.at(384, 512), p.s, p.s);
     backButton = addSprite(this, "Previous_Button.png", "backButton", p.at(75, 970), p.s, p.s);

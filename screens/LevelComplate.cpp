@@ -12,43 +12,37 @@
 #include "screens/ScreenKit.h"
 #include "screens/loading_screen.h"
 #include "state/GameState.h"
+#include "state/SavedProgress.h"
 
 namespace {
 constexpr int kLastLevel = 50;
 constexpr int kHintAward = 2;
-constexpr int kHintStockLimit = 20;
 constexpr int kSparkleZOrder = 100;
 constexpr float kCelebrationDelay = 2.0f;
 constexpr float kFirstStarDelay = 1.0f;
 constexpr float kStarStagger = 0.5f;
 constexpr float kStarSpin = 0.5f;
 
-// The stores the level screen and the play layer set; a win saves even when they were never visited.
-engine::Settings* storeOr(engine::Settings* store) { return store ? store : engine::Settings::getInstance(); }
-
 // The next level opens when the newest open level is won; the unlock is saved in every case.
 // A run that reached play without level select still holds the start value in memory, so the
 // saved progress is taken first: a win never saves less than the store already holds.
 void saveUnlock() {
-    engine::Settings* store = storeOr(LockUseeD);
-    if (store->hasKey("LevelnumberString")) {
-        const int saved = std::clamp(store->getIntegerForKey("LevelnumberString", locknumber), 1, kLastLevel + 1);
-        locknumber = std::max(locknumber, saved);
-    }
+    engine::Settings* store = progressStore(LockUseeD);
+    locknumber = std::max(locknumber, readSavedUnlockedLevel(*store, locknumber));
     if (levelbgnumber == locknumber) {
         locknumber = levelbgnumber + 1;
     }
-    locknumber = std::clamp(locknumber, 1, kLastLevel + 1);
+    locknumber = std::clamp(locknumber, 1, kMaxUnlockedLevel);
     store->setIntegerForKey("LevelnumberString", locknumber);
 }
 
 // Two hints per win while that keeps the stock at 20 or below.
 void saveHintAward() {
-    if (hintCurrentValue > kHintStockLimit - kHintAward) {
+    if (hintCurrentValue > kMaxHintStock - kHintAward) {
         return;
     }
     hintCurrentValue = std::max(0, hintCurrentValue + kHintAward);
-    storeOr(HintUseeD)->setIntegerForKey("HintScore", hintCurrentValue);
+    progressStore(HintUseeD)->setIntegerForKey("HintScore", hintCurrentValue);
 }
 
 engine::FiniteTimeAction* playLater(float delay, const char* sound) {
