@@ -79,6 +79,9 @@ void SimpleLevel::after_touch() {
         computerModeLevelcom();
     } else if (rapidmode == 1) {
         if (n <= 6) {
+            // The find ends the round: play and hints stay closed until the next one starts.
+            levelscenevar = 1;
+            hintactive = 1;
             clockprogress->stopAllActions();
             Clock_Minutes_Hand->stopAllActions();
             ++rapidfound;

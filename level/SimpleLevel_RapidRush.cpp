@@ -102,6 +102,9 @@ void SimpleLevel::rapidModeCounterStart(float) {
         engine::Audio::playEffect("ho_clue.mp3");
     });
     if (findobject < totolobect) {
+        // Play and hints stay closed until the next round starts.
+        levelscenevar = 1;
+        hintactive = 1;
         rapidsecond = kRoundSeconds;
         unschedule(&SimpleLevel::rapidModeCounterStart);
         scheduleOnce(&SimpleLevel::diffrenttextCall, 0.5f);

@@ -63,6 +63,7 @@ struct RevealCase {
 class RapidReveals : public testing::TestWithParam<RevealCase> {};
 
 struct RatingCase {
+    int level;
     std::string rounds;
     bool won;
     int stars;
@@ -209,12 +210,87 @@ TEST(RapidRound, Level32KeepsTheSameDifferenceAfterALostRoundAndTheHintPointsAtI
     EXPECT_EQ(level->hinttarget, 3);
 }
 
+// Catches a round that stays open once it has ended, so a second find in it, or a find just
+// after it ran out, counts another round (or the same round twice) before the banner.
+TEST(RapidRound, TouchesBetweenRoundsReachNothing) {
+    struct Case {
+        const char* name;
+        int level;
+        bool runOut;                   // round 1 runs out before the taps; else the first tap wins it
+        std::vector<int> differences;  // tapped in this order, `gap` seconds apart
+        double gap;
+        int won, lost;
+    };
+    for (const Case& c : {Case{"second and third finds in round 1", 12, false, {1, 2, 3}, 0.4, 1, 0},
+                          Case{"a find after round 1 ran out", 32, true, {1}, 0.2, 0, 1}}) {
+        LevelPlayer player(c.level);
+        SimSession& session = player.session();
+        SimpleLevel* level = &player.play();
+        ASSERT_TRUE(runToRound(session, *level, 1)) << c.name;
+        if (c.runOut) {
+            ASSERT_TRUE(runUntil(session, [&] { return level->rapidmissed == 1; }, 21.0)) << c.name;
+        } else {
+            session.wait(0.5);
+        }
+        for (std::size_t k = 0; k < c.differences.size(); ++k) {
+            if (k > 0 || c.runOut) {
+                session.wait(c.gap);
+            }
+            EXPECT_EQ(levelscenevar, 1 - int(k == 0 && !c.runOut)) << c.name << ", tap " << k;
+            EXPECT_EQ(hintactive, levelscenevar) << c.name << ", tap " << k;
+            tapOn(session, level->Mark_Icon_Up[c.differences[k]]);
+        }
+        EXPECT_EQ(level->rapidfound, c.won) << c.name;
+        EXPECT_EQ(level->rapidmissed, c.lost) << c.name;
+        EXPECT_EQ(findobject, 1) << c.name;
+        EXPECT_EQ(healthmanage, 3) << c.name;
+        EXPECT_EQ(effectTimes(session, "coloring_selected.mp3").size(), std::size_t(c.won)) << c.name;
+        for (std::size_t k = c.won; k < c.differences.size(); ++k) {
+            EXPECT_FALSE(level->Mark_Icon_Up[c.differences[k]]->isVisible()) << c.name << ", tap " << k;
+        }
+
+        // The round banner and the top slots agree: round 2 comes next, slot 1 shows how round 1 ended.
+        ASSERT_TRUE(runToRound(session, *level, 2)) << c.name;
+        EXPECT_EQ(level->Difference_Round_02->getFileName(), "Difference_Round_02.png") << c.name;
+        EXPECT_EQ(level->rapidrushclose[1]->isVisible(), c.lost == 1) << c.name;
+        EXPECT_FALSE(level->Icon_020[1]->isVisible()) << c.name;
+        EXPECT_TRUE(level->Icon_020[2]->isVisible()) << c.name;
+        EXPECT_EQ(level->Numeric_Sequence_0->getFileName(), "Numeric_Sequence_1.png") << c.name;
+    }
+}
+
+// Catches a pause taken between a find and the next banner reopening play at its resume, so the
+// round just won could be won again before the next one starts.
+TEST(RapidRound, PauseAfterAFindKeepsPlayClosedUntilTheNextRound) {
+    LevelPlayer player(12);
+    SimSession& session = player.session();
+    SimpleLevel* level = &player.play();
+    ASSERT_TRUE(runToRound(session, *level, 1));
+    tapOn(session, level->Mark_Icon_Up[1]);
+    const double found = session.now();
+    session.wait(0.5);
+    const double pausedAt = session.now();
+    player.tapNode("Pause_Icon");
+    session.wait(4.0);
+    const double resumedAt = session.now();
+    player.tapNode("Retry_Button");
+    EXPECT_EQ(levelscenevar, 1);
+    tapOn(session, level->Mark_Icon_Up[2]);
+    EXPECT_FALSE(level->Mark_Icon_Up[2]->isVisible());
+    EXPECT_EQ(level->rapidfound, 1);
+
+    // The next round opens 3.5 s of play after the find; the pause does not count.
+    ASSERT_TRUE(runToRound(session, *level, 2));
+    EXPECT_NEAR(session.now(), found + 3.5 + (resumedAt - pausedAt), 2 * kFrame);
+    EXPECT_EQ(findobject, 1);
+}
+
 // Catches ratings set at the wrong change of round or from the wrong count, and outcomes that
 // ignore the at-most-three-lost rule or come at the wrong moment.
 TEST_P(RapidRating, RatesByRoundsWonAndDecidesTwoSecondsAfterTheSeventh) {
     const RatingCase c = GetParam();
     // The rating an earlier level left must not leak into this one.
-    LevelPlayer player(12, {{"starmanage", "3"}});
+    LevelPlayer player(c.level, {{"starmanage", "3"}});
     SimSession& session = player.session();
     SimpleLevel* level = &player.play();
     const double ended = playRounds(session, *level, c.rounds);
@@ -229,5 +305,6 @@ TEST_P(RapidRating, RatesByRoundsWonAndDecidesTwoSecondsAfterTheSeventh) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ByRounds, RapidRating,
-                         testing::Values(RatingCase{"WWWWWWL", true, 3}, RatingCase{"WWLWWLW", true, 1},
-                                         RatingCase{"WWWLLLW", true, 1}, RatingCase{"LLLLWWW", false, 0}));
+                         testing::Values(RatingCase{12, "WWWWWWL", true, 3}, RatingCase{12, "WWLWWLW", true, 1},
+                                         RatingCase{12, "WWWLLLW", true, 1}, RatingCase{12, "LLLLWWW", false, 0},
+                                         RatingCase{32, "WLWWWWW", true, 2}, RatingCase{32, "LWLWLWL", false, 0}));
