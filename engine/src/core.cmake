@@ -20,4 +20,5 @@ target_sources(engine PRIVATE
   src/runtime/Application.cpp
   src/runtime/Runtime.cpp
   src/platform/headless/HeadlessPlatform.cpp
+  src/platform/FixedStepClock.cpp
 )

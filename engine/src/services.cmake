@@ -1,4 +1,5 @@
-# Pictures, text, particles, sound, settings, Java bridge, random numbers, assets and log.
+# Pictures, text, particles, sound, settings, Java bridge, random numbers, assets, log, and the
+# bootstrap that installs them for a platform.
 target_sources(engine PRIVATE
   src/base/Assets.cpp
   src/base/Files.cpp
@@ -22,6 +23,7 @@ target_sources(engine PRIVATE
   src/store/file/SettingsText.cpp
   src/store/memory/MemorySettingsBackend.cpp
   src/bridge/JavaBridge.cpp
+  src/platform/Bootstrap.cpp
 )
 
 find_path(RAPIDXML_INCLUDE_DIR rapidxml.hpp PATH_SUFFIXES rapidxml REQUIRED)

@@ -5,13 +5,9 @@
 #include <set>
 
 #include "app/QuilmoreApp.h"
-#include "engine/Assets.h"
-#include "engine/Audio.h"
-#include "engine/JavaBridge.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
+#include "engine/platform/Bootstrap.h"
 #include "engine/platform/Headless.h"
 #include "level/SimpleLevel.h"
 #include "state/GameState.h"
@@ -132,32 +128,25 @@ struct SimSession::Impl : engine::RuntimeObserver, engine::SettingsObserver {
     }
 
     void installBackends() {
-        engine::Runtime::reset();
-        resetGameState();
-        engine::seedRandom(options.seed);
-        engine::Assets::setRoot(assetFolder(options));
-        engine::setLogSink([this](engine::LogPriority, const std::string& tag, const std::string& text) {
-            emit("log", {{"tag", tag}, {"text", text}});
-        });
-        engine::Audio::setBackend(std::make_unique<TracingAudio>(tracer()));
         auto scripted = std::make_unique<ScriptedJava>(tracer());
         java = scripted.get();
-        engine::JavaBridge::setBackend(std::move(scripted));
-        engine::Settings::setObserver(nullptr);
-        engine::Settings::setBackend(engine::createMemorySettingsBackend());
-        engine::Runtime::get().setObserver(this);
+        engine::PlatformServices services;
+        services.assetRoot = assetFolder(options);
+        services.seed = options.seed;
+        services.log = [this](engine::LogPriority, const std::string& tag, const std::string& text) {
+            emit("log", {{"tag", tag}, {"text", text}});
+        };
+        services.audio = std::make_unique<TracingAudio>(tracer());
+        services.java = std::move(scripted);
+        services.runtimeObserver = this;
+        engine::installPlatformServices(std::move(services));
+        resetGameState();
     }
 
     void removeBackends() {
         closing = true;
-        engine::Runtime::get().setObserver(nullptr);
-        engine::Settings::setObserver(nullptr);
         QuilmoreApp::setFirstSceneFactory({});
-        engine::Runtime::reset();
-        engine::Settings::setBackend(engine::createMemorySettingsBackend());
-        engine::JavaBridge::setBackend(nullptr);
-        engine::Audio::setBackend(engine::createSilentAudioBackend());
-        engine::resetLogSink();
+        engine::removePlatformServices();
         resetGameState();
     }
 

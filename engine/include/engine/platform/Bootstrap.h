@@ -1,0 +1,35 @@
+// The services every platform installs before it launches the application: where the assets
+// are, the random seed, the log, sound, the Java side and the settings store. The headless,
+// desktop and web platforms all start the engine through installPlatformServices.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/Audio.h"
+#include "engine/JavaBridge.h"
+#include "engine/Log.h"
+#include "engine/Settings.h"
+
+namespace engine {
+
+class RuntimeObserver;
+
+struct PlatformServices {
+    std::string assetRoot;
+    std::uint32_t seed = 1;
+    LogSink log;                                // empty: warnings and errors go to stderr
+    std::unique_ptr<AudioBackend> audio;        // empty: the silent backend
+    std::unique_ptr<JavaBackend> java;          // empty: no Java side, every lookup fails
+    std::unique_ptr<SettingsBackend> settings;  // empty: a fresh memory store
+    RuntimeObserver* runtimeObserver = nullptr;
+};
+
+// Resets the run level to a fresh run, then installs every service.
+void installPlatformServices(PlatformServices services);
+// Ends the run and puts quiet services back: silent sound, no Java side, a memory store and
+// the default log.
+void removePlatformServices();
+
+}  // namespace engine
