@@ -3,6 +3,7 @@
 #include "AssetFiles.h"
 #include "AssetList.h"
 #include "LevelArt.h"
+#include "engine/include/engine/platform/HouseAdArt.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,36 @@ TEST(AssetNames, PicturesFitTheirPlaces) {
         EXPECT_LE(image.width, c.maxWidth) << c.name;
         EXPECT_LE(image.height, c.maxHeight) << c.name;
     }
+}
+
+// The platforms place the house ads by these sizes and hit-test the more-games page's close
+// button at its place in the picture; the web app's icons must have the sizes they are named by.
+TEST(AssetNames, HouseAdsAndWebIconsHaveTheSizesTheyArePlacedBy) {
+    namespace house = engine::house;
+    struct Case {
+        const char* name;
+        int width, height;
+    };
+    const Case cases[] = {
+        {house::kBannerPicture, house::kBannerWidth, house::kBannerHeight},
+        {house::kRectanglePicture, house::kRectangleWidth, house::kRectangleHeight},
+        {house::kIconPicture, house::kIconSize, house::kIconSize},
+        {house::kMoreGamesPicture, house::kMoreGamesWidth, house::kMoreGamesHeight},
+        {house::kWebIcon192, 192, 192},
+        {house::kWebIcon512, 512, 512},
+    };
+    for (const Case& c : cases) {
+        const Image image = loadPicture(c.name);
+        EXPECT_EQ(image.width, c.width) << c.name;
+        EXPECT_EQ(image.height, c.height) << c.name;
+    }
+    const Image page = loadPicture(house::kMoreGamesPicture);
+    ASSERT_EQ(page.width, house::kMoreGamesWidth);
+    const unsigned char* button = page.at(house::kCloseX, house::kCloseY + house::kCloseRadius * 3 / 4);
+    EXPECT_GT(button[0], 150) << "the close button is red where the platforms look for it";
+    EXPECT_LT(button[1], 120);
+    const unsigned char* beside = page.at(house::kCloseX - house::kCloseRadius * 2, house::kCloseY);
+    EXPECT_FALSE(beside[0] > 150 && beside[1] < 120) << "and only there";
 }
 
 // A touch on the pause button, the hint bulb or a bar must not land inside the level

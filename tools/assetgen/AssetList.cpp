@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "engine/include/engine/platform/HouseAdArt.h"
+
 namespace assetlist {
 namespace {
 
@@ -72,6 +74,12 @@ std::vector<Asset> build() {
                              "32Level_Object_03.png", "32Level_Object_04.png",
                              "32Level_Object_05.png", "32Level_Object_06.png",
                              "32Level_Object_07.png"})
+        picture(name);
+    // Shown by the platform around the game, not by its screens: the house ads and the web
+    // app's icons.
+    namespace house = engine::house;
+    for (const char* name : {house::kBannerPicture, house::kRectanglePicture, house::kIconPicture,
+                             house::kMoreGamesPicture, house::kWebIcon192, house::kWebIcon512})
         picture(name);
 
     const char* sounds[] = {

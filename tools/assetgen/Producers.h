@@ -15,6 +15,7 @@ Producer findUiPicture(const std::string& name);
 Producer findLevelPicture(const std::string& name);
 Producer findSound(const std::string& name);
 Producer findParticles(const std::string& name);
+Producer findHouseAdPicture(const std::string& name);
 
 // A small copy of a level picture with its markers drawn, for the contact sheet.
 struct Thumbnail {

@@ -69,7 +69,8 @@ void writeFile(const fs::path& path, const art::Bytes& bytes) {
 art::Producer producerFor(const assetlist::Asset& asset, const Options& options) {
     if (asset.name == "arial.ttf") return [&options] { return readFile(options.gameFont); };
     if (asset.name == "arial.ttf.LICENSE.txt") return [&options] { return readFile(options.licence); };
-    for (auto find : {art::findLevelPicture, art::findUiPicture, art::findSound, art::findParticles})
+    for (auto find : {art::findLevelPicture, art::findUiPicture, art::findHouseAdPicture, art::findSound,
+                      art::findParticles})
         if (art::Producer p = find(asset.name)) return p;
     return {};
 }
