@@ -1,17 +1,15 @@
 // Drawing helpers shared by every picture: colours of the house palette, a cairo canvas
-// that encodes itself as PNG, rounded shapes with soft shading and shadows, and labels in
-// the game's font.
+// that encodes itself as PNG, and rounded shapes with soft shading and shadows.
 #pragma once
+
+#include "PngEncoder.h"
 
 #include <cairo.h>
 
 #include <functional>
-#include <string>
 #include <vector>
 
 namespace art {
-
-using Bytes = std::vector<unsigned char>;
 
 struct Rgb {
     double r, g, b;
@@ -75,10 +73,6 @@ private:
     cairo_t* cr_;
 };
 
-// PNG bytes of raw straight-alpha RGBA rows. A picture can be stored with a palette of 256
-// colours (and alphas) chosen for it: the same colour always maps to the same entry.
-Bytes encodePng(const unsigned char* rgba, int width, int height, bool opaque, bool palette = false);
-
 // Adds a rounded rectangle to the current path.
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 
@@ -92,18 +86,5 @@ void stroke(cairo_t* cr, double width, Rgb color = pal::outline, double alpha = 
 // Paints a blurred shadow of the shape that draw() adds to the path, offset by (dx, dy).
 void softShadow(Canvas& canvas, const std::function<void(cairo_t*)>& draw, double dx, double dy,
                 double blur, double alpha, Rgb color = pal::ink);
-
-// Sets the font file that labels use (Liberation Sans Bold).
-void setFontFile(const std::string& path);
-
-// Adds the outline of text centred on (cx, cy) to the path, at the given size.
-void textPath(cairo_t* cr, const std::string& text, double cx, double cy, double size);
-double textWidth(cairo_t* cr, const std::string& text, double size);
-
-// A bold label: soft shadow, thick outline with round joins, then the fill.
-void label(cairo_t* cr, const std::string& text, double cx, double cy, double size, Rgb fill,
-           Rgb edge = pal::outline, double edgeWidth = 0.0);
-// The largest size up to maxSize at which text fits maxWidth.
-double fitSize(cairo_t* cr, const std::string& text, double maxSize, double maxWidth);
 
 }  // namespace art

@@ -1,6 +1,7 @@
 // Quilmore's own ads, shown where a phone would show bought ones: the top banner, the
 // rectangle banner, the icon ad and the more-games page, plus the game's icon for the web
 // app. They share the game's look and its title wordmark.
+#include "Fonts.h"
 #include "Producers.h"
 #include "engine/include/engine/platform/HouseAdArt.h"
 

@@ -4,6 +4,7 @@
 //
 // Index: [Shapes] [Buttons and panels] [Backgrounds and titles] [Small icons]
 //        [The table of every interface picture]
+#include "Fonts.h"
 #include "LevelArt.h"
 #include "Producers.h"
 

@@ -1,6 +1,7 @@
 // quilmore-assetgen: draws, synthesizes and writes every asset the game loads.
 #include "AssetList.h"
 #include "Canvas.h"
+#include "Fonts.h"
 #include "Producers.h"
 
 #include <algorithm>
