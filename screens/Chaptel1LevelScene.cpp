@@ -9,6 +9,7 @@
 #include "engine/Audio.h"
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
+#include "level/Chapters.h"
 #include "level/SimpleLevel.h"
 #include "screens/ChapterScene.h"
 #include "screens/IconAd.h"
@@ -17,28 +18,6 @@
 #include "state/SavedProgress.h"
 
 namespace {
-struct ChapterLevels {
-    int first;
-    int last;
-    const char* boxPattern;  // filled with the level number
-};
-
-// Chapter 1's pictures always carry a zero before the number, also for levels 10-15.
-constexpr ChapterLevels kChapters[] = {
-    {1, 15, "Chapter_Box_0%d.png"},
-    {16, 30, "Chapter_Box_%d.png"},
-    {31, 50, "Chapter_Box_%d.png"},
-};
-
-const ChapterLevels* chapterLevels(int chapter) {
-    return chapter >= 1 && chapter <= 3 ? &kChapters[chapter - 1] : nullptr;
-}
-
-const ChapterLevels& chapterOfLevel(int level) {
-    return *std::find_if(std::begin(kChapters), std::end(kChapters),
-                         [level](const ChapterLevels& chapter) { return level <= chapter.last; });
-}
-
 // Five boxes to a row, 130 apart from x 130; rows 160 apart going down from y 550.
 engine::Vec2 gridPoint(const Placement& p, int indexInChapter) {
     return p.at(130, 550, 130.0 * (indexInChapter % 5), -160.0 * (indexInChapter / 5));
@@ -81,7 +60,7 @@ bool Chaptel1LevelScene::init() {
     boxLayer->setName("boxLayer");
     addChild(boxLayer);
 
-    const ChapterLevels* chosen = chapterLevels(chapterManage);
+    const Chapter* chosen = chapterByNumber(chapterManage);
     if (chosen) {
         for (int level = chosen->first; level <= chosen->last; ++level) {
             char file[32];
@@ -92,7 +71,7 @@ bool Chaptel1LevelScene::init() {
     }
     // Every level gets its overlay, on its own chapter's grid, over its box.
     for (int level = 1; level <= kLevelCount; ++level) {
-        const ChapterLevels& chapter = chapterOfLevel(level);
+        const Chapter& chapter = chapterOfLevel(level);
         lockOverlays[level] = addSprite(boxLayer, "Transperant_Box.png", indexedName("lockOverlays", level),
                                         gridPoint(p, level - chapter.first), p.sx, p.sy);
         lockOverlays[level]->setVisible(false);
@@ -123,7 +102,7 @@ bool Chaptel1LevelScene::init() {
 
 bool Chaptel1LevelScene::onTouchBegan(engine::Touch* touch) {
     touchPoint = touchInNode(*this, *touch);
-    if (const ChapterLevels* chosen = chapterLevels(chapterManage)) {
+    if (const Chapter* chosen = chapterByNumber(chapterManage)) {
         for (int level = chosen->first; level <= chosen->last; ++level) {
             // A covered level stays silent.
             if (!isOnceOnlyHit(levelBoxes[level], touchPoint) || lockOverlays[level]->isVisible()) {

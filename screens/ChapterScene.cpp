@@ -14,8 +14,6 @@
 #include "state/GameState.h"
 
 namespace {
-// The first level of chapters 2 and 3: a chapter opens once it is unlocked.
-constexpr int kChapterFirstLevel[ChapterScene::kChapterCount + 1] = {0, 1, 16, 31};
 // Cards and their markers are 200 apart, going down.
 constexpr float kCardSpacing = 200.0f;
 }  // namespace
@@ -55,7 +53,7 @@ bool ChapterScene::init() {
     }
 
     // Chapters open in order: each only if the one before it did.
-    for (int k = 1; k <= kChapterCount && locknumber >= kChapterFirstLevel[k]; ++k) {
+    for (int k = 1; k <= kChapterCount && locknumber >= kChapters[std::size_t(k - 1)].first; ++k) {
         chapterLocks[k]->setVisible(false);
         downButtons[k]->setVisible(true);
     }

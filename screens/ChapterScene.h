@@ -7,6 +7,7 @@
 #include "engine/Math.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
+#include "level/Chapters.h"
 
 class ChapterScene : public engine::Layer {
 public:
@@ -18,8 +19,6 @@ public:
     void onTouchMoved(engine::Touch* touch);
     void onTouchEnded(engine::Touch* touch);
     void onKeyReleased(engine::KeyCode key);
-
-    static constexpr int kChapterCount = 3;
 
     engine::Vec2 touchPoint;
     engine::Sprite* iconFrame = nullptr;

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "level/Chapters.h"
 #include "engine/include/engine/platform/HouseAdArt.h"
 
 namespace assetlist {
@@ -20,7 +21,7 @@ std::vector<Asset> build() {
     auto picture = [&](std::string name) { list.push_back({std::move(name), Kind::Picture}); };
     auto sound = [&](std::string name) { list.push_back({std::move(name), Kind::Sound}); };
 
-    for (int level = 1; level <= 50; ++level) picture(levelPictureName(level));
+    for (int level = 1; level <= kLevelCount; ++level) picture(levelPictureName(level));
 
     // Fixed pictures, grouped by the screen that first shows them.
     const char* pictures[] = {
@@ -61,9 +62,8 @@ std::vector<Asset> build() {
     };
     for (const char* name : pictures) picture(name);
 
-    // Level boxes: chapter 1 always puts a zero before the number, also for 10 to 15.
-    for (int level = 1; level <= 15; ++level) picture(format("Chapter_Box_0%d.png", level));
-    for (int level = 16; level <= 50; ++level) picture(format("Chapter_Box_%d.png", level));
+    for (const Chapter& chapter : kChapters)
+        for (int level = chapter.first; level <= chapter.last; ++level) picture(format(chapter.boxPattern, level));
     for (int n = 0; n <= 20; ++n) picture(format("Hint_Numeric_0%d.png", n));
     for (int n = 0; n <= 7; ++n) picture(format("Numeric_Sequence_%d.png", n));
     for (int n = 1; n <= 7; ++n) picture(format("Difference_Round_0%d.png", n));

@@ -8,6 +8,7 @@
 #include "LevelArt.h"
 #include "Producers.h"
 #include "SceneItems.h"
+#include "level/Chapters.h"
 #include "level/LevelLayout.h"
 
 #include <algorithm>
@@ -670,9 +671,8 @@ const std::vector<Theme>& themes() {
 // Levels 1-15 walk the outdoor themes, 16-30 the indoor and town ones, 31-50 the far ones,
 // each theme coming back with another light and arrangement.
 std::pair<const Theme*, Look> themeFor(int level) {
-    const int chapter = level <= 15 ? 0 : level <= 30 ? 1 : 2;
-    const int first = chapter == 0 ? 1 : chapter == 1 ? 16 : 31;
-    const int index = level - first;
+    const int chapter = chapterNumberOfLevel(level) - 1;
+    const int index = level - kChapters[std::size_t(chapter)].first;
     const Theme* theme = &themes()[std::size_t(chapter * 5 + index % 5)];
     Look look;
     look.variant = index / 5;

@@ -7,6 +7,7 @@
 #include "Fonts.h"
 #include "LevelArt.h"
 #include "Producers.h"
+#include "level/Chapters.h"
 
 #include <cmath>
 #include <cstdio>
@@ -459,7 +460,7 @@ Bytes levelBox(int level) {
     const int w = 112, h = 136;
     Canvas c(w, h);
     const Rgb cols[] = {pal::leaf, pal::coral, pal::lavender};
-    const Rgb fill = cols[level <= 15 ? 0 : level <= 30 ? 1 : 2];
+    const Rgb fill = cols[chapterNumberOfLevel(level) - 1];
     body(c, 6, 5, w - 12, h - 14, 22, fill);
     cairo_t* cr = c.cr();
     roundedRect(cr, 18, 18, w - 36, h - 52, 16);
@@ -754,7 +755,7 @@ const std::map<std::string, Producer>& pictures() {
                 return c.png(false, true);
             };
         // Chapters and levels.
-        for (int k = 1; k <= 3; ++k) t["Chapter_0" + std::to_string(k) + ".png"] = [k] { return chapterCard(k); };
+        for (int k = 1; k <= kChapterCount; ++k) t["Chapter_0" + std::to_string(k) + ".png"] = [k] { return chapterCard(k); };
         t["Down_Button.png"] = [] {
             Canvas c(84, 84);
             disc(c, 42, 40, 32, pal::green);
@@ -774,9 +775,9 @@ const std::map<std::string, Producer>& pictures() {
             padlock(c.cr(), 42, 48, 52);
             return c.png(false, true);
         };
-        for (int level = 1; level <= 50; ++level) {
+        for (int level = 1; level <= kLevelCount; ++level) {
             char name[40];
-            std::snprintf(name, sizeof name, level <= 15 ? "Chapter_Box_0%d.png" : "Chapter_Box_%d.png", level);
+            std::snprintf(name, sizeof name, chapterOfLevel(level).boxPattern, level);
             t[name] = [level] { return levelBox(level); };
         }
         t["Transperant_Box.png"] = [] {

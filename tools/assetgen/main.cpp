@@ -3,6 +3,7 @@
 #include "Canvas.h"
 #include "Fonts.h"
 #include "Producers.h"
+#include "level/LevelLayout.h"
 
 #include <algorithm>
 #include <atomic>
@@ -85,7 +86,7 @@ void writeContactSheet(const fs::path& path) {
     cairo_t* cr = sheet.cr();
     art::setColor(cr, art::pal::outline);
     cairo_paint(cr);
-    for (int level = 1; level <= 50; ++level) {
+    for (int level = 1; level <= kLevelCount; ++level) {
         const art::Thumbnail t = art::thumbnailOf(level);
         const int x = pad + (level - 1) % cols * cw, y = pad + (level - 1) / cols * ch;
         cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, t.width, t.height);
@@ -157,7 +158,7 @@ int main(int argc, char** argv) {
     art::setFontFile(options.labelFont);
 
     std::set<std::string> levelPictures;
-    for (int level = 1; level <= 50; ++level) levelPictures.insert(assetlist::levelPictureName(level));
+    for (int level = 1; level <= kLevelCount; ++level) levelPictures.insert(assetlist::levelPictureName(level));
     struct Job {
         const assetlist::Asset* asset;
         art::Producer make;
