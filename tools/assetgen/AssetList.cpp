@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "level/Chapters.h"
 #include "engine/include/engine/platform/HouseAdArt.h"
+#include "level/Chapters.h"
 
 namespace assetlist {
 namespace {
