@@ -1,0 +1,70 @@
+// Sound on a real audio device through SDL2_mixer: music streamed from its file, effects
+// decoded once and kept. The desktop platform installs it; one at a time per process.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Audio.h"
+
+struct Mix_Chunk;
+struct _Mix_Music;
+
+namespace engine {
+
+class SdlAudioBackend final : public AudioBackend {
+public:
+    // Opens the default audio device (SDL's audio driver, SDL_AUDIODRIVER chooses another).
+    // Without one it logs one line and gives the silent backend instead.
+    static std::unique_ptr<AudioBackend> openOrSilent();
+    ~SdlAudioBackend() override;
+    SdlAudioBackend(const SdlAudioBackend&) = delete;
+    SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
+
+    void playMusic(const std::string& file, bool loop) override;
+    void stopMusic() override;
+    void pauseMusic() override;
+    void resumeMusic() override;
+    bool isMusicPlaying() const override;
+    void setMusicVolume(float volume) override;
+    // The mixer has no pitch: every effect plays at its own.
+    unsigned playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
+    void pauseEffect(unsigned id) override;
+    void resumeEffect(unsigned id) override;
+    void stopEffect(unsigned id) override;
+    void pauseAllEffects() override;
+    void resumeAllEffects() override;
+    void stopAllEffects() override;
+    void setEffectsVolume(float volume) override;
+
+    // Silences everything while keeping the volumes the game asked for (the mute key).
+    void setMuted(bool muted);
+    bool isMuted() const { return muted_; }
+
+private:
+    // What a mixer channel plays for us; id 0 when it is free or its effect was stopped.
+    struct Channel {
+        unsigned id = 0;
+        float gain = 1.0f;
+    };
+
+    SdlAudioBackend();
+    Mix_Chunk* decoded(const std::string& file);
+    int takeFreeChannel();
+    // The channel the effect still owns, or -1.
+    int channelOf(unsigned id) const;
+    void applyVolume(int channel);
+    void applyMusicVolume();
+
+    _Mix_Music* music_ = nullptr;
+    std::map<std::string, Mix_Chunk*> chunks_;  // nullptr: the file does not decode
+    std::vector<Channel> channels_;
+    unsigned nextEffectId_ = 1;
+    float musicVolume_ = 1.0f;
+    float effectsVolume_ = 1.0f;
+    bool muted_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+# The desktop backends on SDL2: sound through SDL2_mixer. A library of its own, so the
+# headless builds (simulator, game tests) need no SDL.
+find_package(SDL2 REQUIRED)
+find_package(SDL2_mixer REQUIRED)
+
+add_library(engine_sdl2 STATIC
+  src/audio/sdl2/SdlAudioBackend.cpp
+)
+target_include_directories(engine_sdl2 PRIVATE src)
+target_link_libraries(engine_sdl2 PUBLIC engine SDL2::SDL2 SDL2_mixer::SDL2_mixer quilmore_options)
