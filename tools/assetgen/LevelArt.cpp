@@ -593,89 +593,98 @@ void snowLand(cairo_t* cr, const Look& k) {
     stroke(cr, 1.6, hex(0xB7BCD8), 0.7);
 }
 
-const std::vector<Theme>& themes() {
+// The themes of each chapter, in the order its levels walk them.
+const std::array<std::vector<Theme>, kChapterCount>& chapterThemes() {
     using K = Kind;
-    static const std::vector<Theme> list = {
+    static const std::array<std::vector<Theme>, kChapterCount> list = {{
         // Chapter 1: outdoors by day.
-        {"meadow", meadow,
-         {{0, Zone::Sky, {K::Bird, K::Cloud, K::Balloon, K::Kite, K::Butterfly}},
-          {178, Zone::Ground, {K::Flower, K::Tulip, K::Mushroom, K::Bush, K::Ladybug, K::Snail, K::Butterfly, K::Rock}}},
-         {K::House, K::Tree}},
-        {"beach", beach,
-         {{0, Zone::Sky, {K::Bird, K::Cloud, K::Kite, K::Balloon}},
-          {134, Zone::Water, {K::Sailboat, K::Duck, K::Fish, K::BeachBall}},
-          {218, Zone::Ground, {K::Umbrella, K::BeachBall, K::Shell, K::Starfish, K::Crab, K::Rock, K::Cup}}},
-         {}},
-        {"forest", forest,
-         {{0, Zone::Sky, {K::Bird, K::Cloud, K::Butterfly}},
-          {185, Zone::Ground, {K::Mushroom, K::PineTree, K::Bush, K::Snail, K::Rock, K::Flower, K::Ladybug, K::Apple}}},
-         {K::Tree}},
-        {"orchard", orchard,
-         {{0, Zone::Sky, {K::Bird, K::Cloud, K::Balloon, K::Butterfly}},
-          {190, Zone::Ground, {K::Apple, K::Flower, K::Tulip, K::Bush, K::Duck, K::Mushroom, K::Ladybug, K::Snail}}},
-         {K::Tree, K::House}},
-        {"lake park", lakePark,
-         {{0, Zone::Sky, {K::Bird, K::Cloud, K::Kite, K::Balloon}},
-          {140, Zone::Ground, {K::Flower, K::Tulip, K::Bush}},
-          {178, Zone::Water, {K::Duck, K::Sailboat, K::Fish}},
-          {262, Zone::Ground, {K::Flower, K::Tulip, K::Bush, K::Ball, K::Butterfly, K::Snail, K::Mushroom, K::Ladybug}}},
-         {K::Tree}},
+        {
+            {"meadow", meadow,
+             {{0, Zone::Sky, {K::Bird, K::Cloud, K::Balloon, K::Kite, K::Butterfly}},
+              {178, Zone::Ground, {K::Flower, K::Tulip, K::Mushroom, K::Bush, K::Ladybug, K::Snail, K::Butterfly, K::Rock}}},
+             {K::House, K::Tree}},
+            {"beach", beach,
+             {{0, Zone::Sky, {K::Bird, K::Cloud, K::Kite, K::Balloon}},
+              {134, Zone::Water, {K::Sailboat, K::Duck, K::Fish, K::BeachBall}},
+              {218, Zone::Ground, {K::Umbrella, K::BeachBall, K::Shell, K::Starfish, K::Crab, K::Rock, K::Cup}}},
+             {}},
+            {"forest", forest,
+             {{0, Zone::Sky, {K::Bird, K::Cloud, K::Butterfly}},
+              {185, Zone::Ground, {K::Mushroom, K::PineTree, K::Bush, K::Snail, K::Rock, K::Flower, K::Ladybug, K::Apple}}},
+             {K::Tree}},
+            {"orchard", orchard,
+             {{0, Zone::Sky, {K::Bird, K::Cloud, K::Balloon, K::Butterfly}},
+              {190, Zone::Ground, {K::Apple, K::Flower, K::Tulip, K::Bush, K::Duck, K::Mushroom, K::Ladybug, K::Snail}}},
+             {K::Tree, K::House}},
+            {"lake park", lakePark,
+             {{0, Zone::Sky, {K::Bird, K::Cloud, K::Kite, K::Balloon}},
+              {140, Zone::Ground, {K::Flower, K::Tulip, K::Bush}},
+              {178, Zone::Water, {K::Duck, K::Sailboat, K::Fish}},
+              {262, Zone::Ground, {K::Flower, K::Tulip, K::Bush, K::Ball, K::Butterfly, K::Snail, K::Mushroom, K::Ladybug}}},
+             {K::Tree}},
+        },
         // Chapter 2: indoors and in town.
-        {"kitchen", kitchen,
-         {{0, Zone::Wall, {K::WallClock, K::Painting}},
-          {190, Zone::Floor, {K::Cup, K::Teapot, K::Cupcake, K::Bottle, K::Candle, K::PottedPlant, K::Apple, K::Books}}},
-         {}, {62, 132}, {K::Cup, K::Bottle, K::PottedPlant, K::Teapot, K::Candle, K::Books}},
-        {"living room", livingRoom,
-         {{0, Zone::Wall, {K::Painting, K::WallClock, K::ShopWindow}},
-          {215, Zone::Floor, {K::Lamp, K::PottedPlant, K::Ball, K::Books, K::ToyCar, K::Teapot, K::Cup, K::Candle}}},
-         {}},
-        {"toy room", toyRoom,
-         {{0, Zone::Wall, {K::Painting, K::WallClock, K::Balloon, K::Star, K::Kite}},
-          {212, Zone::Floor, {K::ToyCar, K::Ball, K::Books, K::Cupcake, K::Lamp, K::Candle, K::Duck}}},
-         {}},
-        {"town street", townStreet,
-         {{0, Zone::Sky, {K::Bird, K::Cloud, K::Balloon}},
-          {95, Zone::Wall, {K::ShopWindow, K::ShopWindow, K::ShopWindow, K::ShopWindow, K::WallClock, K::Painting}},
-          {250, Zone::Floor, {K::StreetLamp, K::PottedPlant, K::Ball, K::Bottle, K::Cup}},
-          {302, Zone::Ground, {K::Car, K::Ball, K::Bird}}},
-         {}},
-        {"bakery", bakery,
-         {{0, Zone::Wall, {K::WallClock, K::Painting, K::ShopWindow}},
-          {215, Zone::Floor, {K::Cupcake, K::Cup, K::Teapot, K::Bottle, K::Candle, K::PottedPlant, K::Candy}}},
-         {}, {128}, {K::Cupcake, K::Bottle, K::Cup, K::Candy, K::PottedPlant}},
+        {
+            {"kitchen", kitchen,
+             {{0, Zone::Wall, {K::WallClock, K::Painting}},
+              {190, Zone::Floor, {K::Cup, K::Teapot, K::Cupcake, K::Bottle, K::Candle, K::PottedPlant, K::Apple, K::Books}}},
+             {}, {62, 132}, {K::Cup, K::Bottle, K::PottedPlant, K::Teapot, K::Candle, K::Books}},
+            {"living room", livingRoom,
+             {{0, Zone::Wall, {K::Painting, K::WallClock, K::ShopWindow}},
+              {215, Zone::Floor, {K::Lamp, K::PottedPlant, K::Ball, K::Books, K::ToyCar, K::Teapot, K::Cup, K::Candle}}},
+             {}},
+            {"toy room", toyRoom,
+             {{0, Zone::Wall, {K::Painting, K::WallClock, K::Balloon, K::Star, K::Kite}},
+              {212, Zone::Floor, {K::ToyCar, K::Ball, K::Books, K::Cupcake, K::Lamp, K::Candle, K::Duck}}},
+             {}},
+            {"town street", townStreet,
+             {{0, Zone::Sky, {K::Bird, K::Cloud, K::Balloon}},
+              {95, Zone::Wall, {K::ShopWindow, K::ShopWindow, K::ShopWindow, K::ShopWindow, K::WallClock, K::Painting}},
+              {250, Zone::Floor, {K::StreetLamp, K::PottedPlant, K::Ball, K::Bottle, K::Cup}},
+              {302, Zone::Ground, {K::Car, K::Ball, K::Bird}}},
+             {}},
+            {"bakery", bakery,
+             {{0, Zone::Wall, {K::WallClock, K::Painting, K::ShopWindow}},
+              {215, Zone::Floor, {K::Cupcake, K::Cup, K::Teapot, K::Bottle, K::Candle, K::PottedPlant, K::Candy}}},
+             {}, {128}, {K::Cupcake, K::Bottle, K::Cup, K::Candy, K::PottedPlant}},
+        },
         // Chapter 3: far and fantastic places.
-        {"space", space,
-         {{0, Zone::Sky, {K::Planet, K::Star, K::Rocket, K::Ufo, K::Moon, K::Gem}},
-          {322, Zone::Ground, {K::Crystal, K::Gem, K::Rocket, K::Tower, K::Potion}}},
-         {K::Tower}},
-        {"underwater", underwater,
-         {{0, Zone::Water, {K::Fish, K::Jellyfish, K::Bubble, K::Fish, K::Jellyfish}},
-          {322, Zone::Ground, {K::Coral, K::Seaweed, K::Shell, K::Starfish, K::Crab, K::Gem}}},
-         {}},
-        {"candy land", candyLand,
-         {{0, Zone::Sky, {K::Balloon, K::Cloud, K::Star, K::Candy, K::Kite}},
-          {205, Zone::Ground, {K::Lollipop, K::Candy, K::Cupcake, K::Gem, K::Mushroom, K::Tulip}}},
-         {K::Tower}},
-        {"kingdom", kingdom,
-         {{0, Zone::Sky, {K::Bird, K::Cloud, K::Star, K::Moon, K::Kite}},
-          {200, Zone::Ground, {K::Crystal, K::Gem, K::Potion, K::Flower, K::Mushroom, K::Bush, K::Snail}}},
-         {K::Tower, K::Tree}},
-        {"snow land", snowLand,
-         {{0, Zone::Sky, {K::Star, K::Moon, K::Cloud, K::Bird, K::Balloon}},
-          {208, Zone::Ground, {K::Snowman, K::Mitten, K::Crystal, K::PineTree, K::Gem, K::Potion, K::Candle}}},
-         {K::Tower}},
-    };
+        {
+            {"space", space,
+             {{0, Zone::Sky, {K::Planet, K::Star, K::Rocket, K::Ufo, K::Moon, K::Gem}},
+              {322, Zone::Ground, {K::Crystal, K::Gem, K::Rocket, K::Tower, K::Potion}}},
+             {K::Tower}},
+            {"underwater", underwater,
+             {{0, Zone::Water, {K::Fish, K::Jellyfish, K::Bubble, K::Fish, K::Jellyfish}},
+              {322, Zone::Ground, {K::Coral, K::Seaweed, K::Shell, K::Starfish, K::Crab, K::Gem}}},
+             {}},
+            {"candy land", candyLand,
+             {{0, Zone::Sky, {K::Balloon, K::Cloud, K::Star, K::Candy, K::Kite}},
+              {205, Zone::Ground, {K::Lollipop, K::Candy, K::Cupcake, K::Gem, K::Mushroom, K::Tulip}}},
+             {K::Tower}},
+            {"kingdom", kingdom,
+             {{0, Zone::Sky, {K::Bird, K::Cloud, K::Star, K::Moon, K::Kite}},
+              {200, Zone::Ground, {K::Crystal, K::Gem, K::Potion, K::Flower, K::Mushroom, K::Bush, K::Snail}}},
+             {K::Tower, K::Tree}},
+            {"snow land", snowLand,
+             {{0, Zone::Sky, {K::Star, K::Moon, K::Cloud, K::Bird, K::Balloon}},
+              {208, Zone::Ground, {K::Snowman, K::Mitten, K::Crystal, K::PineTree, K::Gem, K::Potion, K::Candle}}},
+             {K::Tower}},
+        },
+    }};
     return list;
 }
 
-// Levels 1-15 walk the outdoor themes, 16-30 the indoor and town ones, 31-50 the far ones,
-// each theme coming back with another light and arrangement.
+// Each chapter walks its own themes, each theme coming back with another light and
+// arrangement.
 std::pair<const Theme*, Look> themeFor(int level) {
     const int chapter = chapterNumberOfLevel(level) - 1;
+    const std::vector<Theme>& themes = chapterThemes()[std::size_t(chapter)];
     const int index = level - kChapters[std::size_t(chapter)].first;
-    const Theme* theme = &themes()[std::size_t(chapter * 5 + index % 5)];
+    const int count = int(themes.size());
+    const Theme* theme = &themes[std::size_t(index % count)];
     Look look;
-    look.variant = index / 5;
+    look.variant = index / count;
     look.seed = uint64_t(level) * 7919;
     // Morning, noon, golden hour and a rosy dusk.
     const Rgb tops[] = {hex(0x8FD0EA), hex(0x74BFE4), hex(0xF7B983), hex(0xC9A3D6)};
@@ -701,20 +710,10 @@ double colourDistance(Rgb a, Rgb b) {
 
 // The default colours of a kind, so a sky of birds or a bowl of apples looks natural.
 Rgb naturalColour(Kind kind, Random& r) {
-    switch (kind) {
-    case Kind::Cloud: return pal::white;
-    case Kind::Bush: return r.pick(std::vector<Rgb>{pal::leaf, pal::moss, hex(0x8FC25A)});
-    case Kind::PineTree: return r.pick(std::vector<Rgb>{pal::moss, hex(0x3F7F4A), pal::leaf});
-    case Kind::Tree: return r.pick(std::vector<Rgb>{pal::leaf, pal::moss});
-    case Kind::Rock: return r.pick(std::vector<Rgb>{hex(0xB5A8A0), hex(0x9C8F86), hex(0xC9B9A8)});
-    case Kind::Apple: return r.pick(std::vector<Rgb>{pal::red, pal::leaf, pal::gold});
-    case Kind::Seaweed: return r.pick(std::vector<Rgb>{pal::leaf, pal::moss, pal::teal});
-    case Kind::Moon: return pal::lemon;
-    case Kind::Star: return r.pick(std::vector<Rgb>{pal::gold, pal::lemon, pal::apricot});
-    case Kind::Bubble: return pal::white;
-    case Kind::Snowman: return r.pick(std::vector<Rgb>{pal::red, pal::teal, pal::gold});
-    default: return r.pick(itemColours());
-    }
+    const Colours& own = info(kind).colours;
+    if (own.empty()) return r.pick(itemColours());
+    if (own.count == 1) return own.list[0];
+    return own.list[std::size_t(r.below(int(own.count)))];
 }
 
 // Another colour for a recoloured object: kinds with colours of their own keep to
@@ -722,17 +721,9 @@ Rgb naturalColour(Kind kind, Random& r) {
 Rgb contrasting(Rgb c, Random& r);
 
 Rgb recolour(Kind kind, Rgb c, Random& r) {
-    std::vector<Rgb> options;
-    switch (kind) {
-    case Kind::Bush: case Kind::Tree: case Kind::PineTree: options = {pal::gold, pal::apricot, pal::orange}; break;
-    case Kind::Rock: options = {pal::apricot, pal::lavender, hex(0x8A6E62)}; break;
-    case Kind::Seaweed: options = {pal::coral, pal::plum, pal::gold}; break;
-    case Kind::Moon: options = {pal::apricot, pal::rose, pal::white}; break;
-    case Kind::Star: options = {pal::berry, pal::teal, pal::coral}; break;
-    case Kind::Cloud: case Kind::Bubble: options = {pal::rose, pal::lemon}; break;
-    default: return contrasting(c, r);
-    }
-    Rgb best = options.front();
+    const Colours& options = info(kind).recolours;
+    if (options.empty()) return contrasting(c, r);
+    Rgb best = options.list[0];
     double far = -1;
     for (const Rgb& o : options)
         if (colourDistance(o, c) > far) far = colourDistance(o, c), best = o;
@@ -859,7 +850,9 @@ void designDifference(const Theme& theme, Difference& d, Change change, Random& 
     if (change == Change::Detail && !theme.hosts.empty() && band.zone == Zone::Ground && r.uniform() < 0.5) {
         it.kind = r.pick(theme.hosts);
         it.size = std::clamp(R.h() * 1.5, 90.0, 120.0);
-        it.color = it.kind == Kind::Tree ? naturalColour(it.kind, r) : r.pick(std::vector<Rgb>{pal::peach, pal::cream, pal::apricot, pal::rose});
+        // Buildings without colours of their own are painted in warm house colours.
+        it.color = info(it.kind).colours.empty() ? r.pick(std::vector<Rgb>{pal::peach, pal::cream, pal::apricot, pal::rose})
+                                                 : naturalColour(it.kind, r);
         it.accent = r.pick(std::vector<Rgb>{pal::berry, pal::coral, pal::plum, pal::teal});
         const Detail det = detailOf(it);
         it.x = cx - det.dx, it.y = cy - det.dy;
@@ -875,7 +868,7 @@ void designDifference(const Theme& theme, Difference& d, Change change, Random& 
         it.kind = r.pick(band.kinds);
         const KindInfo& ki = info(it.kind);
         if (ki.host) continue;
-        if ((it.kind == Kind::Cloud || it.kind == Kind::Bubble) && attempt < 12) continue;  // plain puffs make dull differences
+        if (ki.plain && attempt < 12) continue;
         if (change == Change::Mirror && !ki.asymmetric) continue;
         if (change == Change::Detail && !ki.hasDetail) continue;
         break;
@@ -895,7 +888,7 @@ void designDifference(const Theme& theme, Difference& d, Change change, Random& 
     switch (change) {
     case Change::Missing: d.alternative.hidden = true; break;
     case Change::Recolour:
-        if (it.kind == Kind::Cloud || it.kind == Kind::Bubble) d.alternative.hidden = true, d.change = Change::Missing;
+        if (ki.plain) d.alternative.hidden = true, d.change = Change::Missing;
         else d.alternative.color = recolour(it.kind, it.color, r);
         break;
     case Change::Resize: d.alternative.size = it.size * 0.55; break;
@@ -917,7 +910,7 @@ Item lateObject(const Theme& theme, const ObjectFrame& f, Random& r) {
     const Band& band = bandAt(theme, f.cy);
     for (int i = 0; i < 20; ++i) {
         it.kind = r.pick(band.kinds);
-        if (!info(it.kind).host && it.kind != Kind::Cloud && it.kind != Kind::Bubble) break;
+        if (!info(it.kind).host && !info(it.kind).plain) break;
     }
     const Rect box{f.cx - f.width / 2.0, f.cy - f.height / 2.0, f.cx + f.width / 2.0, f.cy + f.height / 2.0};
     it.size = fitSize(it.kind, box, 3);
@@ -982,7 +975,7 @@ Scene buildScene(int level) {
         const Band& band = bandAt(*theme, it.y);
         it.kind = onShelf ? r.pick(theme->shelfKinds) : r.pick(band.kinds);
         if (info(it.kind).host) continue;
-        const double base = it.kind == Kind::Cloud ? r.range(40, 62) : it.kind == Kind::PineTree ? r.range(60, 90) : r.range(30, 50);
+        const double base = r.range(info(it.kind).fillerSize.min, info(it.kind).fillerSize.max);
         it.size = onShelf ? r.range(26, 36) : base * depthScale(*theme, it.y);
         if (onShelf) it.y = r.pick(theme->shelves) - it.size / 2;  // standing on the board
         // Standing things keep their feet inside their band.

@@ -1192,78 +1192,94 @@ void mitten(cairo_t* cr, const Item& it, double s) {
 
 // [The kind table] ---------------------------------------------------------------------
 
-using DrawFn = void (*)(cairo_t*, const Item&, double);
+// One entry per kind, in the order of Kind.
+constexpr std::array<KindInfo, std::size_t(Kind::Count)> kKinds{{
+    {.kind = Kind::Flower, .name = "flower", .draw = flower, .aspect = 0.8, .hasDetail = true},
+    {.kind = Kind::Tulip, .name = "tulip", .draw = tulip, .aspect = 0.6},
+    {.kind = Kind::Mushroom, .name = "mushroom", .draw = mushroom, .aspect = 1.0, .hasDetail = true},
+    {.kind = Kind::Bush, .name = "bush", .draw = bush, .aspect = 1.25, .hasDetail = true,
+     .colours = {pal::leaf, pal::moss, hex(0x8FC25A)}, .recolours = {pal::gold, pal::apricot, pal::orange}},
+    {.kind = Kind::Rock, .name = "rock", .draw = rock, .aspect = 1.35, .asymmetric = true,
+     .colours = {hex(0xB5A8A0), hex(0x9C8F86), hex(0xC9B9A8)},
+     .recolours = {pal::apricot, pal::lavender, hex(0x8A6E62)}},
+    {.kind = Kind::Bird, .name = "bird", .draw = bird, .aspect = 1.25, .asymmetric = true, .hasDetail = true},
+    {.kind = Kind::Butterfly, .name = "butterfly", .draw = butterfly, .aspect = 0.95, .hasDetail = true},
+    {.kind = Kind::Cloud, .name = "cloud", .draw = cloud, .aspect = 1.6, .asymmetric = true, .plain = true,
+     .colours = {pal::white}, .fillerSize = {40, 62}},
+    {.kind = Kind::Balloon, .name = "balloon", .draw = balloon, .aspect = 0.6},
+    {.kind = Kind::Apple, .name = "apple", .draw = apple, .aspect = 1.0, .asymmetric = true,
+     .colours = {pal::red, pal::leaf, pal::gold}},
+    {.kind = Kind::Ladybug, .name = "ladybug", .draw = ladybug, .aspect = 0.9, .hasDetail = true},
+    {.kind = Kind::Snail, .name = "snail", .draw = snail, .aspect = 1.2, .asymmetric = true},
+    {.kind = Kind::PineTree, .name = "pine tree", .draw = pineTree, .aspect = 0.72,
+     .colours = {pal::moss, hex(0x3F7F4A), pal::leaf}, .recolours = {pal::gold, pal::apricot, pal::orange},
+     .fillerSize = {60, 90}},
+    {.kind = Kind::Tree, .name = "tree", .draw = tree, .aspect = 1.0, .hasDetail = true, .host = true,
+     .detail = {0.0, -0.2, 0.14}, .colours = {pal::leaf, pal::moss},
+     .recolours = {pal::gold, pal::apricot, pal::orange}},
+    {.kind = Kind::House, .name = "house", .draw = house, .aspect = 1.2, .hasDetail = true, .host = true,
+     .detail = {0.0, -0.2, 0.13}},
+    {.kind = Kind::Umbrella, .name = "umbrella", .draw = umbrella, .aspect = 1.1, .asymmetric = true},
+    {.kind = Kind::BeachBall, .name = "beach ball", .draw = beachBall, .aspect = 0.9, .asymmetric = true},
+    {.kind = Kind::Shell, .name = "shell", .draw = shell, .aspect = 1.1},
+    {.kind = Kind::Starfish, .name = "starfish", .draw = starfish, .aspect = 1.0},
+    {.kind = Kind::Sailboat, .name = "sailboat", .draw = sailboat, .aspect = 1.05, .asymmetric = true},
+    {.kind = Kind::Crab, .name = "crab", .draw = crab, .aspect = 1.05},
+    {.kind = Kind::Fish, .name = "fish", .draw = fish, .aspect = 1.15, .asymmetric = true, .hasDetail = true},
+    {.kind = Kind::Kite, .name = "kite", .draw = kite, .aspect = 0.65, .asymmetric = true},
+    {.kind = Kind::Duck, .name = "duck", .draw = duck, .aspect = 1.1, .asymmetric = true, .hasDetail = true},
+    {.kind = Kind::Cup, .name = "cup", .draw = cup, .aspect = 1.05, .asymmetric = true, .hasDetail = true},
+    {.kind = Kind::Teapot, .name = "teapot", .draw = teapot, .aspect = 1.3, .asymmetric = true, .hasDetail = true},
+    {.kind = Kind::Books, .name = "books", .draw = books, .aspect = 0.9, .asymmetric = true, .hasDetail = true},
+    {.kind = Kind::Lamp, .name = "lamp", .draw = lamp, .aspect = 0.72, .hasDetail = true},
+    {.kind = Kind::WallClock, .name = "wall clock", .draw = wallClock, .aspect = 1.0, .asymmetric = true,
+     .hasDetail = true},
+    {.kind = Kind::PottedPlant, .name = "potted plant", .draw = pottedPlant, .aspect = 0.85, .hasDetail = true},
+    {.kind = Kind::Painting, .name = "painting", .draw = painting, .aspect = 1.3, .asymmetric = true,
+     .hasDetail = true},
+    {.kind = Kind::Ball, .name = "ball", .draw = ball, .aspect = 0.9, .asymmetric = true, .hasDetail = true},
+    {.kind = Kind::Candle, .name = "candle", .draw = candle, .aspect = 0.5, .hasDetail = true},
+    {.kind = Kind::ToyCar, .name = "toy car", .draw = toyCar, .aspect = 1.2, .asymmetric = true, .hasDetail = true},
+    {.kind = Kind::Car, .name = "car", .draw = car, .aspect = 1.2, .asymmetric = true, .hasDetail = true},
+    {.kind = Kind::StreetLamp, .name = "street lamp", .draw = streetLamp, .aspect = 0.3, .hasDetail = true},
+    {.kind = Kind::ShopWindow, .name = "window", .draw = shopWindow, .aspect = 0.85, .hasDetail = true},
+    {.kind = Kind::Cupcake, .name = "cupcake", .draw = cupcake, .aspect = 0.8, .hasDetail = true},
+    {.kind = Kind::Bottle, .name = "bottle", .draw = bottle, .aspect = 0.45, .hasDetail = true},
+    {.kind = Kind::Planet, .name = "planet", .draw = planet, .aspect = 1.05, .asymmetric = true, .hasDetail = true},
+    {.kind = Kind::Star, .name = "star", .draw = star, .aspect = 1.0, .hasDetail = true,
+     .colours = {pal::gold, pal::lemon, pal::apricot}, .recolours = {pal::berry, pal::teal, pal::coral}},
+    {.kind = Kind::Rocket, .name = "rocket", .draw = rocket, .aspect = 0.8, .asymmetric = true, .hasDetail = true},
+    {.kind = Kind::Crystal, .name = "crystal", .draw = crystal, .aspect = 0.75, .asymmetric = true,
+     .hasDetail = true},
+    {.kind = Kind::Gem, .name = "gem", .draw = gem, .aspect = 0.95},
+    {.kind = Kind::Ufo, .name = "ufo", .draw = ufo, .aspect = 1.05, .hasDetail = true},
+    {.kind = Kind::Moon, .name = "moon", .draw = moon, .aspect = 0.95, .asymmetric = true, .colours = {pal::lemon},
+     .recolours = {pal::apricot, pal::rose, pal::white}},
+    {.kind = Kind::Jellyfish, .name = "jellyfish", .draw = jellyfish, .aspect = 0.85, .hasDetail = true},
+    {.kind = Kind::Coral, .name = "coral", .draw = coral, .aspect = 0.9, .asymmetric = true, .hasDetail = true},
+    {.kind = Kind::Seaweed, .name = "seaweed", .draw = seaweed, .aspect = 0.7, .asymmetric = true,
+     .colours = {pal::leaf, pal::moss, pal::teal}, .recolours = {pal::coral, pal::plum, pal::gold}},
+    {.kind = Kind::Bubble, .name = "bubble", .draw = bubble, .aspect = 1.0, .plain = true, .colours = {pal::white}},
+    {.kind = Kind::Potion, .name = "potion", .draw = potion, .aspect = 0.7, .hasDetail = true},
+    {.kind = Kind::Candy, .name = "candy", .draw = candy, .aspect = 1.05, .hasDetail = true},
+    {.kind = Kind::Lollipop, .name = "lollipop", .draw = lollipop, .aspect = 0.6, .hasDetail = true},
+    {.kind = Kind::Tower, .name = "tower", .draw = tower, .aspect = 0.65, .hasDetail = true, .host = true,
+     .detail = {0.0, -0.02, 0.11}},
+    {.kind = Kind::Snowman, .name = "snowman", .draw = snowman, .aspect = 0.55, .hasDetail = true,
+     .colours = {pal::red, pal::teal, pal::gold}},
+    {.kind = Kind::Mitten, .name = "mitten", .draw = mitten, .aspect = 0.95, .asymmetric = true, .hasDetail = true},
+}};
 
-struct Entry {
-    KindInfo info;
-    DrawFn draw;
-};
-
-const std::array<Entry, std::size_t(Kind::Count)>& entries() {
-    static const std::array<Entry, std::size_t(Kind::Count)> table = {{
-        {{"flower", 0.8, false, true, false}, flower},
-        {{"tulip", 0.6, false, false, false}, tulip},
-        {{"mushroom", 1.0, false, true, false}, mushroom},
-        {{"bush", 1.25, false, true, false}, bush},
-        {{"rock", 1.35, true, false, false}, rock},
-        {{"bird", 1.25, true, true, false}, bird},
-        {{"butterfly", 0.95, false, true, false}, butterfly},
-        {{"cloud", 1.6, true, false, false}, cloud},
-        {{"balloon", 0.6, false, false, false}, balloon},
-        {{"apple", 1.0, true, false, false}, apple},
-        {{"ladybug", 0.9, false, true, false}, ladybug},
-        {{"snail", 1.2, true, false, false}, snail},
-        {{"pine tree", 0.72, false, false, false}, pineTree},
-        {{"tree", 1.0, false, true, true}, tree},
-        {{"house", 1.2, false, true, true}, house},
-        {{"umbrella", 1.1, true, false, false}, umbrella},
-        {{"beach ball", 0.9, true, false, false}, beachBall},
-        {{"shell", 1.1, false, false, false}, shell},
-        {{"starfish", 1.0, false, false, false}, starfish},
-        {{"sailboat", 1.05, true, false, false}, sailboat},
-        {{"crab", 1.05, false, false, false}, crab},
-        {{"fish", 1.15, true, true, false}, fish},
-        {{"kite", 0.65, true, false, false}, kite},
-        {{"duck", 1.1, true, true, false}, duck},
-        {{"cup", 1.05, true, true, false}, cup},
-        {{"teapot", 1.3, true, true, false}, teapot},
-        {{"books", 0.9, true, true, false}, books},
-        {{"lamp", 0.72, false, true, false}, lamp},
-        {{"wall clock", 1.0, true, true, false}, wallClock},
-        {{"potted plant", 0.85, false, true, false}, pottedPlant},
-        {{"painting", 1.3, true, true, false}, painting},
-        {{"ball", 0.9, true, true, false}, ball},
-        {{"candle", 0.5, false, true, false}, candle},
-        {{"toy car", 1.2, true, true, false}, toyCar},
-        {{"car", 1.2, true, true, false}, car},
-        {{"street lamp", 0.3, false, true, false}, streetLamp},
-        {{"window", 0.85, false, true, false}, shopWindow},
-        {{"cupcake", 0.8, false, true, false}, cupcake},
-        {{"bottle", 0.45, false, true, false}, bottle},
-        {{"planet", 1.05, true, true, false}, planet},
-        {{"star", 1.0, false, true, false}, star},
-        {{"rocket", 0.8, true, true, false}, rocket},
-        {{"crystal", 0.75, true, true, false}, crystal},
-        {{"gem", 0.95, false, false, false}, gem},
-        {{"ufo", 1.05, false, true, false}, ufo},
-        {{"moon", 0.95, true, false, false}, moon},
-        {{"jellyfish", 0.85, false, true, false}, jellyfish},
-        {{"coral", 0.9, true, true, false}, coral},
-        {{"seaweed", 0.7, true, false, false}, seaweed},
-        {{"bubble", 1.0, false, false, false}, bubble},
-        {{"potion", 0.7, false, true, false}, potion},
-        {{"candy", 1.05, false, true, false}, candy},
-        {{"lollipop", 0.6, false, true, false}, lollipop},
-        {{"tower", 0.65, false, true, true}, tower},
-        {{"snowman", 0.55, false, true, false}, snowman},
-        {{"mitten", 0.95, true, true, false}, mitten},
-    }};
-    return table;
+constexpr bool inKindOrder() {
+    for (std::size_t i = 0; i < kKinds.size(); ++i)
+        if (kKinds[i].kind != Kind(i)) return false;
+    return true;
 }
+static_assert(inKindOrder(), "one entry per kind, in the order of Kind");
 
 }  // namespace
 
-const KindInfo& info(Kind kind) { return entries()[std::size_t(kind)].info; }
+const KindInfo& info(Kind kind) { return kKinds[std::size_t(kind)]; }
 
 void drawItem(cairo_t* cr, const Item& item) {
     if (item.hidden) return;
@@ -1274,18 +1290,13 @@ void drawItem(cairo_t* cr, const Item& item) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     gLine = std::clamp(item.size * 0.045, 1.4, 3.0);
-    entries()[std::size_t(item.kind)].draw(cr, item, item.size);
+    info(item.kind).draw(cr, item, item.size);
     cairo_restore(cr);
 }
 
 Detail detailOf(const Item& item) {
-    const double s = item.size;
-    switch (item.kind) {
-    case Kind::Tree: return {0.0, -0.2 * s, 0.14 * s};
-    case Kind::House: return {0.0, -0.2 * s, 0.13 * s};
-    case Kind::Tower: return {0.0, -0.02 * s, 0.11 * s};
-    default: return {0, 0, 0.5 * s};
-    }
+    const Detail& d = info(item.kind).detail;
+    return {d.dx * item.size, d.dy * item.size, d.radius * item.size};
 }
 
 }  // namespace art

@@ -1,8 +1,13 @@
 // The things a level scene is made of: each kind of object knows how to draw itself at a
-// given size, whether it looks different mirrored, and which of its details can change.
+// given size, whether it looks different mirrored, which of its details can change and
+// which colours suit it.
 #pragma once
 
 #include "Canvas.h"
+
+#include <array>
+#include <cstddef>
+#include <initializer_list>
 
 namespace art {
 
@@ -32,15 +37,6 @@ struct Item {
     double tilt = 0;      // radians
 };
 
-struct KindInfo {
-    const char* name;
-    double aspect;      // width / height of the drawing
-    bool asymmetric;    // mirroring shows
-    bool hasDetail;     // a detail can change
-    bool host;          // large: its changeable detail lies off centre (see detailOffset)
-};
-
-const KindInfo& info(Kind kind);
 
 // Draws the item with its soft shading and outline.
 void drawItem(cairo_t* cr, const Item& item);
@@ -50,5 +46,38 @@ struct Detail {
     double dx, dy, radius;
 };
 Detail detailOf(const Item& item);
+
+// A few colours, kept in a table entry.
+struct Colours {
+    std::array<Rgb, 3> list{};
+    std::size_t count = 0;
+    constexpr Colours() = default;
+    constexpr Colours(std::initializer_list<Rgb> colours) {
+        for (const Rgb& c : colours) list[count++] = c;
+    }
+    constexpr bool empty() const { return count == 0; }
+    constexpr const Rgb* begin() const { return list.data(); }
+    constexpr const Rgb* end() const { return list.data() + count; }
+};
+
+// Everything a scene knows about one kind of object: a new kind is one entry in the kind table.
+struct KindInfo {
+    Kind kind;
+    const char* name;
+    void (*draw)(cairo_t*, const Item&, double size);  // about the centre, size high
+    double aspect = 1;        // width / height of the drawing
+    bool asymmetric = false;  // mirroring shows
+    bool hasDetail = false;   // a detail can change (Item::detail)
+    bool host = false;        // large: its changeable detail lies off centre, at 'detail'
+    bool plain = false;       // a plain puff: too dull to make a difference of its own
+    Detail detail = {0, 0, 0.5};  // the changeable detail, in fractions of the size
+    Colours colours = {};     // its natural colours; none: any of the item colours
+    Colours recolours = {};   // believable other colours; none: an item colour far from its own
+    struct {
+        double min, max;
+    } fillerSize = {30, 50};  // height as a filler, before the depth scale
+};
+
+const KindInfo& info(Kind kind);
 
 }  // namespace art
