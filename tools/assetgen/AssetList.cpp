@@ -16,24 +16,48 @@ std::string format(const char* pattern, int n) {
     return buffer;
 }
 
+}  // namespace
+
+std::string nameIn(const Family& family, int n) { return format(family.pattern, n); }
+
+std::vector<int> numbersOf(const Family& family) {
+    std::vector<int> numbers;
+    const int step = family.first <= family.last ? 1 : -1;
+    for (int n = family.first; n != family.last + step; n += step) numbers.push_back(n);
+    return numbers;
+}
+
+namespace {
+
 std::vector<Asset> build() {
     std::vector<Asset> list;
     auto picture = [&](std::string name) { list.push_back({std::move(name), Kind::Picture}); };
     auto sound = [&](std::string name) { list.push_back({std::move(name), Kind::Sound}); };
+    auto pictures = [&](std::initializer_list<const char*> names) {
+        for (const char* name : names) picture(name);
+    };
+    auto family = [&](const Family& f) {
+        for (int n : numbersOf(f)) picture(nameIn(f, n));
+    };
 
     for (int level = 1; level <= kLevelCount; ++level) picture(levelPictureName(level));
 
     // Fixed pictures, grouped by the screen that first shows them.
-    const char* pictures[] = {
-        // splash and loading screens
+    // splash and loading screens
+    pictures({
         "Loding_Screen_Portrait_Bg.png", "Loding_Screen_Title.png", "Loding_Screen_Progress_1.png",
         "Loding_Screen_Progress_2.png", "play.png", "loading_more_games_button.png",
         "Loading_Screen_Bg.png", "Title.png", "Frame.png", "load_More_Games_Button.png",
-        "Progress_Bar_Down.png", "Progress_Bar_Up.png", "Loading_01.png", "Loading_02.png",
-        "Loading_03.png",
-        // menus and the exit pop-up
+        "Progress_Bar_Down.png", "Progress_Bar_Up.png",
+    });
+    family(kLoadingDots);
+    // menus and the exit pop-up
+    pictures({
         "Main_Screen_Bg.png", "mainsceneTitle.png", "Play_Button.png", "Level_Screen_Bg.png",
-        "Previous_Button.png", "Chapter_01.png", "Chapter_02.png", "Chapter_03.png",
+        "Previous_Button.png",
+    });
+    family(kChapterCards);
+    pictures({
         "Down_Button.png", "Lock_Button.png", "Transperant_Box.png", "Exit_Pop_Up.png",
         "Transparent_Bg.png", "Yes_Button.png", "No_Button.png", "More_Games_Button.png",
         // play screen
@@ -42,39 +66,34 @@ std::vector<Asset> build() {
         "Empty_Icon.png", "Right_Icon.png", "rapidrushclose.png", "Mark.png", "Computer_Icon.png",
         "Pause_Button.png", "Pause_Icon.png", "Play_Icon.png", "Life_Heart_Back_Part.png",
         "Life_Heart_Front_Part.png", "Life_Heart_Left_Part.png", "Life_Heart_Right_Part.png",
-        "Level_Box.png", "Hint_Bulb.png", "Hint_Bulb_Light.png", "Hint_Numeric_Round.png",
-        "Timer.png", "clock-part.png", "Clock_Minutes_Hand.png", "Clock_Hour_Hand.png",
-        "Clock_Round.png", "clickincircle.png", "Mark_Icon_01.png", "Mark_Icon_02.png",
-        "Mark_Icon_03.png", "Mark_Icon_04.png", "Mark_Icon_05.png", "Red_Mark_Icon_01.png",
-        "Red_Mark_Icon_02.png", "Red_Mark_Icon_03.png", "Red_Mark_Icon_04.png",
-        "Red_Mark_Icon_05.png",
+        "Level_Box.png", "Hint_Bulb.png", "Hint_Bulb_Light.png", "Hint_Numeric_Round.png", "Timer.png",
+        "clock-part.png", "Clock_Minutes_Hand.png", "Clock_Hour_Hand.png", "Clock_Round.png",
+        "clickincircle.png",
+    });
+    family(kMarkers);
+    family(kRedMarkers);
+    pictures({
         // mode panels
-        "Night_Mode_Find_Background.png", "Night_Mode_Find_Backgroundfull.png",
-        "Night_Mode_Panel.png", "Torch_Use.png", "Light.png", "Computer_Mode_Panel.png",
-        "Robot_In_Circle.png", "Rapid_Rush_Mode_Panel.png", "Big_Watch.png", "Hard-Level.png",
-        "Difference.png",
+        "Night_Mode_Find_Background.png", "Night_Mode_Find_Backgroundfull.png", "Night_Mode_Panel.png",
+        "Torch_Use.png", "Light.png", "Computer_Mode_Panel.png", "Robot_In_Circle.png",
+        "Rapid_Rush_Mode_Panel.png", "Big_Watch.png", "Hard-Level.png", "Difference.png",
         // pause panel and results
         "pausePanel.png", "Game_Paused.png", "pauseLevel_Screen_Button.png", "Retry_Button.png",
         "Level_Panel.png", "Panel_Up.png", "Complete.png", "Level_Failed.png", "Next_Button.png",
-        "Level_Screen_Button.png", "Star_01.png", "Star_02.png", "Star_03.png",
-        // particle textures
+        "Level_Screen_Button.png",
+    });
+    family(kStars);
+    // particle textures
+    pictures({
         "particle_soft.png", "particle_star.png",
-    };
-    for (const char* name : pictures) picture(name);
+    });
 
-    for (const Chapter& chapter : kChapters)
-        for (int level = chapter.first; level <= chapter.last; ++level) picture(format(chapter.boxPattern, level));
-    for (int n = 0; n <= 20; ++n) picture(format("Hint_Numeric_0%d.png", n));
-    for (int n = 0; n <= 7; ++n) picture(format("Numeric_Sequence_%d.png", n));
-    for (int n = 1; n <= 7; ++n) picture(format("Difference_Round_0%d.png", n));
-    // Rapid rush countdown frames "020.png" down to "010.png", then "09.png" to "01.png".
-    for (int n = 20; n >= 1; --n) picture(format("0%d.png", n));
-    for (const char* name : {"Level_Object_04.png", "Level_Object_05.png", "Level_Object_06.png",
-                             "Level_Object_07.png", "32Level_Object_01.png",
-                             "32Level_Object_03.png", "32Level_Object_04.png",
-                             "32Level_Object_05.png", "32Level_Object_06.png",
-                             "32Level_Object_07.png"})
-        picture(name);
+    for (int level = 1; level <= kLevelCount; ++level) picture(levelBoxName(level));
+    family(kHintCounts);
+    family(kFoundCounts);
+    family(kRounds);
+    family(kCountdown);
+    for (const RapidRushObject& object : kRapidRushObjects) picture(object.file);
     // Shown by the platform around the game, not by its screens: the house ads and the web
     // app's icons.
     namespace house = engine::house;
@@ -107,6 +126,8 @@ std::vector<Asset> build() {
 std::string levelPictureName(int level) {
     return format(level <= 9 ? "Level_0%d.png" : "Level_%d.png", level);
 }
+
+std::string levelBoxName(int level) { return format(chapterOfLevel(level).boxPattern, level); }
 
 const std::vector<Asset>& all() {
     static const std::vector<Asset> list = build();

@@ -266,8 +266,10 @@ Bytes clockTick() {
     return encodeMp3(s, kEffectRate, 96);
 }
 
-const std::map<std::string, Producer>& sounds() {
-    static const std::map<std::string, Producer> table = {
+}  // namespace
+
+const Catalogue& sounds() {
+    static const Catalogue table = {
         {"Raze-Vevedor.mp3", music},
         {"NFF-clock-tick.mp3", clockTick},
         {"button_sound.mp3", [] {  // a round pop
@@ -380,13 +382,6 @@ const std::map<std::string, Producer>& sounds() {
          }},
     };
     return table;
-}
-
-}  // namespace
-
-Producer findSound(const std::string& name) {
-    auto it = sounds().find(name);
-    return it == sounds().end() ? Producer{} : it->second;
 }
 
 }  // namespace art

@@ -51,7 +51,7 @@ void paintPicture(cairo_t* cr, const Bytes& png, double x, double y, double w, d
 // The title wordmark, at its own proportions, centred on (cx, cy) and w wide.
 void wordmark(cairo_t* cr, double cx, double cy, double w) {
     const double h = w * 210 / 560;
-    paintPicture(cr, findUiPicture("mainsceneTitle.png")(), cx - w / 2, cy - h / 2, w, h);
+    paintPicture(cr, uiPictures().at("mainsceneTitle.png")(), cx - w / 2, cy - h / 2, w, h);
 }
 
 // A pill button with a word on it.
@@ -311,8 +311,8 @@ Bytes moreGames() {
 
 }  // namespace
 
-Producer findHouseAdPicture(const std::string& name) {
-    static const std::map<std::string, Producer> table = {
+const Catalogue& houseAdPictures() {
+    static const Catalogue table = {
         {house::kBannerPicture, banner},
         {house::kRectanglePicture, rectangleBanner},
         {house::kIconPicture, [] { return icon(house::kIconSize, false); }},
@@ -320,8 +320,7 @@ Producer findHouseAdPicture(const std::string& name) {
         {house::kWebIcon192, [] { return icon(192, true); }},
         {house::kWebIcon512, [] { return icon(512, true); }},
     };
-    auto it = table.find(name);
-    return it == table.end() ? Producer{} : it->second;
+    return table;
 }
 
 }  // namespace art

@@ -1252,12 +1252,15 @@ Bytes rapidObject(const levelart::RapidObject& o) {
 
 }  // namespace
 
-Producer findLevelPicture(const std::string& name) {
-    for (int level = 1; level <= kLevelCount; ++level)
-        if (name == assetlist::levelPictureName(level)) return [level] { return levelPicture(level); };
-    for (const auto& o : levelart::kRapidObjects)
-        if (name == o.file) return [&o] { return rapidObject(o); };
-    return {};
+const Catalogue& levelPictures() {
+    static const Catalogue table = [] {
+        Catalogue t;
+        for (int level = 1; level <= kLevelCount; ++level)
+            t[assetlist::levelPictureName(level)] = [level] { return levelPicture(level); };
+        for (const auto& o : levelart::kRapidObjects) t[o.file] = [&o] { return rapidObject(o); };
+        return t;
+    }();
+    return table;
 }
 
 void keepThumbnails(bool keep) { gKeepThumbnails = keep; }

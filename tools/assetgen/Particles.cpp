@@ -130,13 +130,13 @@ Bytes sparkle() {
 
 }  // namespace
 
-Producer findParticles(const std::string& name) {
-    if (name == "particle_soft.png") return softDot;
-    if (name == "particle_star.png") return sparkle;
-    auto it = effects().find(name);
-    if (it == effects().end()) return {};
-    const Effect* e = &it->second;
-    return [e] { return plist(*e); };
+const Catalogue& particles() {
+    static const Catalogue table = [] {
+        Catalogue t{{"particle_soft.png", softDot}, {"particle_star.png", sparkle}};
+        for (const auto& [name, effect] : effects()) t[name] = [e = &effect] { return plist(*e); };
+        return t;
+    }();
+    return table;
 }
 
 }  // namespace art

@@ -1,21 +1,24 @@
-// The makers of each kind of asset. Each find() returns the maker of a named file, or an
-// empty function when the name is not one of its own.
+// The makers of each kind of asset. Each catalogue maps the names of its own files (as the
+// asset list spells them) to the function that makes each one.
 #pragma once
 
 #include "Canvas.h"
 
 #include <functional>
+#include <map>
 #include <string>
 
 namespace art {
 
 using Producer = std::function<Bytes()>;
 
-Producer findUiPicture(const std::string& name);
-Producer findLevelPicture(const std::string& name);
-Producer findSound(const std::string& name);
-Producer findParticles(const std::string& name);
-Producer findHouseAdPicture(const std::string& name);
+using Catalogue = std::map<std::string, Producer>;
+
+const Catalogue& uiPictures();
+const Catalogue& levelPictures();
+const Catalogue& sounds();
+const Catalogue& particles();
+const Catalogue& houseAdPictures();
 
 // A small copy of a level picture with its markers drawn, for the contact sheet.
 struct Thumbnail {

@@ -4,6 +4,7 @@
 //
 // Index: [Shapes] [Buttons and panels] [Backgrounds and titles] [Small icons]
 //        [The table of every interface picture]
+#include "AssetList.h"
 #include "Fonts.h"
 #include "LevelArt.h"
 #include "Producers.h"
@@ -650,9 +651,16 @@ Bytes star(int size) {
 
 // [The table of every interface picture] ----------------------------------------------
 
-const std::map<std::string, Producer>& pictures() {
-    static const std::map<std::string, Producer> table = [] {
-        std::map<std::string, Producer> t;
+}  // namespace
+
+const Catalogue& uiPictures() {
+    using namespace assetlist;
+    static const Catalogue table = [] {
+        Catalogue t;
+        // Every member of a numbered family, made from its number.
+        auto family = [&t](const Family& f, auto make) {
+            for (int n : numbersOf(f)) t[nameIn(f, n)] = [make, n] { return make(n); };
+        };
         // Backgrounds and titles.
         t["Loding_Screen_Portrait_Bg.png"] = [] { return backdrop(pal::apricot, pal::peach, pal::leaf, pal::moss, 384, 560, 0); };
         t["Loading_Screen_Bg.png"] = [] { return backdrop(hex(0xFFB878), pal::cream, pal::mint, pal::leaf, 384, 500, 1); };
@@ -736,26 +744,25 @@ const std::map<std::string, Producer>& pictures() {
             stroke(cr, kLine);
             return c.png(false, true);
         };
-        for (int k = 1; k <= 3; ++k)
-            t["Loading_0" + std::to_string(k) + ".png"] = [k] {
-                Canvas c(220, 46);
-                cairo_t* cr = c.cr();
-                label(cr, "Loading", 80, 23, 28, pal::white);
-                for (int d = 0; d < 3; ++d) {
-                    const bool lit = d < k;
-                    circlePath(cr, 162 + d * 20, 30, lit ? 6.5 : 4.5);
-                    setColor(cr, pal::outline);
-                    cairo_fill_preserve(cr);
-                    setColor(cr, lit ? pal::gold : pal::cream, lit ? 1.0 : 0.6);
-                    cairo_set_line_width(cr, 0);
-                    cairo_new_path(cr);
-                    circlePath(cr, 162 + d * 20, 30, lit ? 4.5 : 2.8);
-                    cairo_fill(cr);
-                }
-                return c.png(false, true);
-            };
+        family(kLoadingDots, [](int k) {
+            Canvas c(220, 46);
+            cairo_t* cr = c.cr();
+            label(cr, "Loading", 80, 23, 28, pal::white);
+            for (int d = 0; d < 3; ++d) {
+                const bool lit = d < k;
+                circlePath(cr, 162 + d * 20, 30, lit ? 6.5 : 4.5);
+                setColor(cr, pal::outline);
+                cairo_fill_preserve(cr);
+                setColor(cr, lit ? pal::gold : pal::cream, lit ? 1.0 : 0.6);
+                cairo_set_line_width(cr, 0);
+                cairo_new_path(cr);
+                circlePath(cr, 162 + d * 20, 30, lit ? 4.5 : 2.8);
+                cairo_fill(cr);
+            }
+            return c.png(false, true);
+        });
         // Chapters and levels.
-        for (int k = 1; k <= kChapterCount; ++k) t["Chapter_0" + std::to_string(k) + ".png"] = [k] { return chapterCard(k); };
+        family(kChapterCards, chapterCard);
         t["Down_Button.png"] = [] {
             Canvas c(84, 84);
             disc(c, 42, 40, 32, pal::green);
@@ -775,11 +782,7 @@ const std::map<std::string, Producer>& pictures() {
             padlock(c.cr(), 42, 48, 52);
             return c.png(false, true);
         };
-        for (int level = 1; level <= kLevelCount; ++level) {
-            char name[40];
-            std::snprintf(name, sizeof name, chapterOfLevel(level).boxPattern, level);
-            t[name] = [level] { return levelBox(level); };
-        }
+        for (int level = 1; level <= kLevelCount; ++level) t[levelBoxName(level)] = [level] { return levelBox(level); };
         t["Transperant_Box.png"] = [] {
             Canvas c(112, 136);
             roundedRect(c.cr(), 6, 5, 100, 122, 22);
@@ -847,7 +850,7 @@ const std::map<std::string, Producer>& pictures() {
         };
         t["Complete.png"] = [] { return word(470, 84, "Level Complete", pal::gold, 54); };
         t["Level_Failed.png"] = [] { return word(470, 84, "Level Failed", pal::peach, 54); };
-        for (int k = 1; k <= 3; ++k) t["Star_0" + std::to_string(k) + ".png"] = [k] { return star(k == 2 ? 140 : 120); };
+        family(kStars, [](int k) { return star(k == 2 ? 140 : 120); });
         t["Night_Mode_Panel.png"] = [] {
             return modePanel("Night Mode", "Find them by torchlight", pal::plum, [](Canvas& c) {
                 cairo_t* cr = c.cr();
@@ -910,10 +913,9 @@ const std::map<std::string, Producer>& pictures() {
         };
         t["Big_Watch.png"] = [] { return stopwatch(160, 176); };
         t["Difference.png"] = [] { return titleBanner(460, 120, "Difference", pal::white, pal::orange); };
-        for (int k = 1; k <= 7; ++k)
-            t["Difference_Round_0" + std::to_string(k) + ".png"] = [k] {
-                return titleBanner(320, 96, "Round " + std::to_string(k), pal::white, pal::berry);
-            };
+        family(kRounds, [](int k) {
+            return titleBanner(320, 96, "Round " + std::to_string(k), pal::white, pal::berry);
+        });
         t["Night_Mode_Find_Background.png"] = [] { return nightShade(true); };
         t["Night_Mode_Find_Backgroundfull.png"] = [] { return nightShade(false); };
         t["Torch_Use.png"] = torch;
@@ -966,12 +968,11 @@ const std::map<std::string, Producer>& pictures() {
             body(c, 6, 5, 128, 46, 23, pal::cream, 4);
             return c.png(false, true);
         };
-        for (int n = 0; n <= 7; ++n)
-            t["Numeric_Sequence_" + std::to_string(n) + ".png"] = [n] {
-                Canvas c(100, 44);
-                label(c.cr(), std::to_string(n), 37, 22, 32, pal::coral, pal::outline, 4.5);
-                return c.png(false, true);
-            };
+        family(kFoundCounts, [](int n) {
+            Canvas c(100, 44);
+            label(c.cr(), std::to_string(n), 37, 22, 32, pal::coral, pal::outline, 4.5);
+            return c.png(false, true);
+        });
         t["Numeric_Sequence_77.png"] = [] {
             Canvas c(100, 44);
             label(c.cr(), "/7", 63, 22, 30, pal::orange, pal::outline, 4.5);
@@ -1020,11 +1021,7 @@ const std::map<std::string, Producer>& pictures() {
             stroke(cr, 1.5, pal::gold);
             return c.png(false, true);
         };
-        for (int n = 1; n <= 20; ++n) {
-            char name[16];
-            std::snprintf(name, sizeof name, "0%d.png", n);
-            t[name] = [n] { return countdownFrame(n); };
-        }
+        family(kCountdown, countdownFrame);
         t["Pause_Button.png"] = [] {
             Canvas c(68, 68);
             disc(c, 34, 33, 27, pal::coral);
@@ -1100,15 +1097,11 @@ const std::map<std::string, Producer>& pictures() {
             disc(c, 17, 17, 14, pal::berry, 0);
             return c.png(false, true);
         };
-        for (int n = 0; n <= 20; ++n) {
-            char name[32];
-            std::snprintf(name, sizeof name, "Hint_Numeric_0%d.png", n);
-            t[name] = [n] {
-                Canvas c(34, 34);
-                label(c.cr(), std::to_string(n), 17, 17, n >= 10 ? 15 : 18, pal::white, pal::outline, 3);
-                return c.png(false, true);
-            };
-        }
+        family(kHintCounts, [](int n) {
+            Canvas c(34, 34);
+            label(c.cr(), std::to_string(n), 17, 17, n >= 10 ? 15 : 18, pal::white, pal::outline, 3);
+            return c.png(false, true);
+        });
         t["Timer.png"] = [] {
             Canvas c(80, 40);
             roundedRect(c.cr(), 3, 3, 74, 34, 15);
@@ -1168,20 +1161,11 @@ const std::map<std::string, Producer>& pictures() {
             cairo_fill(c.cr());
             return c.png();
         };
-        for (int k = 1; k <= 5; ++k) {
-            t["Mark_Icon_0" + std::to_string(k) + ".png"] = [k] { return markerFrame(k, pal::green); };
-            t["Red_Mark_Icon_0" + std::to_string(k) + ".png"] = [k] { return markerFrame(k, pal::red); };
-        }
+        family(kMarkers, [](int k) { return markerFrame(k, pal::green); });
+        family(kRedMarkers, [](int k) { return markerFrame(k, pal::red); });
         return t;
     }();
     return table;
-}
-
-}  // namespace
-
-Producer findUiPicture(const std::string& name) {
-    auto it = pictures().find(name);
-    return it == pictures().end() ? Producer{} : it->second;
 }
 
 }  // namespace art

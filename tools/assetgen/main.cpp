@@ -1,5 +1,6 @@
 // quilmore-assetgen: draws, synthesizes and writes every asset the game loads.
 #include "AssetList.h"
+#include "CatalogueCheck.h"
 #include "Canvas.h"
 #include "Fonts.h"
 #include "Producers.h"
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -68,13 +70,26 @@ void writeFile(const fs::path& path, const art::Bytes& bytes) {
     fs::rename(tmp, path);
 }
 
-art::Producer producerFor(const assetlist::Asset& asset, const Options& options) {
-    if (asset.name == "arial.ttf") return [&options] { return readFile(options.gameFont); };
-    if (asset.name == "arial.ttf.LICENSE.txt") return [&options] { return readFile(options.licence); };
-    for (auto find : {art::findLevelPicture, art::findUiPicture, art::findHouseAdPicture, art::findSound,
-                      art::findParticles})
-        if (art::Producer p = find(asset.name)) return p;
-    return {};
+// Every maker's files, with the copied font and its licence, by name; fails unless they are
+// exactly the listed assets.
+std::map<std::string, art::Producer> makers(const Options& options) {
+    std::map<std::string, art::Producer> all;
+    std::vector<std::string> made;
+    auto add = [&](const std::string& name, art::Producer make) {
+        made.push_back(name);
+        all.emplace(name, std::move(make));
+    };
+    add("arial.ttf", [&options] { return readFile(options.gameFont); });
+    add("arial.ttf.LICENSE.txt", [&options] { return readFile(options.licence); });
+    for (const art::Catalogue* catalogue :
+         {&art::levelPictures(), &art::uiPictures(), &art::houseAdPictures(), &art::sounds(), &art::particles()})
+        for (const auto& [name, make] : *catalogue) add(name, make);
+    std::vector<std::string> named;
+    for (const auto& asset : assetlist::all()) named.push_back(asset.name);
+    const std::vector<std::string> problems = assetlist::catalogueMismatches(named, made);
+    for (const std::string& problem : problems) std::fprintf(stderr, "assetgen: %s\n", problem.c_str());
+    if (!problems.empty()) fail("the asset list and the makers disagree");
+    return all;
 }
 
 // Lays the thumbnails out ten to a row with their level numbers.
@@ -165,13 +180,12 @@ int main(int argc, char** argv) {
         bool write;
     };
     std::vector<Job> jobs;
+    const std::map<std::string, art::Producer> make = makers(options);
     for (const auto& asset : assetlist::all()) {
         const bool wanted = !options.out.empty() && (options.only.empty() || options.only.count(asset.name));
         const bool level = levelPictures.count(asset.name) > 0;
         if (!wanted && !(level && !options.contactSheet.empty())) continue;
-        art::Producer make = producerFor(asset, options);
-        if (!make) fail("nothing makes " + asset.name);
-        jobs.push_back({&asset, std::move(make), wanted});
+        jobs.push_back({&asset, make.at(asset.name), wanted});
     }
     for (const auto& name : options.only) {
         const auto& all = assetlist::all();
