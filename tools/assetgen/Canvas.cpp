@@ -78,6 +78,18 @@ void fillShaded(cairo_t* cr, Rgb base, double top, double bottom, double light, 
     cairo_pattern_destroy(g);
 }
 
+void diagonalStripes(cairo_t* cr, double w, double h, double pitch, double width, Rgb color, double alpha) {
+    for (double x = -40; x < w + 32; x += pitch) {
+        cairo_move_to(cr, x, h);
+        cairo_line_to(cr, x + width, h);
+        cairo_line_to(cr, x + width + h * 0.5, 0);
+        cairo_line_to(cr, x + h * 0.5, 0);
+        cairo_close_path(cr);
+    }
+    setColor(cr, color, alpha);
+    cairo_fill(cr);
+}
+
 void stroke(cairo_t* cr, double width, Rgb color, double alpha) {
     setColor(cr, color, alpha);
     cairo_set_line_width(cr, width);

@@ -80,6 +80,9 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 // keeping the path.
 void fillShaded(cairo_t* cr, Rgb base, double top, double bottom, double light = 0.22,
                 double dark = 0.14);
+// Adds soft diagonal stripes, pitch apart and width wide, across a w x h strip at the origin
+// to the current path, and fills the path with the colour.
+void diagonalStripes(cairo_t* cr, double w, double h, double pitch, double width, Rgb color, double alpha);
 // Strokes the current path with round joins and clears it.
 void stroke(cairo_t* cr, double width, Rgb color = pal::outline, double alpha = 1.0);
 

@@ -159,15 +159,7 @@ Bytes banner() {
     cairo_rectangle(cr, 0, 0, w, h);
     fillShaded(cr, pal::berry, 0, h, 0.25, 0.2);
     cairo_new_path(cr);
-    for (int x = -40; x < w + 40; x += 48) {  // soft diagonal stripes
-        cairo_move_to(cr, x, h);
-        cairo_line_to(cr, x + 18, h);
-        cairo_line_to(cr, x + 18 + h * 0.5, 0);
-        cairo_line_to(cr, x + h * 0.5, 0);
-        cairo_close_path(cr);
-    }
-    setColor(cr, pal::coral, 0.35);
-    cairo_fill(cr);
+    diagonalStripes(cr, w, h, 48, 18, pal::coral, 0.35);
     cairo_rectangle(cr, 2, 2, w - 4, h - 4);
     stroke(cr, 4, pal::gold);
     cairo_save(cr);

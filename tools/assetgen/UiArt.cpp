@@ -926,15 +926,7 @@ const Catalogue& uiPictures() {
             cairo_t* cr = c.cr();
             cairo_rectangle(cr, 0, 0, 768, h);
             fillShaded(cr, pal::orange, 0, h, 0.22, 0.18);
-            for (int x = -40; x < 800; x += 36) {  // soft diagonal stripes
-                cairo_move_to(cr, x, h);
-                cairo_line_to(cr, x + 14, h);
-                cairo_line_to(cr, x + 14 + h * 0.5, 0);
-                cairo_line_to(cr, x + h * 0.5, 0);
-                cairo_close_path(cr);
-            }
-            setColor(cr, pal::apricot, 0.35);
-            cairo_fill(cr);
+            diagonalStripes(cr, 768, h, 36, 14, pal::apricot, 0.35);
             const double edge = top ? h - 4 : 4;
             cairo_move_to(cr, 0, edge);
             cairo_line_to(cr, 768, edge);
