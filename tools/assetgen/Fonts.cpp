@@ -6,8 +6,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
+#include <stdexcept>
 
 namespace art {
 namespace {
@@ -20,10 +19,10 @@ struct ThreadFont {
     FT_Face face = nullptr;
     cairo_font_face_t* cairoFace = nullptr;
     ThreadFont() {
-        if (FT_Init_FreeType(&library) != 0 ||
-            FT_New_Face(library, gFontFile.c_str(), 0, &face) != 0) {
-            std::fprintf(stderr, "assetgen: cannot open font %s\n", gFontFile.c_str());
-            std::exit(1);
+        if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("cannot start FreeType");
+        if (FT_New_Face(library, gFontFile.c_str(), 0, &face) != 0) {
+            FT_Done_FreeType(library);
+            throw std::runtime_error("cannot open font " + gFontFile);
         }
         cairoFace = cairo_ft_font_face_create_for_ft_face(face, FT_LOAD_NO_HINTING);
     }

@@ -7,9 +7,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 
 namespace art {
 namespace {
@@ -135,47 +134,71 @@ Quantized quantize(const unsigned char* rgba, std::size_t count, bool withAlpha)
     return q;
 }
 
-}  // namespace
+// What libpng is given: the header, the palette if any, and the rows in the file's layout.
+struct PngImage {
+    int width, height, colorType;
+    const png_color* palette;
+    const png_byte* alpha;  // one per palette entry, or nullptr
+    int paletteSize;
+    const unsigned char* rows;
+    std::size_t rowBytes;
+};
 
-Bytes encodePng(const unsigned char* rgba, int width, int height, bool opaque, bool palette) {
-    Bytes out;
+// The libpng calls on their own, so that its error jump back here skips no C++ object.
+bool writePng(Bytes* out, const PngImage& image) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return false;
     png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-        std::fprintf(stderr, "assetgen: PNG encoding failed\n");
-        std::exit(1);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
     }
-    png_set_write_fn(png, &out, appendBytes, noFlush);
+    png_set_write_fn(png, out, appendBytes, noFlush);
     png_set_compression_level(png, 9);
-    const bool indexed = palette;
-    Quantized q;
-    if (indexed) q = quantize(rgba, std::size_t(width) * height, !opaque);
-    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8,
-                 indexed ? PNG_COLOR_TYPE_PALETTE : opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA,
+    png_set_IHDR(png, info, png_uint_32(image.width), png_uint_32(image.height), 8, image.colorType,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    if (indexed) {
-        png_set_PLTE(png, info, q.palette.data(), int(q.palette.size()));
-        if (!opaque) png_set_tRNS(png, info, q.alpha.data(), int(q.alpha.size()), nullptr);
+    if (image.palette) {
+        png_set_PLTE(png, info, image.palette, image.paletteSize);
+        if (image.alpha) png_set_tRNS(png, info, image.alpha, image.paletteSize, nullptr);
         png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     }
     png_write_info(png, info);
-    std::vector<unsigned char> row(std::size_t(width) * 4);
-    for (int y = 0; y < height; ++y) {
-        const unsigned char* src = rgba + std::size_t(y) * width * 4;
-        if (indexed) {
-            for (int x = 0; x < width; ++x) {
-                const unsigned char* p = src + x * 4;
-                row[std::size_t(x)] = q.binIndex[std::size_t(binOf(p, !opaque))];
-            }
-        } else if (opaque) {
-            for (int x = 0; x < width; ++x) std::memcpy(&row[std::size_t(x) * 3], src + x * 4, 3);
-        } else {
-            std::memcpy(row.data(), src, row.size());
-        }
-        png_write_row(png, row.data());
-    }
+    for (int y = 0; y < image.height; ++y)
+        png_write_row(png, image.rows + std::size_t(y) * image.rowBytes);
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+}  // namespace
+
+Bytes encodePng(const unsigned char* rgba, int width, int height, bool opaque, bool palette) {
+    const bool indexed = palette;
+    Quantized q;
+    if (indexed) q = quantize(rgba, std::size_t(width) * height, !opaque);
+    const std::size_t rowBytes = std::size_t(width) * (indexed ? 1 : opaque ? 3 : 4);
+    std::vector<unsigned char> rows(rowBytes * std::size_t(height));
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* src = rgba + std::size_t(y) * width * 4;
+        unsigned char* row = rows.data() + std::size_t(y) * rowBytes;
+        if (indexed) {
+            for (int x = 0; x < width; ++x) row[x] = q.binIndex[std::size_t(binOf(src + x * 4, !opaque))];
+        } else if (opaque) {
+            for (int x = 0; x < width; ++x) std::memcpy(row + std::size_t(x) * 3, src + x * 4, 3);
+        } else {
+            std::memcpy(row, src, rowBytes);
+        }
+    }
+    const PngImage image{width,
+                         height,
+                         indexed ? PNG_COLOR_TYPE_PALETTE : opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA,
+                         indexed ? q.palette.data() : nullptr,
+                         indexed && !opaque ? q.alpha.data() : nullptr,
+                         int(q.palette.size()),
+                         rows.data(),
+                         rowBytes};
+    Bytes out;
+    if (!writePng(&out, image)) throw std::runtime_error("PNG encoding failed");
     return out;
 }
 

@@ -16,6 +16,7 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <sstream>
 #include <thread>
 
@@ -54,20 +55,31 @@ struct Options {
     std::exit(1);
 }
 
+// Workers throw their failures: the first one is reported once every worker has stopped.
 art::Bytes readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) fail("cannot read " + path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    art::Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in.good() && !in.eof()) throw std::runtime_error("cannot read " + path);
+    return bytes;
 }
 
+// Writes beside the file and renames it into place, so a file is either whole or missing.
 void writeFile(const fs::path& path, const art::Bytes& bytes) {
     const fs::path tmp = path.string() + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        if (!out) fail("cannot write " + tmp.string());
+    std::error_code ignored;
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    out.close();
+    if (!out) {
+        fs::remove(tmp, ignored);
+        throw std::runtime_error("cannot write " + tmp.string());
     }
-    fs::rename(tmp, path);
+    std::error_code error;
+    fs::rename(tmp, path, error);
+    if (error) {
+        fs::remove(tmp, ignored);
+        throw std::runtime_error("cannot rename " + tmp.string() + " to " + path.string() + ": " + error.message());
+    }
 }
 
 // Every maker's files, with the copied font and its licence, by name; fails unless they are
@@ -165,10 +177,7 @@ Options parse(int argc, char** argv) {
     return o;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const Options options = parse(argc, argv);
+int run(const Options& options) {
     const auto start = std::chrono::steady_clock::now();
     art::setFontFile(options.labelFont);
 
@@ -200,11 +209,18 @@ int main(int argc, char** argv) {
     if (!options.out.empty()) fs::create_directories(options.out);
 
     std::atomic<std::size_t> next{0};
+    std::atomic<bool> failed{false};
+    std::string firstFailure;
     auto worker = [&] {
-        for (std::size_t i; (i = next++) < jobs.size();) {
-            const art::Bytes bytes = jobs[i].make();
-            if (bytes.empty()) fail("empty result for " + jobs[i].asset->name);
-            if (jobs[i].write) writeFile(options.out / jobs[i].asset->name, bytes);
+        for (std::size_t i; !failed && (i = next++) < jobs.size();) {
+            const std::string& name = jobs[i].asset->name;
+            try {
+                const art::Bytes bytes = jobs[i].make();
+                if (bytes.empty()) throw std::runtime_error("empty result");
+                if (jobs[i].write) writeFile(options.out / name, bytes);
+            } catch (const std::exception& e) {
+                if (!failed.exchange(true)) firstFailure = name + ": " + e.what();
+            }
         }
     };
     unsigned threads = options.jobs ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
@@ -213,10 +229,23 @@ int main(int argc, char** argv) {
     for (unsigned t = 1; t < threads; ++t) pool.emplace_back(worker);
     worker();
     for (auto& t : pool) t.join();
+    if (failed) throw std::runtime_error(firstFailure);
 
     if (!options.contactSheet.empty()) writeContactSheet(options.contactSheet);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("assetgen: %zu assets in %.1f s\n", jobs.size(), seconds);
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Options options = parse(argc, argv);
+    try {
+        return run(options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "assetgen: %s\n", e.what());
+        return 1;
+    }
 }
