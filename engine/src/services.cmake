@@ -18,6 +18,7 @@ target_sources(engine PRIVATE
   src/particles/ParticleSystem.cpp
   src/audio/Audio.cpp
   src/audio/null/SilentAudioBackend.cpp
+  src/audio/SoundSwitch.cpp
   src/store/Settings.cpp
   src/store/file/FileSettingsBackend.cpp
   src/store/file/SettingsText.cpp

@@ -49,104 +49,100 @@ std::optional<engine::Size> frameSize(const std::string& text) {
     return engine::Size(float(*width), float(*height));
 }
 
-struct CommandLine {
-    SimOptions options;
-    std::string script;  // "" or "-" = the input stream
-    bool layouts = false;
-    bool help = false;
-};
+}  // namespace
 
-// Fills commandLine from args; returns "" or what is wrong.
-std::string parse(const std::vector<std::string>& args, CommandLine& commandLine) {
-    bool haveScript = false;
+std::string parseSimArguments(const std::vector<std::string>& args, SimOptions& options, const ExtraOptions& extra,
+                              std::vector<std::string>& positional) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--layouts") {
-            commandLine.layouts = true;
+        if (const auto flag = extra.flags.find(arg); flag != extra.flags.end()) {
+            flag->second();
             continue;
         }
-        if (arg == "--help") {
-            commandLine.help = true;
+        if (!arg.starts_with("-") || arg == "-") {
+            positional.push_back(arg);
             continue;
         }
-        if (arg.starts_with("-") && arg != "-") {
-            if (arg != "--assets" && arg != "--frame" && arg != "--settings" && arg != "--seed" &&
-                arg != "--start" && arg != "--set") {
-                return "unknown option " + arg;
-            }
-            if (i + 1 == args.size()) {
-                return arg + " needs a value";
-            }
-            const std::string& value = args[++i];
-            SimOptions& options = commandLine.options;
-            if (arg == "--assets") {
-                options.assets = value;
-            } else if (arg == "--settings") {
-                options.settingsFile = value;
-            } else if (arg == "--start") {
-                options.startClass = value;
-            } else if (arg == "--frame") {
-                const auto size = frameSize(value);
-                if (!size) {
-                    return "--frame takes WxH in whole pixels from 1 to 16384, not '" + value + "'";
-                }
-                options.frame = *size;
-            } else if (arg == "--seed") {
-                const auto seed = wholeNumber(value, 0, 0xFFFFFFFFLL);
-                if (!seed) {
-                    return "--seed takes a whole number from 0 to 4294967295, not '" + value + "'";
-                }
-                options.seed = static_cast<std::uint32_t>(*seed);
-            } else {
-                const std::size_t equals = value.find('=');
-                if (equals == std::string::npos || equals == 0) {
-                    return "--set takes NAME=VALUE, not '" + value + "'";
-                }
-                options.sets.emplace_back(value.substr(0, equals), value.substr(equals + 1));
-            }
-            continue;
+        const auto valued = extra.valued.find(arg);
+        if (valued == extra.valued.end() && arg != "--assets" && arg != "--frame" && arg != "--settings" &&
+            arg != "--seed" && arg != "--start" && arg != "--set") {
+            return "unknown option " + arg;
         }
-        if (haveScript) {
-            return "more than one script: " + arg;
+        if (i + 1 == args.size()) {
+            return arg + " needs a value";
         }
-        commandLine.script = arg;
-        haveScript = true;
+        const std::string& value = args[++i];
+        if (valued != extra.valued.end()) {
+            if (std::string problem = valued->second(value); !problem.empty()) {
+                return problem;
+            }
+        } else if (arg == "--assets") {
+            options.assets = value;
+        } else if (arg == "--settings") {
+            options.settingsFile = value;
+        } else if (arg == "--start") {
+            options.startClass = value;
+        } else if (arg == "--frame") {
+            const auto size = frameSize(value);
+            if (!size) {
+                return "--frame takes WxH in whole pixels from 1 to 16384, not '" + value + "'";
+            }
+            options.frame = *size;
+        } else if (arg == "--seed") {
+            const auto seed = wholeNumber(value, 0, 0xFFFFFFFFLL);
+            if (!seed) {
+                return "--seed takes a whole number from 0 to 4294967295, not '" + value + "'";
+            }
+            options.seed = static_cast<std::uint32_t>(*seed);
+        } else {
+            const std::size_t equals = value.find('=');
+            if (equals == std::string::npos || equals == 0) {
+                return "--set takes NAME=VALUE, not '" + value + "'";
+            }
+            options.sets.emplace_back(value.substr(0, equals), value.substr(equals + 1));
+        }
     }
     return "";
 }
 
-}  // namespace
 
 int runSimulator(const std::vector<std::string>& args, std::istream& input, std::ostream& out, std::ostream& err) {
-    CommandLine commandLine;
-    if (const std::string problem = parse(args, commandLine); !problem.empty()) {
+    SimOptions options;
+    bool layouts = false;
+    bool help = false;
+    const ExtraOptions extra{{}, {{"--layouts", [&] { layouts = true; }}, {"--help", [&] { help = true; }}}};
+    std::vector<std::string> scripts;
+    std::string problem = parseSimArguments(args, options, extra, scripts);
+    if (problem.empty() && scripts.size() > 1) {
+        problem = "more than one script: " + scripts[1];
+    }
+    if (!problem.empty()) {
         err << "quilmore-sim: " << problem << '\n';
         return 2;
     }
-    if (commandLine.help) {
+    if (help) {
         out << kUsage;
         return 0;
     }
-    if (commandLine.layouts) {
+    if (layouts) {
         out << layoutsJson().dump() << '\n';
         return 0;
     }
-    std::string problem;
-    if (!SimSession::checkOptions(commandLine.options, &problem)) {
+    if (!SimSession::checkOptions(options, &problem)) {
         err << "quilmore-sim: " << problem << '\n';
         return 2;
     }
+    const std::string script = scripts.empty() ? "-" : scripts.front();
     std::ifstream file;
-    const bool fromInput = commandLine.script.empty() || commandLine.script == "-";
+    const bool fromInput = script == "-";
     if (!fromInput) {
-        file.open(commandLine.script);
+        file.open(script);
         if (!file) {
-            err << "quilmore-sim: cannot read script " << commandLine.script << '\n';
+            err << "quilmore-sim: cannot read script " << script << '\n';
             return 2;
         }
     }
-    SimSession session(commandLine.options,
-                       [&out](const nlohmann::ordered_json& event) { out << event.dump() << '\n'; });
+    SimSession session(options, [&out](const nlohmann::ordered_json& event) { out << event.dump() << '\n'; });
     const int code = runSimScript(session, fromInput ? input : file);
     out.flush();
     return code;

@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "level/SimpleLevel.h"
 #include "state/GameStateFields.h"
+#include "tools/sim/SimScreens.h"
 #include "tools/sim/SimTrace.h"
 
 namespace {
@@ -129,4 +130,27 @@ ordered_json dumpNodes(engine::Scene* scene) {
         }
     });
     return nodes;
+}
+
+ordered_json dumpShownScene() {
+    engine::Scene* scene = shownScene();
+    engine::Node* content = contentLayerOf(scene);
+    return {
+        {"scene", content ? content->getName() : ""},
+        {"state", dumpGameState()},
+        {"level", dumpLevel(content)},
+        {"nodes", dumpNodes(scene)},
+    };
+}
+
+engine::Node* findVisibleNode(engine::Scene* scene, const std::string& name) {
+    engine::Node* found = nullptr;
+    if (scene) {
+        scene->visitInDrawOrder([&](engine::Node& node) {
+            if (node.getName() == name && node.isVisibleOnScreen()) {
+                found = &node;
+            }
+        });
+    }
+    return found;
 }

@@ -15,3 +15,10 @@ nlohmann::ordered_json dumpNodes(engine::Scene* scene);
 
 // The node's content rectangle on screen, in design points.
 engine::Rect screenBox(const engine::Node& node);
+
+// The fields of a dump event for the scene the player sees: its name, the game state, the play
+// layer's counters and every node.
+nlohmann::ordered_json dumpShownScene();
+
+// The top-most (last in drawing order) visible node of the scene with that name, or nullptr.
+engine::Node* findVisibleNode(engine::Scene* scene, const std::string& name);

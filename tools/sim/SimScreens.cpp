@@ -2,12 +2,15 @@
 
 #include <utility>
 
+#include "app/QuilmoreApp.h"
+#include "engine/Runtime.h"
 #include "level/SimpleLevel.h"
 #include "screens/Chaptel1LevelScene.h"
 #include "screens/ChapterScene.h"
 #include "screens/Devive_Vavive_Daririd.h"
 #include "screens/MainScene.h"
 #include "screens/loading_screen.h"
+#include "state/GameStateFields.h"
 
 namespace {
 
@@ -51,4 +54,37 @@ const std::vector<std::string>& startScreenNames() {
         return all;
     }();
     return names;
+}
+
+void launchGame(const std::string& startClass, const std::vector<std::pair<std::string, std::string>>& sets,
+                const std::function<void(engine::Application& app)>& launch) {
+    auto applySets = [&sets] {
+        for (const auto& [name, value] : sets) {
+            writeGameState(name, value);
+        }
+    };
+    applySets();
+    quilmore_native_start(nullptr);
+    const std::string first = startClass.empty() ? "Devive_Vavive_Daririd" : startClass;
+    QuilmoreApp::setFirstSceneFactory([&applySets, first] {
+        applySets();
+        return createStartScene(first);
+    });
+    launch(*quilmoreApplication());
+    QuilmoreApp::setFirstSceneFactory({});
+}
+
+engine::Scene* shownScene() {
+    engine::Scene* scene = engine::Runtime::get().getRunningScene();
+    if (auto* slide = dynamic_cast<engine::SlideInFromTop*>(scene)) {
+        return slide->getIncoming();
+    }
+    return scene;
+}
+
+engine::Node* contentLayerOf(engine::Scene* scene) {
+    if (!scene || scene->getChildren().empty()) {
+        return nullptr;
+    }
+    return scene->getChildren().front();
 }

@@ -1,4 +1,4 @@
-// The simulator's script language: one command per line, run against a session.
+// The simulator's script language: one command per line, run against a target.
 #include <cmath>
 #include <cstdlib>
 #include <istream>
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/sim/SimSession.h"
+#include "tools/sim/SimScript.h"
 
 namespace {
 
@@ -59,24 +59,24 @@ std::optional<double> number(const std::string& word) {
 }
 
 // Runs one command; returns "" when done, else why the line cannot be run.
-std::string runCommand(SimSession& session, const std::string& line) {
+std::string runCommand(ScriptTarget& target, const std::string& line) {
     const auto [command, rest] = splitWord(line);
     const std::vector<std::string> args = words(rest);
 
-    auto point = [&](void (SimSession::*input)(float, float)) -> std::string {
+    auto point = [&](void (ScriptTarget::*input)(float, float)) -> std::string {
         const auto x = args.size() == 2 ? number(args[0]) : std::nullopt;
         const auto y = args.size() == 2 ? number(args[1]) : std::nullopt;
         if (!x || !y) {
             return command + " takes two numbers, X and Y";
         }
-        (session.*input)(float(*x), float(*y));
+        (target.*input)(float(*x), float(*y));
         return "";
     };
-    auto bare = [&](void (SimSession::*action)()) -> std::string {
+    auto bare = [&](void (ScriptTarget::*action)()) -> std::string {
         if (!args.empty()) {
             return command + " takes nothing";
         }
-        (session.*action)();
+        (target.*action)();
         return "";
     };
 
@@ -85,46 +85,46 @@ std::string runCommand(SimSession& session, const std::string& line) {
         if (!seconds || *seconds < 0.0 || *seconds > kLongestWait) {
             return "wait takes one number of seconds from 0 to 86400";
         }
-        session.wait(*seconds);
+        target.wait(*seconds);
         return "";
     }
     if (command == "tap") {
-        return point(&SimSession::tap);
+        return point(&ScriptTarget::tap);
     }
     if (command == "down") {
-        return point(&SimSession::down);
+        return point(&ScriptTarget::down);
     }
     if (command == "move") {
-        return point(&SimSession::move);
+        return point(&ScriptTarget::move);
     }
     if (command == "up") {
-        return point(&SimSession::up);
+        return point(&ScriptTarget::up);
     }
     if (command == "tapnode") {
         const std::string name = trim(rest);
         if (name.empty()) {
             return "tapnode takes a node name";
         }
-        return session.tapNode(name) ? "" : "no visible node named " + name;
+        return target.tapNode(name) ? "" : "no visible node named " + name;
     }
     if (command == "key") {
         if (args.size() != 1 || args[0] != "back") {
             return "key takes back";
         }
-        session.back();
+        target.back();
         return "";
     }
     if (command == "background") {
-        return bare(&SimSession::background);
+        return bare(&ScriptTarget::background);
     }
     if (command == "foreground") {
-        return bare(&SimSession::foreground);
+        return bare(&ScriptTarget::foreground);
     }
     if (command == "dump") {
         if (!args.empty()) {
             return "dump takes nothing";
         }
-        session.dump();
+        target.dump();
         return "";
     }
     if (command == "java") {
@@ -132,14 +132,14 @@ std::string runCommand(SimSession& session, const std::string& line) {
         if (method.empty()) {
             return "java takes a method name and the text it answers";
         }
-        session.javaAnswer(method, value);
+        target.javaAnswer(method, value);
         return "";
     }
     if (command == "java-missing") {
         if (args.size() != 1) {
             return "java-missing takes a method name";
         }
-        session.javaMissing(args[0]);
+        target.javaMissing(args[0]);
         return "";
     }
     return "unknown command " + command;
@@ -152,12 +152,12 @@ bool isJavaCommand(const std::string& line) {
 
 }  // namespace
 
-int runSimScript(SimSession& session, std::istream& script) {
+int runSimScript(ScriptTarget& target, std::istream& script) {
     bool started = false;
     auto startOnce = [&](int lineNumber, const std::string& text) {
         std::string error;
-        if (!started && !session.start(&error)) {
-            session.reportError(lineNumber, text, error);
+        if (!started && !target.start(&error)) {
+            target.reportError(lineNumber, text, error);
             return false;
         }
         started = true;
@@ -180,12 +180,12 @@ int runSimScript(SimSession& session, std::istream& script) {
         if (!isJavaCommand(line) && !startOnce(lineNumber, raw)) {
             return 2;
         }
-        const std::string failure = runCommand(session, line);
+        const std::string failure = runCommand(target, line);
         if (!failure.empty()) {
-            session.reportError(lineNumber, raw, failure);
+            target.reportError(lineNumber, raw, failure);
             return 2;
         }
-        if (session.ended()) {
+        if (target.ended()) {
             return 0;
         }
     }

@@ -34,22 +34,6 @@ bool isOverlayName(const std::string& name) {
     return false;
 }
 
-// The scene the player sees: during a slide-in, the incoming one.
-engine::Scene* shownScene() {
-    engine::Scene* scene = engine::Runtime::get().getRunningScene();
-    if (auto* slide = dynamic_cast<engine::SlideInFromTop*>(scene)) {
-        return slide->getIncoming();
-    }
-    return scene;
-}
-
-engine::Node* contentLayerOf(engine::Scene* scene) {
-    if (!scene || scene->getChildren().empty()) {
-        return nullptr;
-    }
-    return scene->getChildren().front();
-}
-
 std::string assetFolder(const SimOptions& options) {
     return options.assets.empty() ? std::string(QUILMORE_ASSET_DIR) : options.assets;
 }
@@ -162,12 +146,6 @@ struct SimSession::Impl : engine::RuntimeObserver, engine::SettingsObserver {
         engine::Settings::setBackend(std::move(backend));
         return true;
     }
-
-    void applySets() {
-        for (const auto& [name, value] : options.sets) {
-            writeGameState(name, value);
-        }
-    }
 };
 
 SimSession::SimSession(SimOptions options, std::function<void(const ordered_json&)> sink)
@@ -230,19 +208,9 @@ bool SimSession::start(std::string* error) {
         return false;
     }
     engine::Settings::setObserver(impl_.get());
-    impl_->applySets();
     impl_->platform = std::make_unique<engine::HeadlessPlatform>(impl_->options.frame);
-
-    quilmore_native_start(nullptr);
-    // Launch writes the surface size into the game state; the sets win over it, and the chosen
-    // screen's set-up sees them.
-    const std::string first = impl_->options.startClass.empty() ? "Devive_Vavive_Daririd" : impl_->options.startClass;
-    QuilmoreApp::setFirstSceneFactory([this, first] {
-        impl_->applySets();
-        return createStartScene(first);
-    });
-    impl_->platform->launch(*quilmoreApplication());
-    QuilmoreApp::setFirstSceneFactory({});
+    launchGame(impl_->options.startClass, impl_->options.sets,
+               [this](engine::Application& app) { impl_->platform->launch(app); });
     impl_->started = true;
     impl_->lookForOverlays();
     return true;
@@ -325,14 +293,7 @@ void SimSession::foreground() {
 }
 
 ordered_json SimSession::dump() {
-    engine::Scene* scene = shownScene();
-    ordered_json fields = {
-        {"scene", sceneName()},
-        {"state", dumpGameState()},
-        {"level", dumpLevel(contentLayerOf(scene))},
-        {"nodes", dumpNodes(scene)},
-    };
-    impl_->emit("dump", fields);
+    impl_->emit("dump", dumpShownScene());
     return impl_->events.back();
 }
 
@@ -367,15 +328,7 @@ void SimSession::clearEvents() {
 }
 
 engine::Node* SimSession::findNode(const std::string& name) const {
-    engine::Node* found = nullptr;
-    if (engine::Scene* scene = shownScene()) {
-        scene->visitInDrawOrder([&](engine::Node& node) {
-            if (node.getName() == name && node.isVisibleOnScreen()) {
-                found = &node;
-            }
-        });
-    }
-    return found;
+    return findVisibleNode(shownScene(), name);
 }
 
 engine::Scene* SimSession::runningScene() const {

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Math.h"
+#include "tools/sim/SimScript.h"
 
 namespace engine {
 class Node;
@@ -31,12 +32,12 @@ struct SimOptions {
 
 // One session at a time: while it lives it owns the engine's process-wide services (run level,
 // sound, Java side, settings, log sink), and it puts quiet ones back when destroyed.
-class SimSession {
+class SimSession : public ScriptTarget {
 public:
     // sink receives each trace event as it happens (ordered keys: t, ev, ...); every event
     // is also kept in events().
     explicit SimSession(SimOptions options, std::function<void(const nlohmann::ordered_json&)> sink = {});
-    ~SimSession();
+    ~SimSession() override;
 
     // Checks what start() would refuse (an unknown start class, a bad game-state name or
     // value, a missing asset folder, a settings file in a missing folder) without running
@@ -44,31 +45,31 @@ public:
     static bool checkOptions(const SimOptions& options, std::string* error = nullptr);
 
     // Java answers before start() are seen by the first screen's set-up.
-    void javaAnswer(const std::string& method, const std::string& value);
-    void javaMissing(const std::string& method);
+    void javaAnswer(const std::string& method, const std::string& value) override;
+    void javaMissing(const std::string& method) override;
 
     // Start-up as on a device; with startClass the named screen replaces the splash.
     // Returns false (with a message) for an unknown class or game-state name or value.
-    bool start(std::string* error = nullptr);
+    bool start(std::string* error = nullptr) override;
 
-    void wait(double seconds);  // whole frames of 1/60 s
+    void wait(double seconds) override;  // whole frames of 1/60 s
     void frame();
     // Design points (768 x 1024, origin bottom left).
-    void tap(float x, float y);  // began now, ended one frame later
-    void down(float x, float y);
-    void move(float x, float y);
-    void up(float x, float y);
+    void tap(float x, float y) override;  // began now, ended one frame later
+    void down(float x, float y) override;
+    void move(float x, float y) override;
+    void up(float x, float y) override;
     // Taps the centre of the top-most visible node of the running scene with that name.
-    bool tapNode(const std::string& name);
-    void back();
-    void background();
-    void foreground();
+    bool tapNode(const std::string& name) override;
+    void back() override;
+    void background() override;
+    void foreground() override;
     // Emits a dump event and returns it.
-    nlohmann::ordered_json dump();
+    nlohmann::ordered_json dump() override;
     // Emits an error event for a script line that cannot be run, with the reason.
-    void reportError(int line, const std::string& text, const std::string& reason);
+    void reportError(int line, const std::string& text, const std::string& reason) override;
 
-    bool ended() const;
+    bool ended() const override;
     double now() const;
 
     const std::vector<nlohmann::ordered_json>& events() const;
@@ -86,9 +87,3 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
-
-// Runs a script (the simulator's language) on a started or unstarted session: java and
-// java-missing lines before any other command take effect before start-up. Returns the exit
-// code: 0 at the end of the script or when the game ends the program, 2 on a malformed line
-// (after an error event).
-int runSimScript(SimSession& session, std::istream& script);

@@ -1,0 +1,90 @@
+// The desktop platform: an SDL2 window with an OpenGL ES 2.0 context, mouse and fingers as one
+// touch at a time, the back key, minimising as the background, fullscreen and a sound switch.
+// The caller runs the loop: handleEvents, the game steps the clock calls for, draw, present.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Application.h"
+#include "engine/Math.h"
+#include "engine/platform/FixedStepClock.h"
+
+namespace engine {
+
+struct Sdl2WindowOptions {
+    // The device frame in pixels; (0, 0) opens a 3:4 window that fits the screen. A frame
+    // larger than the screen is shown scaled to fit.
+    Size frame;
+    bool vsync = true;
+};
+
+enum class TouchPhase { Began, Moved, Ended };
+
+// What the platform draws over the game (house ads) sees touches and the back key first.
+struct ScreenOverlayInput {
+    // Device view pixels (origin top left); true when the overlay took the touch.
+    std::function<bool(TouchPhase phase, const Vec2& viewPoint)> touch;
+    std::function<bool()> back;
+};
+
+class Sdl2Platform {
+public:
+    // Asks the application for its surface attributes, then opens the window and its context.
+    // nullptr and one line saying why when there is no video device or no GPU context.
+    static std::unique_ptr<Sdl2Platform> open(Application& app, const Sdl2WindowOptions& options,
+                                              std::string* error);
+    ~Sdl2Platform();
+    Sdl2Platform(const Sdl2Platform&) = delete;
+    Sdl2Platform& operator=(const Sdl2Platform&) = delete;
+
+    // Tells the application that launching finished, on the device frame, and starts the clock.
+    void launch();
+    // Handles the events that arrived; while minimised, waits for events without drawing (the
+    // application is in the background meanwhile). False once the window is closed.
+    bool handleEvents();
+    // The game steps this refresh calls for (see FixedStepClock).
+    int stepsDue();
+    // One game step of the runtime's frame interval.
+    void step();
+    // Clears the drawing surface and draws the running scene through the runtime's renderer.
+    void draw();
+    // Shows what was drawn (waits for the display's refresh with vsync).
+    void present();
+
+    FixedStepClock& clock() { return clock_; }
+    // The drawable in pixels, as the view sees it.
+    Size getDrawableSize() const;
+    bool isMinimised() const { return minimised_; }
+    bool isFullscreen() const;
+    void toggleFullscreen();
+
+    // Called on the M key.
+    void setMuteToggle(std::function<void()> toggle) { muteToggle_ = std::move(toggle); }
+    void setOverlayInput(ScreenOverlayInput overlay) { overlay_ = std::move(overlay); }
+
+private:
+    struct Window;
+    Sdl2Platform(Application& app, std::unique_ptr<Window> window);
+    void handle(const void* event);
+    void refit();
+    void touch(TouchPhase phase, const Vec2& viewPoint);
+    void back();
+    void enterBackground();
+    void enterForeground();
+    double wallSeconds() const;
+
+    Application& app_;
+    std::unique_ptr<Window> window_;
+    FixedStepClock clock_;
+    bool minimised_ = false;
+    bool closed_ = false;
+    bool mouseDown_ = false;
+    long long finger_ = -1;  // the finger that holds the touch, -1 for none
+    bool overlayHasTouch_ = false;
+    std::function<void()> muteToggle_;
+    ScreenOverlayInput overlay_;
+};
+
+}  // namespace engine

@@ -1,0 +1,299 @@
+// The SDL2 window, its OpenGL ES 2.0 context, input and lifecycle.
+#include "engine/platform/Sdl2.h"
+
+#include <SDL.h>
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Input.h"
+#include "engine/Runtime.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kTouchId = 0;
+// The share of the screen a window opened without a frame takes, in its tighter direction.
+constexpr float kScreenShare = 0.9f;
+
+InputDispatcher& input() {
+    return Runtime::get().getInputDispatcher();
+}
+
+// The window size in screen points: the frame if it fits, else the frame (or 3:4 when there
+// is none) scaled to fit the screen's usable area.
+SDL_Point windowSize(const Size& frame) {
+    SDL_Rect usable{0, 0, 768, 1024};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w < 1 || usable.h < 1) {
+        usable = SDL_Rect{0, 0, 768, 1024};
+    }
+    const bool haveFrame = frame.width >= 1.0f && frame.height >= 1.0f;
+    const float width = haveFrame ? frame.width : 3.0f;
+    const float height = haveFrame ? frame.height : 4.0f;
+    float scale = kScreenShare * std::min(float(usable.w) / width, float(usable.h) / height);
+    if (haveFrame) {
+        scale = std::min(1.0f, std::min(float(usable.w) / width, float(usable.h) / height));
+    }
+    return SDL_Point{std::max(1, int(std::lround(width * scale))), std::max(1, int(std::lround(height * scale)))};
+}
+
+void requestSurface(const SurfaceAttributes& attributes) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.redBits);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.greenBits);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blueBits);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alphaBits);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencilBits);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, attributes.multisamplingCount > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attributes.multisamplingCount);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
+}  // namespace
+
+struct Sdl2Platform::Window {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    Size frame;  // asked for on the command line; (0, 0) for none
+
+    ~Window() {
+        if (context) {
+            SDL_GL_DeleteContext(context);
+        }
+        if (window) {
+            SDL_DestroyWindow(window);
+        }
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
+
+std::unique_ptr<Sdl2Platform> Sdl2Platform::open(Application& app, const Sdl2WindowOptions& options,
+                                                 std::string* error) {
+    auto fail = [error](const std::string& why) {
+        if (error) {
+            *error = why;
+        }
+        return nullptr;
+    };
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return fail(std::string("no video device: ") + SDL_GetError());
+    }
+    auto window = std::make_unique<Window>();
+    window->frame = options.frame;
+    app.initSurfaceAttributes();
+    requestSurface(View::getSurfaceAttributes());
+    const SDL_Point size = windowSize(options.frame);
+    window->window = SDL_CreateWindow("Quilmore", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window->window) {
+        return fail(std::string("cannot open a window: ") + SDL_GetError());
+    }
+    window->context = SDL_GL_CreateContext(window->window);
+    if (!window->context) {
+        return fail(std::string("no OpenGL ES 2.0 context: ") + SDL_GetError());
+    }
+    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    return std::unique_ptr<Sdl2Platform>(new Sdl2Platform(app, std::move(window)));
+}
+
+Sdl2Platform::Sdl2Platform(Application& app, std::unique_ptr<Window> window)
+    : app_(app), window_(std::move(window)) {}
+
+Sdl2Platform::~Sdl2Platform() = default;
+
+void Sdl2Platform::launch() {
+    // The game reads the device frame at launch; a frame too big for the screen is still the
+    // frame it sees, while the view then fits the drawable it really has.
+    const bool haveFrame = window_->frame.width >= 1.0f && window_->frame.height >= 1.0f;
+    View::setDefaultFrameSize(haveFrame ? window_->frame : getDrawableSize());
+    app_.applicationDidFinishLaunching();
+    refit();
+    clock_.restart(wallSeconds());
+}
+
+bool Sdl2Platform::handleEvents() {
+    SDL_Event event;
+    while (!closed_ && SDL_PollEvent(&event)) {
+        handle(&event);
+    }
+    // Minimised: no frames, no drawing; sleep until something happens.
+    while (!closed_ && minimised_ && SDL_WaitEvent(&event)) {
+        handle(&event);
+    }
+    return !closed_;
+}
+
+int Sdl2Platform::stepsDue() {
+    return clock_.stepsFor(wallSeconds());
+}
+
+void Sdl2Platform::step() {
+    Runtime::get().mainLoop(Runtime::get().getFrameInterval());
+}
+
+void Sdl2Platform::draw() {
+    const Size drawable = getDrawableSize();
+    glViewport(0, 0, GLsizei(drawable.width), GLsizei(drawable.height));
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Sdl2Platform::present() {
+    SDL_GL_SwapWindow(window_->window);
+}
+
+Size Sdl2Platform::getDrawableSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_->window, &width, &height);
+    return Size(float(std::max(width, 1)), float(std::max(height, 1)));
+}
+
+bool Sdl2Platform::isFullscreen() const {
+    return (SDL_GetWindowFlags(window_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Sdl2Platform::toggleFullscreen() {
+    SDL_SetWindowFullscreen(window_->window, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    refit();
+}
+
+// The design area fills whatever drawable the window has now.
+void Sdl2Platform::refit() {
+    if (View* view = Runtime::get().getView()) {
+        view->setFrameSize(getDrawableSize());
+    }
+}
+
+void Sdl2Platform::touch(TouchPhase phase, const Vec2& viewPoint) {
+    if (phase == TouchPhase::Began) {
+        overlayHasTouch_ = overlay_.touch && overlay_.touch(phase, viewPoint);
+    } else if (overlayHasTouch_) {
+        overlay_.touch(phase, viewPoint);
+    }
+    if (overlayHasTouch_) {
+        return;
+    }
+    switch (phase) {
+        case TouchPhase::Began: input().touchBegan(kTouchId, viewPoint); break;
+        case TouchPhase::Moved: input().touchMoved(kTouchId, viewPoint); break;
+        case TouchPhase::Ended: input().touchEnded(kTouchId, viewPoint); break;
+    }
+}
+
+void Sdl2Platform::back() {
+    if (overlay_.back && overlay_.back()) {
+        return;
+    }
+    input().keyPressed(KeyCode::Back);
+    input().keyReleased(KeyCode::Back);
+}
+
+void Sdl2Platform::enterBackground() {
+    if (!minimised_) {
+        minimised_ = true;
+        app_.applicationDidEnterBackground();
+    }
+}
+
+void Sdl2Platform::enterForeground() {
+    if (minimised_) {
+        minimised_ = false;
+        app_.applicationWillEnterForeground();
+        clock_.restart(wallSeconds());
+    }
+}
+
+double Sdl2Platform::wallSeconds() const {
+    return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+}
+
+void Sdl2Platform::handle(const void* raw) {
+    const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
+    const Size drawable = getDrawableSize();
+    int windowWidth = 1;
+    int windowHeight = 1;
+    SDL_GetWindowSize(window_->window, &windowWidth, &windowHeight);
+    // Window points to drawable pixels (they differ on high-density screens).
+    auto fromWindow = [&](int x, int y) {
+        return Vec2(float(x) * drawable.width / float(std::max(windowWidth, 1)),
+                    float(y) * drawable.height / float(std::max(windowHeight, 1)));
+    };
+    auto fromFinger = [&](float x, float y) { return Vec2(x * drawable.width, y * drawable.height); };
+    const bool touchFree = !mouseDown_ && finger_ < 0;
+
+    switch (event.type) {
+        case SDL_QUIT: closed_ = true; break;
+        case SDL_APP_DIDENTERBACKGROUND: enterBackground(); break;
+        case SDL_APP_WILLENTERFOREGROUND: enterForeground(); break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED: enterBackground(); break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_MAXIMIZED: enterForeground(); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: refit(); break;
+                default: break;
+            }
+            break;
+        // Mouse events SDL makes up from fingers are left out: the fingers come on their own.
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID && touchFree) {
+                mouseDown_ = true;
+                touch(TouchPhase::Began, fromWindow(event.button.x, event.button.y));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (mouseDown_ && event.motion.which != SDL_TOUCH_MOUSEID) {
+                touch(TouchPhase::Moved, fromWindow(event.motion.x, event.motion.y));
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (mouseDown_ && event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+                mouseDown_ = false;
+                touch(TouchPhase::Ended, fromWindow(event.button.x, event.button.y));
+            }
+            break;
+        // One finger at a time holds the touch; others are ignored until it lifts.
+        case SDL_FINGERDOWN:
+            if (touchFree) {
+                finger_ = static_cast<long long>(event.tfinger.fingerId);
+                touch(TouchPhase::Began, fromFinger(event.tfinger.x, event.tfinger.y));
+            }
+            break;
+        case SDL_FINGERMOTION:
+            if (static_cast<long long>(event.tfinger.fingerId) == finger_) {
+                touch(TouchPhase::Moved, fromFinger(event.tfinger.x, event.tfinger.y));
+            }
+            break;
+        case SDL_FINGERUP:
+            if (static_cast<long long>(event.tfinger.fingerId) == finger_) {
+                finger_ = -1;
+                touch(TouchPhase::Ended, fromFinger(event.tfinger.x, event.tfinger.y));
+            }
+            break;
+        case SDL_KEYDOWN: {
+            if (event.key.repeat) {
+                break;
+            }
+            const SDL_Keycode key = event.key.keysym.sym;
+            const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+            if (key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK) {
+                back();
+            } else if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
+                toggleFullscreen();
+            } else if (key == SDLK_m && !alt && muteToggle_) {
+                muteToggle_();
+            }
+            break;
+        }
+        default: break;
+    }
+}
+
+}  // namespace engine
