@@ -18,10 +18,10 @@ target_sources(engine PRIVATE
   src/particles/ParticleSystem.cpp
   src/audio/Audio.cpp
   src/audio/null/SilentAudioBackend.cpp
-  src/audio/SoundSwitch.cpp
   src/store/Settings.cpp
   src/store/file/FileSettingsBackend.cpp
   src/store/file/SettingsText.cpp
+  src/store/file/UserSettings.cpp
   src/store/memory/MemorySettingsBackend.cpp
   src/bridge/JavaBridge.cpp
   src/bridge/house/HouseAds.cpp

@@ -1,0 +1,48 @@
+// The desktop's settings file: found by the XDG rules, its folder made when first needed.
+#include "engine/platform/UserSettings.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+
+class FolderCreatingStore : public SettingsBackend {
+public:
+    explicit FolderCreatingStore(const std::string& path)
+        : path_(path), file_(createFileSettingsBackend(path)) {}
+
+    std::map<std::string, int> load() override { return file_->load(); }
+
+    bool save(const std::map<std::string, int>& values) override {
+        std::error_code ignored;
+        std::filesystem::create_directories(std::filesystem::absolute(path_, ignored).parent_path(), ignored);
+        return file_->save(values);
+    }
+
+private:
+    std::string path_;
+    std::unique_ptr<SettingsBackend> file_;
+};
+
+}  // namespace
+
+std::string defaultUserSettingsPath() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && *data == '/') {
+        return (std::filesystem::path(data) / "quilmore" / "settings").string();
+    }
+    const char* home = std::getenv("HOME");
+    if (home && *home) {
+        return (std::filesystem::path(home) / ".local" / "share" / "quilmore" / "settings").string();
+    }
+    return "";
+}
+
+std::unique_ptr<SettingsBackend> createUserSettingsBackend(const std::string& path) {
+    return std::make_unique<FolderCreatingStore>(path);
+}
+
+}  // namespace engine
