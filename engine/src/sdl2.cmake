@@ -1,10 +1,12 @@
-# The desktop backends on SDL2: sound through SDL2_mixer. A library of its own, so the
-# headless builds (simulator, game tests) need no SDL.
+# The desktop backends on SDL2: the window with its OpenGL ES 2 context and input, and sound
+# through SDL2_mixer. A library of its own, so the headless builds (simulator, game tests)
+# need no SDL.
 find_package(SDL2 REQUIRED)
 find_package(SDL2_mixer REQUIRED)
 
 add_library(engine_sdl2 STATIC
   src/audio/sdl2/SdlAudioBackend.cpp
+  src/platform/sdl2/Sdl2Platform.cpp
 )
 target_include_directories(engine_sdl2 PRIVATE src)
-target_link_libraries(engine_sdl2 PUBLIC engine SDL2::SDL2 SDL2_mixer::SDL2_mixer quilmore_options)
+target_link_libraries(engine_sdl2 PUBLIC engine SDL2::SDL2 SDL2_mixer::SDL2_mixer quilmore_options PRIVATE GLESv2)
