@@ -60,6 +60,11 @@ public:
     bool isFullscreen() const;
     void toggleFullscreen();
 
+    // Input as the player gives it (device view pixels, origin top left): what is drawn over
+    // the game sees it first. Scripts and tests use these too.
+    void touch(TouchPhase phase, const Vec2& viewPoint);
+    void back();
+
     // Called on the M key.
     void setMuteToggle(std::function<void()> toggle) { muteToggle_ = std::move(toggle); }
     void setOverlayInput(ScreenOverlayInput overlay) { overlay_ = std::move(overlay); }
@@ -69,8 +74,6 @@ private:
     Sdl2Platform(Application& app, std::unique_ptr<Window> window);
     void handle(const void* event);
     void refit();
-    void touch(TouchPhase phase, const Vec2& viewPoint);
-    void back();
     void enterBackground();
     void enterForeground();
     double wallSeconds() const;

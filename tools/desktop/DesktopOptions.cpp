@@ -1,0 +1,62 @@
+#include "tools/desktop/DesktopOptions.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "tools/sim/SimCommandLine.h"
+
+const char* const kDesktopUsage =
+    "usage: quilmore [OPTIONS]\n"
+    "Plays Quilmore in a window. Mouse or touch to play, Escape or Backspace for back, M for sound\n"
+    "on and off, F11 or Alt+Enter for fullscreen.\n"
+    "  --assets DIR           folder of the game's assets (default: the build's generated assets)\n"
+    "  --frame WxH            device frame in pixels, e.g. 1080x1920 (default: a 3:4 window fitting the screen)\n"
+    "  --settings FILE        keep saved progress in FILE (default: $XDG_DATA_HOME/quilmore/settings,\n"
+    "                         else ~/.local/share/quilmore/settings)\n"
+    "  --seed N               seed of the game's random numbers (default 1)\n"
+    "  --start CLASS          first screen instead of the splash\n"
+    "  --set NAME=VALUE       set a game-state variable before the first screen (repeatable)\n"
+    "  --script FILE          play a simulator script in real time, then go on playing\n"
+    "  --screenshot FILE      write a PNG of the frame shown at --at SECONDS of game time and exit;\n"
+    "                         the game then steps exactly 1/60 s per frame\n"
+    "  --at SECONDS           game time of the screenshot (default 0)\n"
+    "  --ads                  show the house ads (banner, rectangle, icon, more-games page)\n"
+    "  --help                 print this and exit\n";
+
+namespace {
+
+// The longest game time a screenshot may wait for: a day, as a simulator wait.
+constexpr double kLatestShot = 86400.0;
+
+}  // namespace
+
+std::string parseDesktopArguments(const std::vector<std::string>& args, DesktopOptions& options) {
+    bool atGiven = false;
+    const ExtraOptions extra{
+        {{"--script", [&](const std::string& value) { options.script = value; return std::string(); }},
+         {"--screenshot", [&](const std::string& value) { options.screenshot = value; return std::string(); }},
+         {"--at",
+          [&](const std::string& value) {
+              double seconds = -1.0;
+              const auto [end, failure] = std::from_chars(value.data(), value.data() + value.size(), seconds);
+              if (failure != std::errc() || end != value.data() + value.size() || !std::isfinite(seconds) ||
+                  seconds < 0.0 || seconds > kLatestShot) {
+                  return "--at takes game seconds from 0 to 86400, not '" + value + "'";
+              }
+              options.at = seconds;
+              atGiven = true;
+              return std::string();
+          }}},
+        {{"--ads", [&] { options.ads = true; }}, {"--help", [&] { options.help = true; }}}};
+    std::vector<std::string> rest;
+    if (std::string problem = parseSimArguments(args, options.game, extra, rest); !problem.empty()) {
+        return problem;
+    }
+    if (!rest.empty()) {
+        return "unexpected argument " + rest.front() + " (scripts go after --script)";
+    }
+    if (atGiven && options.screenshot.empty()) {
+        return "--at goes with --screenshot";
+    }
+    return "";
+}

@@ -1,0 +1,22 @@
+// The quilmore program's command line: the simulator's options and the window's own.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "tools/sim/SimSession.h"
+
+struct DesktopOptions {
+    SimOptions game;         // assets, frame, settings file, seed, start screen, sets
+    std::string script;      // played in real time; "" for none
+    std::string screenshot;  // "" for none
+    double at = 0.0;         // game seconds of the screenshot
+    bool ads = false;        // show the house ads
+    bool help = false;
+};
+
+extern const char* const kDesktopUsage;
+
+// Fills options from args (as after the program name); "" or what is wrong.
+std::string parseDesktopArguments(const std::vector<std::string>& args, DesktopOptions& options);

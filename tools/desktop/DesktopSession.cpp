@@ -1,0 +1,266 @@
+#include "tools/desktop/DesktopSession.h"
+
+#include <cmath>
+#include <iostream>
+#include <limits>
+#include <map>
+#include <set>
+
+#include "app/QuilmoreApp.h"
+#include "engine/Runtime.h"
+#include "engine/platform/Bootstrap.h"
+#include "engine/platform/Sdl2.h"
+#include "engine/platform/SdlAudio.h"
+#include "engine/platform/UserSettings.h"
+#include "state/GameState.h"
+#include "tools/sim/SimDump.h"
+#include "tools/sim/SimScreens.h"
+#include "tools/sim/SimTrace.h"
+
+using nlohmann::ordered_json;
+
+namespace {
+
+// Answers a script gives and methods it makes fail, in front of the Java side of the window.
+class ScriptedAnswers : public engine::JavaBackend {
+public:
+    void setAnswer(const std::string& method, const std::string& text) { answers_[method] = text; }
+    void setMissing(const std::string& method) { missing_.insert(method); }
+
+    bool hasStaticMethod(const std::string&, const std::string& method, const std::string&) override {
+        return !missing_.contains(method);
+    }
+    void callVoid(const std::string&, const std::string&, const std::string&, const std::vector<int>&) override {}
+    // As a device on which no ad has loaded: no banner, nothing ready.
+    std::optional<std::string> callString(const std::string&, const std::string& method,
+                                          const std::string&) override {
+        if (const auto answer = answers_.find(method); answer != answers_.end()) {
+            return answer->second;
+        }
+        return method == "bannerHeight" ? "0" : "NO";
+    }
+
+private:
+    std::map<std::string, std::string> answers_;
+    std::set<std::string> missing_;
+};
+
+// Warnings and errors on standard error; a store that cannot save says so once, not per save.
+void logToConsole(engine::LogPriority priority, const std::string& tag, const std::string& text) {
+    static bool storeFailureSaid = false;
+    if (priority == engine::LogPriority::Debug) {
+        return;
+    }
+    if (tag == "Settings") {
+        if (!storeFailureSaid) {
+            storeFailureSaid = true;
+            std::cerr << "quilmore: progress cannot be saved (" << text << "); the game plays on, but "
+                      << "progress will not be kept\n";
+        }
+        return;
+    }
+    std::cerr << "quilmore: " << tag << ": " << text << '\n';
+}
+
+std::string settingsPath(const DesktopOptions& options) {
+    return options.game.settingsFile.empty() ? engine::defaultUserSettingsPath() : options.game.settingsFile;
+}
+
+}  // namespace
+
+struct DesktopSession::Impl {
+    DesktopOptions options;
+    std::unique_ptr<engine::Sdl2Platform> platform;
+    ScriptedAnswers* java = nullptr;  // owned by the engine's Java bridge
+    long long steps = 0;              // game steps run since launch
+    long long shotStep = -1;          // the step whose frame is the screenshot; -1 for none
+    bool shotWritten = false;
+    bool closed = false;
+    int exitCode = 0;
+
+    bool screenshotPending() const { return shotStep >= 0 && !shotWritten; }
+
+    // One display refresh: events, at most `most` game steps, drawing, the screenshot when
+    // its frame is drawn, then the frame is shown.
+    void refresh(long long most) {
+        if (!platform->handleEvents()) {
+            closed = true;
+            return;
+        }
+        long long due = std::min<long long>(platform->stepsDue(), most);
+        if (screenshotPending()) {
+            due = std::min(due, shotStep - steps);
+        }
+        for (long long i = 0; i < due && !engine::Runtime::get().isEnding(); ++i) {
+            platform->step();
+            ++steps;
+        }
+        platform->draw();
+        if (screenshotPending() && steps == shotStep) {
+            writeScreenshot();
+        }
+        platform->present();
+    }
+
+    void writeScreenshot() {
+        shotWritten = true;
+        std::cerr << "quilmore: screenshots need the renderer\n";
+        exitCode = 1;
+    }
+
+    void runSteps(long long count) {
+        const long long target = steps + count;
+        while (steps < target && !stopped()) {
+            refresh(target - steps);
+        }
+    }
+
+    bool stopped() const {
+        return closed || shotWritten || engine::Runtime::get().isEnding();
+    }
+
+    engine::Vec2 toView(float x, float y) const {
+        const engine::View* view = engine::Runtime::get().getView();
+        return view ? view->worldToView(engine::Vec2(x, y)) : engine::Vec2(x, y);
+    }
+};
+
+DesktopSession::DesktopSession(DesktopOptions options) : impl_(std::make_unique<Impl>()) {
+    impl_->options = std::move(options);
+    auto answers = std::make_unique<ScriptedAnswers>();
+    impl_->java = answers.get();
+    engine::PlatformServices services;
+    services.assetRoot = impl_->options.game.assets.empty() ? QUILMORE_ASSET_DIR : impl_->options.game.assets;
+    services.seed = impl_->options.game.seed;
+    services.log = logToConsole;
+    services.java = std::move(answers);
+    engine::installPlatformServices(std::move(services));
+    resetGameState();
+}
+
+DesktopSession::~DesktopSession() {
+    engine::removePlatformServices();
+    impl_->platform.reset();
+    resetGameState();
+}
+
+bool DesktopSession::start(std::string* error) {
+    if (impl_->platform) {
+        return true;
+    }
+    const std::string path = settingsPath(impl_->options);
+    if (!path.empty()) {
+        engine::Settings::setBackend(engine::createUserSettingsBackend(path));
+    }
+    engine::Audio::setBackend(engine::SdlAudioBackend::openOrSilent());
+
+    engine::Sdl2WindowOptions window;
+    window.frame = impl_->options.game.frame;
+    window.vsync = impl_->options.screenshot.empty();
+    launchGame(impl_->options.game.startClass, impl_->options.game.sets, [&](engine::Application& app) {
+        impl_->platform = engine::Sdl2Platform::open(app, window, error);
+        if (impl_->platform) {
+            impl_->platform->launch();
+        }
+    });
+    if (!impl_->platform) {
+        return false;
+    }
+    impl_->platform->setMuteToggle([] {
+        if (auto* sound = dynamic_cast<engine::SdlAudioBackend*>(&engine::Audio::backend())) {
+            sound->setMuted(!sound->isMuted());
+        }
+    });
+    if (!impl_->options.screenshot.empty()) {
+        impl_->platform->clock().setLockstep(true);
+        impl_->shotStep = std::llround(impl_->options.at * 60.0);
+    }
+    return true;
+}
+
+int DesktopSession::playOn() {
+    while (!impl_->stopped()) {
+        impl_->refresh(std::numeric_limits<long long>::max());
+    }
+    if (impl_->screenshotPending()) {
+        std::cerr << "quilmore: the game ended at " << double(impl_->steps) / 60.0
+                  << " s, before the screenshot\n";
+        return 1;
+    }
+    return impl_->exitCode;
+}
+
+void DesktopSession::javaAnswer(const std::string& method, const std::string& value) {
+    impl_->java->setAnswer(method, value);
+}
+
+void DesktopSession::javaMissing(const std::string& method) {
+    impl_->java->setMissing(method);
+}
+
+void DesktopSession::wait(double seconds) {
+    impl_->runSteps(std::llround(seconds * 60.0));
+}
+
+void DesktopSession::tap(float x, float y) {
+    down(x, y);
+    impl_->runSteps(1);
+    up(x, y);
+}
+
+void DesktopSession::down(float x, float y) {
+    impl_->platform->touch(engine::TouchPhase::Began, impl_->toView(x, y));
+}
+
+void DesktopSession::move(float x, float y) {
+    impl_->platform->touch(engine::TouchPhase::Moved, impl_->toView(x, y));
+}
+
+void DesktopSession::up(float x, float y) {
+    impl_->platform->touch(engine::TouchPhase::Ended, impl_->toView(x, y));
+}
+
+bool DesktopSession::tapNode(const std::string& name) {
+    const engine::Node* node = findVisibleNode(shownScene(), name);
+    if (!node) {
+        return false;
+    }
+    const engine::Rect box = screenBox(*node);
+    tap(box.getMidX(), box.getMidY());
+    return true;
+}
+
+void DesktopSession::back() {
+    impl_->platform->back();
+}
+
+// A script's background and foreground are the application's, while the window stays open.
+void DesktopSession::background() {
+    quilmoreApplication()->applicationDidEnterBackground();
+}
+
+void DesktopSession::foreground() {
+    quilmoreApplication()->applicationWillEnterForeground();
+}
+
+ordered_json DesktopSession::dump() {
+    ordered_json event = {{"t", roundForTrace(double(impl_->steps) / 60.0)}, {"ev", "dump"}};
+    for (auto& [key, value] : dumpShownScene().items()) {
+        event[key] = std::move(value);
+    }
+    std::cout << event.dump() << std::endl;
+    return event;
+}
+
+void DesktopSession::reportError(int line, const std::string& text, const std::string& reason) {
+    // Start-up failed: the reason alone is the line to show.
+    if (!impl_->platform) {
+        std::cerr << "quilmore: " << reason << '\n';
+        return;
+    }
+    std::cerr << "quilmore: script line " << line << " (" << text << "): " << reason << '\n';
+}
+
+bool DesktopSession::ended() const {
+    return impl_->stopped();
+}

@@ -1,0 +1,48 @@
+// quilmore: the game in a window.
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "tools/desktop/DesktopOptions.h"
+#include "tools/desktop/DesktopSession.h"
+
+int main(int argc, char** argv) {
+    DesktopOptions options;
+    options.game.frame = engine::Size();  // none given: a window fitting the screen
+    if (const std::string problem = parseDesktopArguments({argv + 1, argv + argc}, options); !problem.empty()) {
+        std::cerr << "quilmore: " << problem << '\n';
+        return 2;
+    }
+    if (options.help) {
+        std::cout << kDesktopUsage;
+        return 0;
+    }
+    // The simulator's checks, except that a settings folder is made when first needed.
+    SimOptions checked = options.game;
+    checked.settingsFile.clear();
+    if (checked.frame.width < 1.0f) {
+        checked.frame = engine::Size(768.0f, 1024.0f);
+    }
+    std::string problem;
+    if (!SimSession::checkOptions(checked, &problem)) {
+        std::cerr << "quilmore: " << problem << '\n';
+        return 2;
+    }
+    std::ifstream scriptFile;
+    if (!options.script.empty()) {
+        scriptFile.open(options.script);
+        if (!scriptFile) {
+            std::cerr << "quilmore: cannot read script " << options.script << '\n';
+            return 2;
+        }
+    }
+
+    DesktopSession session(options);
+    std::istringstream noScript;
+    if (const int code = runSimScript(session, options.script.empty() ? static_cast<std::istream&>(noScript)
+                                                                       : scriptFile);
+        code != 0) {
+        return code;
+    }
+    return session.playOn();
+}
