@@ -9,6 +9,7 @@
 #include "app/QuilmoreApp.h"
 #include "engine/Runtime.h"
 #include "engine/platform/Bootstrap.h"
+#include "engine/platform/HouseAds.h"
 #include "engine/platform/Sdl2.h"
 #include "engine/platform/SdlAudio.h"
 #include "engine/platform/UserSettings.h"
@@ -21,26 +22,31 @@ using nlohmann::ordered_json;
 
 namespace {
 
-// Answers a script gives and methods it makes fail, in front of the Java side of the window.
+// Answers a script gives and methods it makes fail, in front of the house ads.
 class ScriptedAnswers : public engine::JavaBackend {
 public:
+    explicit ScriptedAnswers(engine::house::HouseAds& ads) : ads_(ads) {}
     void setAnswer(const std::string& method, const std::string& text) { answers_[method] = text; }
     void setMissing(const std::string& method) { missing_.insert(method); }
 
-    bool hasStaticMethod(const std::string&, const std::string& method, const std::string&) override {
-        return !missing_.contains(method);
+    bool hasStaticMethod(const std::string& classPath, const std::string& method,
+                         const std::string& signature) override {
+        return !missing_.contains(method) && ads_.hasStaticMethod(classPath, method, signature);
     }
-    void callVoid(const std::string&, const std::string&, const std::string&, const std::vector<int>&) override {}
-    // As a device on which no ad has loaded: no banner, nothing ready.
-    std::optional<std::string> callString(const std::string&, const std::string& method,
-                                          const std::string&) override {
+    void callVoid(const std::string& classPath, const std::string& method, const std::string& signature,
+                  const std::vector<int>& args) override {
+        ads_.callVoid(classPath, method, signature, args);
+    }
+    std::optional<std::string> callString(const std::string& classPath, const std::string& method,
+                                          const std::string& signature) override {
         if (const auto answer = answers_.find(method); answer != answers_.end()) {
             return answer->second;
         }
-        return method == "bannerHeight" ? "0" : "NO";
+        return ads_.callString(classPath, method, signature);
     }
 
 private:
+    engine::house::HouseAds& ads_;
     std::map<std::string, std::string> answers_;
     std::set<std::string> missing_;
 };
@@ -70,6 +76,7 @@ std::string settingsPath(const DesktopOptions& options) {
 
 struct DesktopSession::Impl {
     DesktopOptions options;
+    std::unique_ptr<engine::house::HouseAds> ads;
     std::unique_ptr<engine::Sdl2Platform> platform;
     ScriptedAnswers* java = nullptr;  // owned by the engine's Java bridge
     long long steps = 0;              // game steps run since launch
@@ -127,7 +134,9 @@ struct DesktopSession::Impl {
 
 DesktopSession::DesktopSession(DesktopOptions options) : impl_(std::make_unique<Impl>()) {
     impl_->options = std::move(options);
-    auto answers = std::make_unique<ScriptedAnswers>();
+    using Mode = engine::house::HouseAds::Mode;
+    impl_->ads = std::make_unique<engine::house::HouseAds>(impl_->options.ads ? Mode::Shown : Mode::NoAdLoaded);
+    auto answers = std::make_unique<ScriptedAnswers>(*impl_->ads);
     impl_->java = answers.get();
     engine::PlatformServices services;
     services.assetRoot = impl_->options.game.assets.empty() ? QUILMORE_ASSET_DIR : impl_->options.game.assets;
@@ -166,6 +175,18 @@ bool DesktopSession::start(std::string* error) {
     if (!impl_->platform) {
         return false;
     }
+    engine::house::HouseAds& ads = *impl_->ads;
+    engine::Sdl2Platform& platform = *impl_->platform;
+    impl_->platform->setOverlayInput({[&ads, &platform](engine::TouchPhase phase, const engine::Vec2& point) {
+                                          // The ad that took the touch keeps all of it.
+                                          if (phase != engine::TouchPhase::Began) {
+                                              return true;
+                                          }
+                                          const engine::Size frame = platform.getDrawableSize();
+                                          return ads.press(int(point.x), int(point.y), int(frame.width),
+                                                           int(frame.height));
+                                      },
+                                      [&ads] { return ads.back(); }});
     impl_->platform->setMuteToggle([] {
         if (auto* sound = dynamic_cast<engine::SdlAudioBackend*>(&engine::Audio::backend())) {
             sound->setMuted(!sound->isMuted());
@@ -245,7 +266,8 @@ void DesktopSession::foreground() {
 
 ordered_json DesktopSession::dump() {
     ordered_json event = {{"t", roundForTrace(double(impl_->steps) / 60.0)}, {"ev", "dump"}};
-    for (auto& [key, value] : dumpShownScene().items()) {
+    ordered_json fields = dumpShownScene();
+    for (auto& [key, value] : fields.items()) {
         event[key] = std::move(value);
     }
     std::cout << event.dump() << std::endl;
