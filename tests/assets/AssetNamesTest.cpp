@@ -190,7 +190,8 @@ TEST(AssetNames, LevelPictureKeepsClearOfTheBarsAndButtons) {
     }
 }
 
-// arial.ttf must be a real TrueType font (Liberation Sans) with its licence beside it.
+// arial.ttf must be a real TrueType font (Liberation Sans 2, under the SIL Open Font License)
+// with its licence beside it.
 TEST(AssetNames, GameFontIsLiberationSansWithItsLicence) {
     const std::vector<unsigned char> font = readAsset("arial.ttf");
     ASSERT_GE(font.size(), 4u);
@@ -201,5 +202,6 @@ TEST(AssetNames, GameFontIsLiberationSansWithItsLicence) {
     EXPECT_TRUE(text.find("Liberation") != std::string::npos || text.find(utf16) != std::string::npos);
     const std::vector<unsigned char> licence = readAsset("arial.ttf.LICENSE.txt");
     const std::string licenceText(licence.begin(), licence.end());
-    EXPECT_NE(licenceText.find("LIBERATION"), std::string::npos);
+    EXPECT_NE(licenceText.find("Liberation"), std::string::npos);
+    EXPECT_NE(licenceText.find("SIL Open Font License"), std::string::npos);
 }

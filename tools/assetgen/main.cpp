@@ -43,9 +43,9 @@ const char* kUsage =
 struct Options {
     fs::path out;
     std::set<std::string> only;
-    std::string labelFont = "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf";
-    std::string gameFont = "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf";
-    std::string licence = "/usr/share/doc/fonts-liberation/copyright";
+    std::string labelFont = "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf";
+    std::string gameFont = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
+    std::string licence = "/usr/share/doc/fonts-liberation2/copyright";
     fs::path contactSheet;
     unsigned jobs = 0;
 };
