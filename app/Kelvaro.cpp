@@ -16,7 +16,8 @@ constexpr const char* kJavaClass = "com/kelvaro/sdk/KelvaroStagekit";
 constexpr const char* kCommand = "()V";
 constexpr const char* kQuery = "()Ljava/lang/String;";
 
-void callCommand(const char* method, const char* signature = kCommand, const std::vector<int>& args = {}) {
+void callCommand(const char* method, const char* signature = kCommand,
+                 const std::vector<engine::JavaArg>& args = {}) {
     engine::JavaMethod info;
     if (!engine::JavaBridge::getStaticMethodInfo(info, kJavaClass, method, signature)) {
         return;

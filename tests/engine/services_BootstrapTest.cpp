@@ -21,8 +21,10 @@ public:
 class AnsweringJava : public engine::JavaBackend {
 public:
     bool hasStaticMethod(const std::string&, const std::string&, const std::string&) override { return true; }
-    void callVoid(const std::string&, const std::string&, const std::string&, const std::vector<int>&) override {}
-    std::optional<std::string> callString(const std::string&, const std::string&, const std::string&) override {
+    void callVoid(const std::string&, const std::string&, const std::string&,
+                  const std::vector<engine::JavaArg>&) override {}
+    std::optional<std::string> callString(const std::string&, const std::string&, const std::string&,
+                                          const std::vector<engine::JavaArg>&) override {
         return "50";
     }
 };

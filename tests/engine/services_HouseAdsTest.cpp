@@ -19,12 +19,12 @@ constexpr const char* kQuery = "()Ljava/lang/String;";
 void call(HouseAds& ads, const char* method, std::vector<int> args = {}) {
     const char* signature = args.empty() ? "()V" : args.size() == 1 ? "(I)V" : "(IIII)V";
     ASSERT_TRUE(ads.hasStaticMethod(kClass, method, signature)) << method;
-    ads.callVoid(kClass, method, signature, args);
+    ads.callVoid(kClass, method, signature, std::vector<engine::JavaArg>(args.begin(), args.end()));
 }
 
 std::string ask(HouseAds& ads, const char* method) {
     EXPECT_TRUE(ads.hasStaticMethod(kClass, method, kQuery)) << method;
-    return ads.callString(kClass, method, kQuery).value_or("<null>");
+    return ads.callString(kClass, method, kQuery, {}).value_or("<null>");
 }
 
 bool inside(const Rect& inner, const Rect& outer) {

@@ -14,16 +14,19 @@ public:
     bool hasStaticMethod(const std::string& classPath, const std::string& method, const std::string& sig) override {
         return classPath == "com/x/Ads" && ((method == "show" && sig == "(II)V") || (method == "text" && sig == "()Ljava/lang/String;"));
     }
-    void callVoid(const std::string&, const std::string& method, const std::string&, const std::vector<int>& args) override {
+    void callVoid(const std::string&, const std::string& method, const std::string&,
+                  const std::vector<JavaArg>& args) override {
         calls.push_back(method);
         lastArgs = args;
     }
-    std::optional<std::string> callString(const std::string&, const std::string& method, const std::string&) override {
+    std::optional<std::string> callString(const std::string&, const std::string& method, const std::string&,
+                                          const std::vector<JavaArg>& args) override {
         calls.push_back(method);
+        lastArgs = args;
         return answer;
     }
     std::vector<std::string> calls;
-    std::vector<int> lastArgs;
+    std::vector<JavaArg> lastArgs;
     std::optional<std::string> answer;
 };
 
@@ -44,12 +47,13 @@ TEST_F(JavaBridgeTest, FoundMethodsAreCalledWithTheirArguments) {
     ASSERT_TRUE(JavaBridge::getStaticMethodInfo(show, "com/x/Ads", "show", "(II)V"));
     EXPECT_TRUE(show.classReferenced);
     JavaBridge::callStaticVoidMethod(show, {1, -7});
-    EXPECT_EQ(java->lastArgs, (std::vector<int>{1, -7}));
+    EXPECT_EQ(java->lastArgs, (std::vector<JavaArg>{1, -7}));
     ASSERT_TRUE(JavaBridge::getStaticMethodInfo(text, "com/x/Ads", "text", "()Ljava/lang/String;"));
     java->answer = "h\xC3\xA9llo";
     EXPECT_EQ(JavaBridge::callStaticStringMethod(text), "h\xC3\xA9llo");
     java->answer = std::nullopt;
-    EXPECT_EQ(JavaBridge::callStaticStringMethod(text), "");
+    EXPECT_EQ(JavaBridge::callStaticStringMethod(text, {std::string("n"), 2.5f, true}), "");
+    EXPECT_EQ(java->lastArgs, (std::vector<JavaArg>{std::string("n"), 2.5f, true}));
     JavaBridge::releaseClassReference(text);
     EXPECT_FALSE(text.classReferenced);
 }

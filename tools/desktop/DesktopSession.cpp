@@ -34,15 +34,16 @@ public:
         return !missing_.contains(method) && ads_.hasStaticMethod(classPath, method, signature);
     }
     void callVoid(const std::string& classPath, const std::string& method, const std::string& signature,
-                  const std::vector<int>& args) override {
+                  const std::vector<engine::JavaArg>& args) override {
         ads_.callVoid(classPath, method, signature, args);
     }
     std::optional<std::string> callString(const std::string& classPath, const std::string& method,
-                                          const std::string& signature) override {
+                                          const std::string& signature,
+                                          const std::vector<engine::JavaArg>& args) override {
         if (const auto answer = answers_.find(method); answer != answers_.end()) {
             return answer->second;
         }
-        return ads_.callString(classPath, method, signature);
+        return ads_.callString(classPath, method, signature, args);
     }
 
 private:

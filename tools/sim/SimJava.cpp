@@ -4,6 +4,14 @@ namespace {
 
 constexpr const char* kJavaClass = "com/kelvaro/sdk/KelvaroStagekit";
 
+nlohmann::ordered_json traced(const std::vector<engine::JavaArg>& args) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const engine::JavaArg& arg : args) {
+        std::visit([&list](const auto& value) { list.push_back(value); }, arg);
+    }
+    return list;
+}
+
 }  // namespace
 
 ScriptedJava::ScriptedJava(TraceFn trace)
@@ -28,15 +36,15 @@ bool ScriptedJava::hasStaticMethod(const std::string& classPath, const std::stri
 }
 
 void ScriptedJava::callVoid(const std::string&, const std::string& method, const std::string& signature,
-                            const std::vector<int>& args) {
-    trace_("java", {{"method", method}, {"sig", signature}, {"args", args}});
+                            const std::vector<engine::JavaArg>& args) {
+    trace_("java", {{"method", method}, {"sig", signature}, {"args", traced(args)}});
 }
 
 std::optional<std::string> ScriptedJava::callString(const std::string&, const std::string& method,
-                                                    const std::string& signature) {
+                                                    const std::string& signature,
+                                                    const std::vector<engine::JavaArg>& args) {
     const auto answer = answers_.find(method);
     const std::string text = answer == answers_.end() ? "" : answer->second;
-    trace_("java", {{"method", method}, {"sig", signature}, {"args", nlohmann::ordered_json::array()},
-                    {"result", text}});
+    trace_("java", {{"method", method}, {"sig", signature}, {"args", traced(args)}, {"result", text}});
     return text;
 }

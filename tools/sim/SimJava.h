@@ -21,9 +21,10 @@ public:
     bool hasStaticMethod(const std::string& classPath, const std::string& method,
                          const std::string& signature) override;
     void callVoid(const std::string& classPath, const std::string& method, const std::string& signature,
-                  const std::vector<int>& args) override;
+                  const std::vector<engine::JavaArg>& args) override;
     std::optional<std::string> callString(const std::string& classPath, const std::string& method,
-                                          const std::string& signature) override;
+                                          const std::string& signature,
+                                          const std::vector<engine::JavaArg>& args) override;
 
 private:
     TraceFn trace_;

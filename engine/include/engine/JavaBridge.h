@@ -5,9 +5,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace engine {
+
+// One argument of a static call: a Java int, float, boolean or String (UTF-8 text), in the
+// order and of the kinds the signature names.
+using JavaArg = std::variant<int, float, bool, std::string>;
 
 class JavaBackend {
 public:
@@ -15,10 +20,10 @@ public:
     virtual bool hasStaticMethod(const std::string& classPath, const std::string& method,
                                  const std::string& signature) = 0;
     virtual void callVoid(const std::string& classPath, const std::string& method, const std::string& signature,
-                          const std::vector<int>& args) = 0;
-    // std::nullopt stands for a null Java string.
+                          const std::vector<JavaArg>& args) = 0;
+    // std::nullopt stands for a null Java string, or for a call that failed on the Java side.
     virtual std::optional<std::string> callString(const std::string& classPath, const std::string& method,
-                                                  const std::string& signature) = 0;
+                                                  const std::string& signature, const std::vector<JavaArg>& args) = 0;
 };
 
 // What a successful lookup found; holds a local reference to the class until released.
@@ -39,9 +44,9 @@ public:
     // On failure logs one line, returns false and leaves info without a class reference.
     static bool getStaticMethodInfo(JavaMethod& info, const std::string& classPath, const std::string& method,
                                     const std::string& signature);
-    static void callStaticVoidMethod(const JavaMethod& info, const std::vector<int>& args = {});
+    static void callStaticVoidMethod(const JavaMethod& info, const std::vector<JavaArg>& args = {});
     // The returned string as UTF-8 text; a null string gives "".
-    static std::string callStaticStringMethod(const JavaMethod& info);
+    static std::string callStaticStringMethod(const JavaMethod& info, const std::vector<JavaArg>& args = {});
     static void releaseClassReference(JavaMethod& info);
 };
 

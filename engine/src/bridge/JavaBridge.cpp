@@ -36,13 +36,13 @@ bool JavaBridge::getStaticMethodInfo(JavaMethod& info, const std::string& classP
     return true;
 }
 
-void JavaBridge::callStaticVoidMethod(const JavaMethod& info, const std::vector<int>& args) {
+void JavaBridge::callStaticVoidMethod(const JavaMethod& info, const std::vector<JavaArg>& args) {
     if (isCallable(info)) installed()->callVoid(info.classPath, info.method, info.signature, args);
 }
 
-std::string JavaBridge::callStaticStringMethod(const JavaMethod& info) {
+std::string JavaBridge::callStaticStringMethod(const JavaMethod& info, const std::vector<JavaArg>& args) {
     if (!isCallable(info)) return "";
-    return installed()->callString(info.classPath, info.method, info.signature).value_or("");
+    return installed()->callString(info.classPath, info.method, info.signature, args).value_or("");
 }
 
 void JavaBridge::releaseClassReference(JavaMethod& info) {

@@ -41,9 +41,9 @@ public:
     bool hasStaticMethod(const std::string& classPath, const std::string& method,
                          const std::string& signature) override;
     void callVoid(const std::string& classPath, const std::string& method, const std::string& signature,
-                  const std::vector<int>& args) override;
+                  const std::vector<JavaArg>& args) override;
     std::optional<std::string> callString(const std::string& classPath, const std::string& method,
-                                          const std::string& signature) override;
+                                          const std::string& signature, const std::vector<JavaArg>& args) override;
 
     Mode getMode() const { return mode_; }
     BannerPlace getBanner() const { return banner_; }

@@ -4,6 +4,8 @@
 #include <array>
 #include <tuple>
 #include <utility>
+#include <variant>
+#include <vector>
 
 #include "engine/platform/HouseAdArt.h"
 
@@ -30,6 +32,17 @@ constexpr std::array<std::pair<const char*, const char*>, 13> kMethods = {{
     {"showIconAd", "(IIII)V"},
 }};
 
+// The game passes ints only; a call with anything else counts as one without arguments.
+std::vector<int> intsOf(const std::vector<JavaArg>& args) {
+    std::vector<int> ints;
+    for (const JavaArg& arg : args) {
+        const int* value = std::get_if<int>(&arg);
+        if (!value) return {};
+        ints.push_back(*value);
+    }
+    return ints;
+}
+
 }  // namespace
 
 HouseAds::HouseAds(Mode mode) : mode_(mode) {}
@@ -43,7 +56,8 @@ bool HouseAds::hasStaticMethod(const std::string& classPath, const std::string& 
 }
 
 void HouseAds::callVoid(const std::string&, const std::string& method, const std::string&,
-                        const std::vector<int>& args) {
+                        const std::vector<JavaArg>& javaArgs) {
+    const std::vector<int> args = intsOf(javaArgs);
     // With no ad loaded, nothing ever shows; an interstitial, the alert ad and the icon ad
     // in the Java side's own way are never ready.
     if (mode_ != Mode::Shown) return;
@@ -70,7 +84,7 @@ void HouseAds::callVoid(const std::string&, const std::string& method, const std
 }
 
 std::optional<std::string> HouseAds::callString(const std::string&, const std::string& method,
-                                                const std::string&) {
+                                                const std::string&, const std::vector<JavaArg>&) {
     if (method == "bannerHeight") return std::to_string(getBannerHeight());
     if (method == "isIconLoaded") return mode_ == Mode::Shown ? "YES" : "NO";
     return "NO";
