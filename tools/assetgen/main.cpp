@@ -50,6 +50,7 @@ struct Options {
     unsigned jobs = 0;
 };
 
+// For the main thread, before any worker starts.
 [[noreturn]] void fail(const std::string& message) {
     std::fprintf(stderr, "assetgen: %s\n", message.c_str());
     std::exit(1);
