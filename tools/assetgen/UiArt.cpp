@@ -11,7 +11,7 @@
 #include "level/Chapters.h"
 
 #include <cmath>
-#include <cstdio>
+#include <iterator>
 #include <map>
 
 namespace art {
@@ -396,13 +396,16 @@ Bytes countdownFrame(int n) {
     return c.png(false, true);
 }
 
+// Each chapter's colour (its card and its level boxes) and the line under its title.
+constexpr Rgb kChapterColours[] = {pal::leaf, pal::coral, pal::lavender};
+constexpr const char* kChapterSubtitles[] = {"Sunny Days Outdoors", "Home and Town", "Far Away Worlds"};
+static_assert(std::size(kChapterColours) == kChapterCount && std::size(kChapterSubtitles) == kChapterCount);
+
 Bytes chapterCard(int chapter) {
     const int w = 560, h = 172;
     Canvas c(w, h);
     cairo_t* cr = c.cr();
-    const Rgb bands[] = {pal::leaf, pal::coral, pal::lavender};
-    const char* subtitles[] = {"Sunny Days Outdoors", "Home and Town", "Far Away Worlds"};
-    const Rgb band = bands[chapter - 1];
+    const Rgb band = kChapterColours[chapter - 1];
     panelBody(c, 8, 8, w - 16, h - 20, band);
     // The socket the marker or padlock sits in, at the right.
     circlePath(cr, 485, 86, 46);
@@ -452,7 +455,7 @@ Bytes chapterCard(int chapter) {
     }
     const std::string title = "Chapter " + std::to_string(chapter);
     label(cr, title, 270, 70, 44, pal::white, pal::outline);
-    label(cr, subtitles[chapter - 1], 270, 120, fitSize(cr, subtitles[chapter - 1], 24, 290), darken(band, 0.25),
+    label(cr, kChapterSubtitles[chapter - 1], 270, 120, fitSize(cr, kChapterSubtitles[chapter - 1], 24, 290), darken(band, 0.25),
           pal::cream, 4);
     return c.png(false, true);
 }
@@ -460,8 +463,7 @@ Bytes chapterCard(int chapter) {
 Bytes levelBox(int level) {
     const int w = 112, h = 136;
     Canvas c(w, h);
-    const Rgb cols[] = {pal::leaf, pal::coral, pal::lavender};
-    const Rgb fill = cols[chapterNumberOfLevel(level) - 1];
+    const Rgb fill = kChapterColours[chapterNumberOfLevel(level) - 1];
     body(c, 6, 5, w - 12, h - 14, 22, fill);
     cairo_t* cr = c.cr();
     roundedRect(cr, 18, 18, w - 36, h - 52, 16);
