@@ -60,7 +60,8 @@ struct Colours {
     constexpr const Rgb* end() const { return list.data() + count; }
 };
 
-// Everything a scene knows about one kind of object: a new kind is one entry in the kind table.
+// Everything a scene knows about one kind of object. A new kind is its name in Kind, its
+// drawing and one entry in the kind table.
 struct KindInfo {
     Kind kind;
     const char* name;
