@@ -53,20 +53,22 @@ private:
 };
 
 // Warnings and errors on standard error; a store that cannot save says so once, not per save.
-void logToConsole(engine::LogPriority priority, const std::string& tag, const std::string& text) {
-    static bool storeFailureSaid = false;
-    if (priority == engine::LogPriority::Debug) {
-        return;
-    }
-    if (tag == "Settings") {
-        if (!storeFailureSaid) {
-            storeFailureSaid = true;
-            std::cerr << "quilmore: progress cannot be saved (" << text << "); the game plays on, but "
-                      << "progress will not be kept\n";
+engine::LogSink consoleLog() {
+    return [storeFailureSaid = false](engine::LogPriority priority, const std::string& tag,
+                                      const std::string& text) mutable {
+        if (priority == engine::LogPriority::Debug) {
+            return;
         }
-        return;
-    }
-    std::cerr << "quilmore: " << tag << ": " << text << '\n';
+        if (tag == "Settings") {
+            if (!storeFailureSaid) {
+                storeFailureSaid = true;
+                std::cerr << "quilmore: progress cannot be saved (" << text << "); the game plays on, but "
+                          << "progress will not be kept\n";
+            }
+            return;
+        }
+        std::cerr << "quilmore: " << tag << ": " << text << '\n';
+    };
 }
 
 std::string settingsPath(const DesktopOptions& options) {
@@ -142,7 +144,7 @@ DesktopSession::DesktopSession(DesktopOptions options) : impl_(std::make_unique<
     engine::PlatformServices services;
     services.assetRoot = impl_->options.game.assets.empty() ? QUILMORE_ASSET_DIR : impl_->options.game.assets;
     services.seed = impl_->options.game.seed;
-    services.log = logToConsole;
+    services.log = consoleLog();
     services.java = std::move(answers);
     engine::installPlatformServices(std::move(services));
     resetGameState();

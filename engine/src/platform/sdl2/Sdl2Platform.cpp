@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/Input.h"
 #include "engine/Runtime.h"
@@ -34,7 +35,10 @@ SDL_Point windowSize(const Size& frame) {
     const float height = haveFrame ? frame.height : 4.0f;
     float scale = kScreenShare * std::min(float(usable.w) / width, float(usable.h) / height);
     if (haveFrame) {
-        scale = std::min(1.0f, std::min(float(usable.w) / width, float(usable.h) / height));
+        // An offscreen window is never shown, so nothing limits its size.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const bool offscreen = driver && std::string_view(driver) == "offscreen";
+        scale = offscreen ? 1.0f : std::min(1.0f, std::min(float(usable.w) / width, float(usable.h) / height));
     }
     return SDL_Point{std::max(1, int(std::lround(width * scale))), std::max(1, int(std::lround(height * scale)))};
 }
@@ -91,7 +95,8 @@ std::unique_ptr<Sdl2Platform> Sdl2Platform::open(Application& app, const Sdl2Win
     window->window = SDL_CreateWindow("Quilmore", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window->window) {
-        return fail(std::string("cannot open a window: ") + SDL_GetError());
+        // With an OpenGL window asked for, this fails when there is no GPU context to be had.
+        return fail(std::string("no OpenGL ES 2.0 context for the window: ") + SDL_GetError());
     }
     window->context = SDL_GL_CreateContext(window->window);
     if (!window->context) {

@@ -16,8 +16,12 @@ public:
 
     std::map<std::string, int> load() override { return file_->load(); }
 
+    // Nothing to keep and nothing kept yet: no folder, no file.
     bool save(const std::map<std::string, int>& values) override {
         std::error_code ignored;
+        if (values.empty() && !std::filesystem::exists(path_, ignored)) {
+            return true;
+        }
         std::filesystem::create_directories(std::filesystem::absolute(path_, ignored).parent_path(), ignored);
         return file_->save(values);
     }

@@ -1,0 +1,125 @@
+// The game in a window as a player meets it: resizing to any shape, no GPU, and saved progress
+// where the desktop keeps it, or a folder that cannot be written.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Runtime.h"
+#include "engine/Settings.h"
+#include "tools/desktop/DesktopSession.h"
+#include "tools/sim/SimScreens.h"
+
+namespace {
+
+DesktopOptions options(const std::string& start, const std::string& settings = "") {
+    DesktopOptions chosen;
+    chosen.game.frame = engine::Size(768.0f, 1024.0f);
+    chosen.game.startClass = start;
+    chosen.game.settingsFile = settings;
+    return chosen;
+}
+
+std::string sceneShown() {
+    const engine::Node* content = contentLayerOf(shownScene());
+    return content ? content->getName() : "";
+}
+
+class TempFolder {
+public:
+    TempFolder() : path_(std::filesystem::temp_directory_path() / ("quilmore-window-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TempFolder() { std::filesystem::remove_all(path_); }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// A window squeezed to one pixel or turned landscape keeps the design area fitted to it, and a
+// tap still lands on the button under it.
+TEST(Window, AnyShapeRefitsTheViewAndTouchesStillLand) {
+    TempFolder folder;
+    DesktopSession session(options("MainScene", (folder.path() / "settings").string()));
+    ASSERT_TRUE(session.start(nullptr));
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    ASSERT_NE(window, nullptr);
+    for (const auto& [width, height] : {std::pair{1, 1}, std::pair{1024, 600}, std::pair{500, 900}}) {
+        SDL_SetWindowSize(window, width, height);
+        session.wait(0.1);
+        int drawableWidth = 0;
+        int drawableHeight = 0;
+        SDL_GL_GetDrawableSize(window, &drawableWidth, &drawableHeight);
+        const engine::Size frame = engine::Runtime::get().getView()->getFrameSize();
+        EXPECT_EQ(frame.width, float(drawableWidth)) << width << "x" << height;
+        EXPECT_EQ(frame.height, float(drawableHeight)) << width << "x" << height;
+        EXPECT_EQ(engine::Runtime::get().getWinSize().width, 768.0f);
+    }
+    EXPECT_EQ(sceneShown(), "MainScene");
+    ASSERT_TRUE(session.tapNode("playButton"));
+    session.wait(1.5);
+    EXPECT_EQ(sceneShown(), "ChapterScene");
+}
+
+// Progress is saved under XDG_DATA_HOME/quilmore, made on the first save, and read again by the
+// next run of the game.
+TEST(Window, ProgressIsKeptInTheUsersDataFolderAcrossRuns) {
+    TempFolder folder;
+    ::setenv("XDG_DATA_HOME", folder.path().c_str(), 1);
+    const std::filesystem::path file = folder.path() / "quilmore" / "settings";
+    {
+        DesktopSession session(options("SimpleLevel"));
+        ASSERT_TRUE(session.start(nullptr));
+        session.wait(0.7);
+        EXPECT_FALSE(std::filesystem::exists(file.parent_path()));
+        ASSERT_TRUE(session.tapNode("Hint_Bulb"));
+        session.wait(0.1);
+    }
+    EXPECT_TRUE(std::filesystem::exists(file));
+    {
+        DesktopSession session(options("MainScene"));
+        ASSERT_TRUE(session.start(nullptr));
+        EXPECT_EQ(engine::Settings::getInstance()->getIntegerForKey("HintScore", -1), 5);
+    }
+    ::unsetenv("XDG_DATA_HOME");
+}
+
+// A data folder that cannot be written: the game plays on, saying once that progress is lost.
+TEST(Window, AnUnwritableFolderIsSaidOnceAndTheGamePlaysOn) {
+    DesktopSession session(options("SimpleLevel", "/proc/quilmore/settings"));
+    ASSERT_TRUE(session.start(nullptr));
+    testing::internal::CaptureStderr();
+    session.wait(0.7);
+    ASSERT_TRUE(session.tapNode("Hint_Bulb"));
+    session.wait(0.1);
+    engine::Settings::getInstance()->flush();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("progress will not be kept"), std::string::npos) << said;
+    EXPECT_EQ(engine::Settings::getInstance()->getIntegerForKey("HintScore", -1), 5);
+    EXPECT_FALSE(session.ended());
+}
+
+// Without a GPU context the program says so in one line and fails, rather than crashing.
+TEST(Window, NoGpuContextIsOneLineAndAFailure) {
+    const std::filesystem::path log = std::filesystem::temp_directory_path() / "quilmore-no-gpu.log";
+    const std::string command = std::string("__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent ") + QUILMORE_PROGRAM +
+                                " --start MainScene 2> " + log.string();
+    const int status = std::system(command.c_str());
+    EXPECT_NE(status, 0);
+    std::ifstream in(log);
+    std::stringstream read;
+    read << in.rdbuf();
+    const std::string text = read.str();
+    EXPECT_EQ(text.find("quilmore: no OpenGL ES 2.0 context"), 0u) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    std::filesystem::remove(log);
+}
+
+}  // namespace
