@@ -3,11 +3,12 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/Label.h"
 #include "state/GameState.h"
 #include "tests/game/ScriptedPlayer.h"
-#include "tests/screens/ScreenSession.h"
+#include "tests/support/Session.h"
 
 namespace {
 std::size_t overlaysNamed(const SimSession& session, const std::string& name) {

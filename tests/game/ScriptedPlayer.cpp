@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Math.h"
 #include "level/LevelLayout.h"
 #include "state/GameState.h"
+#include "tests/support/Clock.h"
 
 namespace {
 constexpr double kBetweenTaps = 0.2;
@@ -33,23 +36,12 @@ engine::Vec2 spotWithoutDifference(int level) {
 }
 }  // namespace
 
-bool ScriptedPlayer::waitUntil(const std::function<bool()>& done, double timeout) {
-    const double end = session_.now() + timeout;
-    while (!done()) {
-        if (session_.now() >= end || session_.ended()) {
-            return false;
-        }
-        session_.frame();
-    }
-    return true;
-}
-
 bool ScriptedPlayer::waitForScene(const std::string& name, double timeout) {
-    return waitUntil([&] { return session_.sceneName() == name; }, timeout);
+    return runUntil(session_, [&] { return session_.sceneName() == name; }, timeout);
 }
 
 bool ScriptedPlayer::waitForOverlay(const std::string& name, double timeout) {
-    return waitUntil([&] { return session_.findNode(name) != nullptr; }, timeout);
+    return runUntil(session_, [&] { return session_.findNode(name) != nullptr; }, timeout);
 }
 
 bool ScriptedPlayer::tapInto(const std::string& node, const std::string& scene, double settle) {
@@ -59,12 +51,12 @@ bool ScriptedPlayer::tapInto(const std::string& node, const std::string& scene, 
         return false;
     }
     // A slide-in takes 1.0 s before its scene runs.
-    return waitUntil([&] { return session_.events("scene").size() > scenesBefore && session_.sceneName() == scene; },
-                     1.5);
+    const auto arrived = [&] { return session_.events("scene").size() > scenesBefore && session_.sceneName() == scene; };
+    return runUntil(session_, arrived, 1.5);
 }
 
 bool ScriptedPlayer::waitForPlay(double timeout) {
-    return waitUntil([] { return levelscenevar == 0; }, timeout);
+    return runUntil(session_, [] { return levelscenevar == 0; }, timeout);
 }
 
 bool ScriptedPlayer::isFound(int difference) const {
@@ -82,7 +74,7 @@ bool ScriptedPlayer::playRapidRounds(int level, int firstDifference, int lastDif
     for (int difference = firstDifference; difference <= lastDifference; ++difference) {
         // A round is open while play is; after a find it stays open until the banner.
         if (!waitForPlay(kRapidRoundTimeout) || !findDifference(level, difference) ||
-            !waitUntil([] { return levelscenevar != 0; }, kRapidRoundTimeout)) {
+            !runUntil(session_, [] { return levelscenevar != 0; }, kRapidRoundTimeout)) {
             return false;
         }
     }
@@ -131,7 +123,7 @@ bool ScriptedPlayer::loseToOpponent(int level) {
         }
         return found;
     };
-    if (!waitUntil([&] { return opponentFinds() == 4; }, 45.0)) {
+    if (!runUntil(session_, [&] { return opponentFinds() == 4; }, 45.0)) {
         return false;
     }
     for (int difference = 1; difference <= kDifferencesPerLevel; ++difference) {
@@ -144,8 +136,8 @@ bool ScriptedPlayer::loseToOpponent(int level) {
 
 bool ScriptedPlayer::loseRapidRushRounds(int level) {
     // Four rounds run out untouched; the last three are won.
-    if (!waitUntil([] { return findobject == 4; }, 4 * kRapidRoundTimeout) ||
-        !waitUntil([] { return levelscenevar != 0; }, kRapidRoundTimeout)) {
+    if (!runUntil(session_, [] { return findobject == 4; }, 4 * kRapidRoundTimeout) ||
+        !runUntil(session_, [] { return levelscenevar != 0; }, kRapidRoundTimeout)) {
         return false;
     }
     return playRapidRounds(level, 1, 3) && waitForOverlay("LevelFailed", 3.0);

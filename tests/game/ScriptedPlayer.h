@@ -2,7 +2,6 @@
 // through the simulator session, with the layout table as its eyes.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "tools/sim/SimSession.h"
@@ -11,8 +10,6 @@ class ScriptedPlayer {
 public:
     explicit ScriptedPlayer(SimSession& session) : session_(session) {}
 
-    // Runs frames until done() holds; false when timeout seconds pass first.
-    bool waitUntil(const std::function<bool()>& done, double timeout);
     bool waitForScene(const std::string& name, double timeout);
     // Waits for a result overlay (a node of that name) on the play layer.
     bool waitForOverlay(const std::string& name, double timeout);

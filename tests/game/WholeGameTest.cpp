@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/Settings.h"
 #include "level/LevelLayout.h"
@@ -12,7 +13,7 @@
 #include "screens/ChapterScene.h"
 #include "state/GameState.h"
 #include "tests/game/ScriptedPlayer.h"
-#include "tests/screens/ScreenSession.h"
+#include "tests/support/Session.h"
 
 namespace {
 constexpr int kHintCap = 20;
@@ -42,13 +43,13 @@ void openFirstLevelFromTheSplash(ScriptedPlayer& player) {
 }
 
 void expectEveryChapterAndLevelOpen(SimSession& session, ScriptedPlayer& player) {
-    auto* levels = runningScreen<Chaptel1LevelScene>(session);
+    auto* levels = runningLayer<Chaptel1LevelScene>(session);
     ASSERT_NE(levels, nullptr);
     for (int level = 31; level <= 50; ++level) {
         EXPECT_FALSE(levels->lockOverlays[level]->isVisible()) << "level " << level;
     }
     ASSERT_TRUE(player.tapInto("backButton", "ChapterScene"));
-    auto* chapters = runningScreen<ChapterScene>(session);
+    auto* chapters = runningLayer<ChapterScene>(session);
     ASSERT_NE(chapters, nullptr);
     for (int k = 1; k <= 3; ++k) {
         EXPECT_FALSE(chapters->chapterLocks[k]->isVisible()) << "chapter " << k;

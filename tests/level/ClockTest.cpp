@@ -2,7 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/level/LevelPlayer.h"
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "state/GameState.h"
+#include "tests/support/LevelPlayer.h"
+#include "tests/support/Trace.h"
 
 namespace {
 // A plain level with play just opened (the tick's one-second delay starts now).
@@ -99,11 +104,11 @@ TEST(LevelClock, TimeOutLocksPlayAndFailsTheLevelTwoSecondsLater) {
     EXPECT_FALSE(level.player.isFound(1));
     EXPECT_EQ(healthmanage, 3);
     level.player.frames(118);  // the tap took one frame
-    EXPECT_TRUE(level.player.overlays().empty());
+    EXPECT_TRUE(overlaysShown(level.player.session()).empty());
     level.player.frames(1);
-    EXPECT_EQ(level.player.overlays(), std::vector<std::string>{"LevelFailed"});
+    EXPECT_EQ(overlaysShown(level.player.session()), std::vector<std::string>{"LevelFailed"});
     level.player.wait(5.0);
-    EXPECT_EQ(level.player.overlays().size(), 1u);
+    EXPECT_EQ(overlaysShown(level.player.session()).size(), 1u);
 }
 
 // Catches the ring or the hand moving at the wrong speed: both take the whole 90 s.

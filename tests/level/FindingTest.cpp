@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "engine/Random.h"
-#include "tests/level/LevelPlayer.h"
+#include "state/GameState.h"
+#include "tests/support/LevelPlayer.h"
+#include "tests/support/Nodes.h"
+#include "tests/support/Trace.h"
 
 namespace {
 constexpr int kLevel = 6;  // a plain level whose two x values differ in one pair
@@ -77,12 +82,12 @@ TEST(LevelFinding, FeedbackFollowsTheFindToTheFrame) {
     player.session().clearEvents();
     player.find(2);
     const SimpleLevel& layer = player.play();
-    const auto played = player.effectsPlayed();
+    const auto played = effectsPlayed(player.session());
     ASSERT_EQ(played.size(), 2u);
     EXPECT_EQ(played[0].rfind("ho_bonus", 0), 0u) << played[0];
     EXPECT_EQ(played[1], "coloring_selected.mp3");
-    EXPECT_EQ(player.countNodes("hiddenobjectfindgame.plist"), 2);
-    EXPECT_EQ(player.countNodes("Move_Particle_star.plist"), 1);
+    EXPECT_EQ(countNodes(player.session(), "hiddenobjectfindgame.plist"), 2);
+    EXPECT_EQ(countNodes(player.session(), "Move_Particle_star.plist"), 1);
 
     player.frames(58);  // the tap took one frame: 59 frames after the find
     EXPECT_TRUE(layer.Empty_Icon[1]->isVisible());
@@ -93,7 +98,7 @@ TEST(LevelFinding, FeedbackFollowsTheFindToTheFrame) {
     EXPECT_TRUE(layer.Right_Icon[1]->isVisible());
     EXPECT_TRUE(layer.Mark[1]->isVisible());
     EXPECT_EQ(pictureOf(layer.Numeric_Sequence_0), "Numeric_Sequence_1.png");
-    EXPECT_EQ(player.effectsPlayed().back(), "magic_wand_success.mp3");
+    EXPECT_EQ(effectsPlayed(player.session()).back(), "magic_wand_success.mp3");
     EXPECT_EQ(pictureOf(layer.Mark_Icon_Up[2]), "Mark_Icon_05.png");
 }
 
@@ -101,13 +106,13 @@ TEST(LevelFinding, FeedbackFollowsTheFindToTheFrame) {
 TEST(LevelFinding, FindEffectsLeaveTheLayerWhenDone) {
     LevelPlayer player(kLevel);
     player.openPlay();
-    const int before = player.countAllNodes();
+    const int before = countAllNodes(player.session());
     player.find(1);
     player.find(2);
     player.wait(4.0);
-    EXPECT_EQ(player.countNodes("hiddenobjectfindgame.plist"), 0);
-    EXPECT_EQ(player.countNodes("Move_Particle_star.plist"), 0);
-    EXPECT_EQ(player.countAllNodes(), before);
+    EXPECT_EQ(countNodes(player.session(), "hiddenobjectfindgame.plist"), 0);
+    EXPECT_EQ(countNodes(player.session(), "Move_Particle_star.plist"), 0);
+    EXPECT_EQ(countAllNodes(player.session()), before);
     // The members still point at live systems, so reading them is safe.
     EXPECT_EQ(player.play().starparticle->getParent(), nullptr);
     EXPECT_EQ(player.play().findparticleup->getParent(), nullptr);
@@ -123,6 +128,6 @@ TEST(LevelFinding, RandomFindSoundFollowsTheDraw) {
         engine::seedRandom(7u + unsigned(draw));
         player.play().randomtouchsound();
         const char* expected[] = {"ho_bonus2.mp3", "ho_bonus3.mp3", "ho_bonus4.mp3", "ho_bonus5.mp3", "ho_bonus6.mp3"};
-        EXPECT_EQ(player.effectsPlayed(), std::vector<std::string>{expected[r % 5]});
+        EXPECT_EQ(effectsPlayed(player.session()), std::vector<std::string>{expected[r % 5]});
     }
 }

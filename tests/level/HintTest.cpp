@@ -3,7 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/level/LevelPlayer.h"
+#include <gtest/gtest.h>
+
+#include "state/GameState.h"
+#include "tests/support/LevelPlayer.h"
+#include "tests/support/Nodes.h"
+#include "tests/support/Trace.h"
 
 namespace {
 // Finds every difference but the given ones.
@@ -41,11 +46,11 @@ TEST(LevelHints, SpendsAndSavesOneHintPerUse) {
         player.openPlay();
         player.tapNode("Hint_Bulb");
         EXPECT_EQ(hintCurrentValue, stock - 1);
-        EXPECT_EQ(player.storedValues("HintScore"), std::vector<int>{stock - 1});
+        EXPECT_EQ(storedValues(player.session(), "HintScore"), std::vector<int>{stock - 1});
         EXPECT_EQ(hintactive, 1);
         player.frames(1);
         EXPECT_EQ(pictureOf(player.play().Hint_Numeric), picture);
-        EXPECT_EQ(player.timesPlayed("ho_clue.mp3"), 1);
+        EXPECT_EQ(timesPlayed(player.session(), "ho_clue.mp3"), 1);
     }
 }
 
@@ -56,7 +61,7 @@ TEST(LevelHints, RefusesWithoutStockOrWhileAHintIsInForce) {
         player.openPlay();
         player.tapNode("Hint_Bulb");
         EXPECT_EQ(hintactive, 0);
-        EXPECT_TRUE(player.storedValues("HintScore").empty());
+        EXPECT_TRUE(storedValues(player.session(), "HintScore").empty());
         EXPECT_EQ(healthmanage, 3) << "the bulb is not a wrong touch";
     }
     {
@@ -75,14 +80,14 @@ TEST(LevelHints, FindingTheHintedDifferenceEndsTheHint) {
     player.openPlay();
     player.tapNode("Hint_Bulb");  // points at 7
     player.wait(1.5);
-    EXPECT_EQ(player.countNodes("indication_particle.plist"), 1);
-    EXPECT_EQ(player.countNodes("doneParticles.plist"), 0) << "the trail leaves once it arrived";
+    EXPECT_EQ(countNodes(player.session(), "indication_particle.plist"), 1);
+    EXPECT_EQ(countNodes(player.session(), "doneParticles.plist"), 0) << "the trail leaves once it arrived";
     player.find(2);
     EXPECT_EQ(hintactive, 1);
     player.find(7);
     EXPECT_EQ(hintactive, 0);
     EXPECT_EQ(player.play().hintshown[7], 0);
-    EXPECT_EQ(player.countNodes("indication_particle.plist"), 0);
+    EXPECT_EQ(countNodes(player.session(), "indication_particle.plist"), 0);
     player.tapNode("Hint_Bulb");
     EXPECT_EQ(player.play().hinttarget, 6);
 }
@@ -100,7 +105,7 @@ TEST(LevelHints, HintFoundBeforeItsIndicationStillEnds) {
         EXPECT_EQ(hintactive, 0) << level;
         EXPECT_EQ(player.play().hintshown[target], 0) << level;
         player.wait(2.0);
-        EXPECT_EQ(player.countNodes("indication_particle.plist"), 0) << level;
+        EXPECT_EQ(countNodes(player.session(), "indication_particle.plist"), 0) << level;
         player.tapNode("Hint_Bulb");
         EXPECT_EQ(hintactive, 1) << level << ": the bulb works again";
     }
@@ -145,6 +150,6 @@ TEST(LevelHints, SavesTheStockWithoutAStorePointer) {
     player.openPlay();
     HintUseeD = nullptr;
     player.tapNode("Hint_Bulb");
-    EXPECT_EQ(player.storedValues("HintScore"), std::vector<int>{5});
+    EXPECT_EQ(storedValues(player.session(), "HintScore"), std::vector<int>{5});
     EXPECT_EQ(engine::Settings::getInstance()->getIntegerForKey("HintScore", -1), 5);
 }

@@ -1,5 +1,10 @@
 // Wrong touches: the hearts break in order, and the third loses the level.
-#include "tests/level/LevelPlayer.h"
+#include <gtest/gtest.h>
+
+#include "state/GameState.h"
+#include "tests/support/LevelPlayer.h"
+#include "tests/support/Nodes.h"
+#include "tests/support/Trace.h"
 
 // Catches hearts breaking out of order, a life lost per touch more than once, or a loss that
 // is not decided at the third wrong touch.
@@ -28,7 +33,7 @@ TEST(LevelLives, ThreeWrongTouchesBreakTheHeartsAndLoseTheLevel) {
         }
     }
     EXPECT_EQ(levelscenevar, 1);
-    EXPECT_EQ(player.overlays(), std::vector<std::string>{"LevelFailed"});
+    EXPECT_EQ(overlaysShown(player.session()), std::vector<std::string>{"LevelFailed"});
     // A decided level ignores further touches on the picture.
     player.tap(spot);
     EXPECT_EQ(healthmanage, 0);
@@ -45,9 +50,9 @@ TEST(LevelLives, LossOverlayComesOneSecondAfterTheThirdWrongTouch) {
     player.tap(spot);
     EXPECT_EQ(levelscenevar, 1);
     player.frames(58);
-    EXPECT_TRUE(player.overlays().empty());
+    EXPECT_TRUE(overlaysShown(player.session()).empty());
     player.frames(1);
-    EXPECT_EQ(player.overlays(), std::vector<std::string>{"LevelFailed"});
+    EXPECT_EQ(overlaysShown(player.session()), std::vector<std::string>{"LevelFailed"});
 }
 
 // Catches the miss trail staying in the layer once it reached its heart.
@@ -55,10 +60,10 @@ TEST(LevelLives, MissTrailLeavesTheLayerOnArrival) {
     LevelPlayer player(2);
     player.openPlay();
     player.tap(player.emptySpot());
-    EXPECT_EQ(player.countNodes("Move_Particlered.plist"), 1);
+    EXPECT_EQ(countNodes(player.session(), "Move_Particlered.plist"), 1);
     player.wait(1.2);
-    EXPECT_EQ(player.countNodes("Move_Particlered.plist"), 0);
-    EXPECT_EQ(player.timesPlayed("level-fail.mp3"), 1);
+    EXPECT_EQ(countNodes(player.session(), "Move_Particlered.plist"), 0);
+    EXPECT_EQ(timesPlayed(player.session(), "level-fail.mp3"), 1);
 }
 
 // Catches the heart break running at the wrong times: front gone at 1.0 s, halves turned at
@@ -75,7 +80,7 @@ TEST(LevelLives, HeartBreaksOnTheVirtualClock) {
     EXPECT_FALSE(layer.Life_Heart_Front_Part[1]->isVisible());
     EXPECT_NEAR(layer.Life_Heart_Right_Part[1]->getRotation(), 0.0f, 0.01f);
     player.frames(12);
-    EXPECT_EQ(player.timesPlayed("level-fail.mp3"), 1);
+    EXPECT_EQ(timesPlayed(player.session(), "level-fail.mp3"), 1);
     player.frames(18);
     EXPECT_EQ(layer.Life_Heart_Right_Part[1]->getRotation(), 90.0f);
     EXPECT_NEAR(layer.Life_Heart_Right_Part[1]->getPositionX(), right.x + 40, 0.01f);

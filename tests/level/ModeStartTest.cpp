@@ -1,7 +1,12 @@
 // How each level number starts: when play opens, and which mode flags and openings it gets.
 #include <string>
 
-#include "tests/level/LevelPlayer.h"
+#include <gtest/gtest.h>
+
+#include "level/LevelLayout.h"
+#include "state/GameState.h"
+#include "tests/support/LevelPlayer.h"
+#include "tests/support/Trace.h"
 
 namespace {
 // Frames from set-up until play opens; -1 when it has not opened after limit frames.
@@ -68,7 +73,7 @@ TEST(LevelModeStart, RapidRushShowsTheRoundClockAndHidesLateDifferences) {
         // Nothing starts the 1:30 clock on a rush level.
         player.wait(5.0);
         EXPECT_FALSE(layer.isScheduled(&SimpleLevel::CounterStart));
-        EXPECT_EQ(player.timesPlayed("NFF-clock-tick.mp3"), 0);
+        EXPECT_EQ(timesPlayed(player.session(), "NFF-clock-tick.mp3"), 0);
     }
 }
 

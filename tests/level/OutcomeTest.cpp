@@ -2,7 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/level/LevelPlayer.h"
+#include <gtest/gtest.h>
+
+#include "state/GameState.h"
+#include "tests/support/LevelPlayer.h"
+#include "tests/support/Trace.h"
 
 namespace {
 void findAll(LevelPlayer& player) {
@@ -40,11 +44,12 @@ TEST(LevelOutcome, SeventhFindWinsWithTheOverlayOneSecondLater) {
     player.openPlay();
     findAll(player);
     EXPECT_EQ(levelscenevar, 1);
-    EXPECT_EQ(player.effectsPlayed().back(), "coloring_selected.mp3") << "feedback still plays after the decision";
+    EXPECT_EQ(effectsPlayed(player.session()).back(), "coloring_selected.mp3")
+        << "feedback still plays after the decision";
     player.frames(58);
-    EXPECT_TRUE(player.overlays().empty());
+    EXPECT_TRUE(overlaysShown(player.session()).empty());
     player.frames(1);
-    EXPECT_EQ(player.overlays(), std::vector<std::string>{"LevelComplate"});
+    EXPECT_EQ(overlaysShown(player.session()), std::vector<std::string>{"LevelComplate"});
 }
 
 // Catches the rating taken from the wrong tick: the one before the win counts.
@@ -63,7 +68,7 @@ TEST(LevelOutcome, RatingComesFromTheTimeLeft) {
         player.find(7);
         EXPECT_EQ(starmanage, c.stars) << c.ticks;
         player.wait(1.0);
-        EXPECT_EQ(player.overlays(), std::vector<std::string>{"LevelComplate"});
+        EXPECT_EQ(overlaysShown(player.session()), std::vector<std::string>{"LevelComplate"});
     }
 }
 
@@ -78,7 +83,7 @@ TEST(LevelOutcome, ComputerLevelIsWonWithFourFinds) {
         }
         player.wait(10.0 * (7 - playerFinds) + 2.0);
         EXPECT_EQ(player.play().computerfound, 7 - playerFinds);
-        EXPECT_EQ(player.overlays(), std::vector<std::string>{overlay}) << playerFinds;
+        EXPECT_EQ(overlaysShown(player.session()), std::vector<std::string>{overlay}) << playerFinds;
     }
 }
 
@@ -91,13 +96,13 @@ TEST(LevelOutcome, OpponentStopsOnceTheLevelIsDecided) {
         player.tap(spot);
     }
     const int found = findobject;
-    const int findSounds = player.timesPlayed("coloring_selected.mp3");
+    const int findSounds = timesPlayed(player.session(), "coloring_selected.mp3");
     player.wait(40.0);
     EXPECT_EQ(findobject, found);
     EXPECT_EQ(player.play().computerfound, 0);
     EXPECT_FALSE(player.play().isScheduled(&SimpleLevel::computercode));
-    EXPECT_EQ(player.overlays(), std::vector<std::string>{"LevelFailed"});
-    EXPECT_EQ(player.timesPlayed("coloring_selected.mp3"), findSounds) << "no find sounds under the overlay";
+    EXPECT_EQ(overlaysShown(player.session()), std::vector<std::string>{"LevelFailed"});
+    EXPECT_EQ(timesPlayed(player.session(), "coloring_selected.mp3"), findSounds) << "no find sounds under the overlay";
 }
 
 // Catches the rush outcome rule: at most three lost rounds win, four lose, 2.0 s after round 7.
@@ -113,7 +118,7 @@ TEST(LevelOutcome, RapidRushIsDecidedByTheRoundsLost) {
         LevelPlayer player(32, {{"starmanage", "0"}});
         playRounds(player, c.rounds);
         player.wait(2.5);
-        EXPECT_EQ(player.overlays(), std::vector<std::string>{c.overlay});
+        EXPECT_EQ(overlaysShown(player.session()), std::vector<std::string>{c.overlay});
         if (c.stars) {
             EXPECT_EQ(starmanage, c.stars);
         }
@@ -126,9 +131,9 @@ TEST(LevelOutcome, RapidRushOverlayComesTwoSecondsAfterTheLastRound) {
     playRounds(player, std::vector<bool>(7, false));  // returns on the frame round 7 ran out
     EXPECT_EQ(levelscenevar, 1);
     player.frames(119);
-    EXPECT_TRUE(player.overlays().empty());
+    EXPECT_TRUE(overlaysShown(player.session()).empty());
     player.frames(1);
-    EXPECT_EQ(player.overlays(), std::vector<std::string>{"LevelFailed"});
+    EXPECT_EQ(overlaysShown(player.session()), std::vector<std::string>{"LevelFailed"});
 }
 
 // Catches a won rush showing the rating a previous level left when its rounds set none
@@ -137,7 +142,7 @@ TEST(LevelOutcome, RapidRushWinIsRatedByThisLevelsRounds) {
     LevelPlayer player(32, {{"starmanage", "3"}});
     playRounds(player, {false, false, false, true, true, true, true});
     player.wait(2.5);
-    EXPECT_EQ(player.overlays(), std::vector<std::string>{"LevelComplate"});
+    EXPECT_EQ(overlaysShown(player.session()), std::vector<std::string>{"LevelComplate"});
     EXPECT_EQ(starmanage, 1);
 }
 
@@ -151,7 +156,7 @@ TEST(LevelOutcome, LevelIsDecidedOnce) {
     layer.levelfailed();
     layer.levelcomplate();
     player.wait(3.0);
-    EXPECT_EQ(player.overlays(), std::vector<std::string>{"LevelComplate"});
+    EXPECT_EQ(overlaysShown(player.session()), std::vector<std::string>{"LevelComplate"});
 }
 
 // Catches callLevel adding an overlay for a kind it does not know.
@@ -161,5 +166,5 @@ TEST(LevelOutcome, CallLevelShowsOnlyKnownKinds) {
     player.play().callLevel(3);
     player.play().callLevel(2);
     player.frames(1);
-    EXPECT_EQ(player.overlays(), std::vector<std::string>{"LevelFailed"});
+    EXPECT_EQ(overlaysShown(player.session()), std::vector<std::string>{"LevelFailed"});
 }

@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/Runtime.h"
 #include "screens/Exit_PopUp_Ad_View.h"
-#include "tests/level/LevelPlayer.h"
+#include "state/GameState.h"
+#include "tests/support/LevelPlayer.h"
+#include "tests/support/Trace.h"
 
 namespace {
 Exit_PopUp_Ad_View* lastPopUp(const SimpleLevel& layer) {
@@ -94,7 +98,7 @@ TEST(LevelPause, ResumeRestoresOnlyWhatThePauseStopped) {
         }
         if (c.level == 1 && !c.clockRuns) {
             EXPECT_EQ(levelscenevar, 1) << c.name;
-            EXPECT_EQ(player.overlays(), std::vector<std::string>{"LevelComplate"}) << c.name;
+            EXPECT_EQ(overlaysShown(player.session()), std::vector<std::string>{"LevelComplate"}) << c.name;
         }
     }
 }
@@ -127,7 +131,7 @@ TEST(LevelPause, NoOverThePauseKeepsTheLevelPaused) {
             player.tapNode("pauseLevel_Screen_Button");
         }
         EXPECT_EQ(open_check, 1);
-        EXPECT_EQ(player.overlays(), std::vector<std::string>{"Exit_PopUp_Ad_View"});
+        EXPECT_EQ(overlaysShown(player.session()), std::vector<std::string>{"Exit_PopUp_Ad_View"});
         pressNo(player);
         EXPECT_EQ(open_check, 0);
         const SimpleLevel& layer = player.play();
@@ -149,16 +153,16 @@ TEST(LevelPause, BackKeyPausesUntilNo) {
     player.openPlay();
     player.back();
     EXPECT_TRUE(engine::Runtime::get().isPaused());
-    EXPECT_EQ(player.overlays(), std::vector<std::string>{"Exit_PopUp_Ad_View"});
+    EXPECT_EQ(overlaysShown(player.session()), std::vector<std::string>{"Exit_PopUp_Ad_View"});
     player.back();
-    EXPECT_EQ(player.overlays().size(), 1u) << "no second pop-up while one is open";
+    EXPECT_EQ(overlaysShown(player.session()).size(), 1u) << "no second pop-up while one is open";
     const int second = player.play().second;
     pressNo(player);
     EXPECT_FALSE(engine::Runtime::get().isPaused());
     player.wait(1.0);
     EXPECT_EQ(player.play().second, second - 1);
     player.back();
-    EXPECT_EQ(player.overlays().size(), 2u) << "a fresh pop-up each time";
+    EXPECT_EQ(overlaysShown(player.session()).size(), 2u) << "a fresh pop-up each time";
 }
 
 // Catches No reopening a decided level, or a second overlay after it.
@@ -177,7 +181,7 @@ TEST(LevelPause, NoAfterTheDecisionLeavesItDecided) {
     EXPECT_EQ(levelscenevar, 1);
     EXPECT_FALSE(player.play().isScheduled(&SimpleLevel::CounterStart));
     std::vector<std::string> results;
-    for (const std::string& name : player.overlays()) {
+    for (const std::string& name : overlaysShown(player.session())) {
         if (name != "Exit_PopUp_Ad_View") {
             results.push_back(name);
         }

@@ -5,7 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/level/LevelPlayer.h"
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "state/GameState.h"
+#include "tests/support/LevelPlayer.h"
+#include "tests/support/Nodes.h"
+#include "tests/support/Trace.h"
 
 namespace {
 int drawIndex(const SimpleLevel& layer, const engine::Node* wanted) {
@@ -132,8 +138,8 @@ TEST(LevelSetUp, DrawsInTheOrderOfSetUp) {
     // Every node of the layer carries a name, so the simulator's dump and tapnode reach it.
     const_cast<SimpleLevel&>(layer).visitInDrawOrder(
         [](engine::Node& node) { EXPECT_FALSE(node.getName().empty()) << "an unnamed node"; });
-    EXPECT_EQ(player.countNodes("Mark_Icon_Up[3]"), 1);
-    EXPECT_EQ(player.countNodes("Life_Heart_Front_Part[2]"), 1);
+    EXPECT_EQ(countNodes(player.session(), "Mark_Icon_Up[3]"), 1);
+    EXPECT_EQ(countNodes(player.session(), "Life_Heart_Front_Part[2]"), 1);
 }
 
 // Catches the table applied to the wrong copy or without the rush offset.
@@ -158,7 +164,7 @@ TEST(LevelSetUp, LevelNumberOutOfRangeBuildsAnInertLayer) {
         EXPECT_EQ(pictureOf(layer.levelbg), "") << level;
         EXPECT_EQ(layer.Mark_Icon_Up[1]->getPosition(), engine::Vec2()) << level;
         EXPECT_EQ(levelscenevar, 1) << level;
-        EXPECT_EQ(player.timesPlayed("NFF-clock-tick.mp3"), 0) << level;
+        EXPECT_EQ(timesPlayed(player.session(), "NFF-clock-tick.mp3"), 0) << level;
         EXPECT_EQ(layer.computermode + layer.rapidmode, 0) << level;
     }
 }

@@ -7,7 +7,10 @@
 #include "screens/LevelComplate.h"
 #include "screens/LevelFailed.h"
 #include "state/GameState.h"
-#include "tests/level/mode_support.h"
+#include "tests/support/Clock.h"
+#include "tests/support/LevelPlayer.h"
+#include "tests/support/Nodes.h"
+#include "tests/support/Trace.h"
 
 namespace {
 // The difference whose markers turned visible since the last look, or 0.

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "state/GameState.h"
-#include "tests/level/mode_support.h"
+#include "tests/support/Clock.h"
+#include "tests/support/LevelPlayer.h"
+#include "tests/support/Nodes.h"
+#include "tests/support/Trace.h"
 
 namespace {
 struct HolePoint {

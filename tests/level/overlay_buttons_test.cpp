@@ -3,11 +3,14 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "screens/LevelComplate.h"
 #include "screens/LevelFailed.h"
 #include "state/GameState.h"
-#include "tests/level/mode_support.h"
+#include "tests/support/LevelPlayer.h"
+#include "tests/support/Nodes.h"
+#include "tests/support/Trace.h"
 
 namespace {
 struct ButtonCase {

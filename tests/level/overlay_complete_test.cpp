@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Runtime.h"
 #include "engine/Settings.h"
 #include "screens/Chaptel1LevelScene.h"
 #include "screens/LevelComplate.h"
 #include "state/GameState.h"
-#include "tests/level/mode_support.h"
+#include "tests/support/Clock.h"
+#include "tests/support/LevelPlayer.h"
+#include "tests/support/Nodes.h"
+#include "tests/support/Trace.h"
 
 namespace {
 // Lays the overlay over a plain level as a won level does.
@@ -58,7 +62,7 @@ TEST_P(CompleteUnlock, OpensTheNextLevelOnlyWhenTheNewestIsWon) {
     LevelComplate* overlay = showComplete(player);
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(locknumber, c.savedLock);
-    EXPECT_EQ(player.storedValues("LevelnumberString"), std::vector<int>{c.savedLock});
+    EXPECT_EQ(storedValues(player.session(), "LevelnumberString"), std::vector<int>{c.savedLock});
     EXPECT_EQ(engine::Settings::getInstance()->getIntegerForKey("LevelnumberString", 0), c.savedLock);
     EXPECT_EQ(overlay->nextButton->isVisible(), c.nextShown);
 }
@@ -90,7 +94,7 @@ TEST_P(CompleteHintAward, AddsTwoHintsWhileTheStockStaysAtTwentyOrBelow) {
     session.clearEvents();
     ASSERT_NE(showComplete(player), nullptr);
     EXPECT_EQ(hintCurrentValue, c.after);
-    EXPECT_EQ(player.storedValues("HintScore"), c.saved ? std::vector<int>{c.after} : std::vector<int>{});
+    EXPECT_EQ(storedValues(player.session(), "HintScore"), c.saved ? std::vector<int>{c.after} : std::vector<int>{});
     if (c.saved) {
         EXPECT_EQ(engine::Settings::getInstance()->getIntegerForKey("HintScore", 0), c.after);
     }

@@ -5,11 +5,15 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/Audio.h"
+#include "engine/Runtime.h"
 #include "screens/Exit_PopUp_Ad_View.h"
 #include "state/GameState.h"
-#include "tests/level/mode_support.h"
+#include "tests/support/LevelPlayer.h"
+#include "tests/support/Nodes.h"
+#include "tests/support/Trace.h"
 
 namespace {
 void pressOn(SimSession& session, const engine::Node* button) {
@@ -40,10 +44,10 @@ protected:
 TEST_F(ExitPopUp, HoldsTheLevelStillWhileOpen) {
     EXPECT_EQ(open_check, 1);
     EXPECT_EQ(popUp->getLocalZOrder(), 500);
-    EXPECT_EQ(javaCallsOf(session, "hideBanner").size(), 1u);
-    const auto rectangle = javaCallsOf(session, "showRectangleBanner");
+    EXPECT_EQ(javaCalls(session, "hideBanner").size(), 1u);
+    const auto rectangle = javaCalls(session, "showRectangleBanner");
     ASSERT_EQ(rectangle.size(), 1u);
-    EXPECT_EQ(rectangle[0]["args"], nlohmann::json::array({1}));
+    EXPECT_EQ(rectangle[0], std::vector<int>{1});
 
     const std::string clock = level->secondlabel->getString();
     session.wait(5.0);
@@ -105,7 +109,7 @@ TEST_F(ExitPopUp, NoLetsPlayGoOnAndTheNextBackKeyOpensAFreshOne) {
 TEST_F(ExitPopUp, MoreGamesAsksForThePageOnEveryPress) {
     tapOn(session, popUp->moreGamesButton);
     tapOn(session, popUp->moreGamesButton);
-    EXPECT_EQ(javaCallsOf(session, "moreApps").size(), 2u);
+    EXPECT_EQ(javaCalls(session, "moreApps").size(), 2u);
     EXPECT_EQ(open_check, 1);
     EXPECT_EQ(session.sceneName(), "SimpleLevel");
     EXPECT_TRUE(engine::Runtime::get().isPaused());

@@ -2,9 +2,13 @@
 // that retry builds the same level afresh.
 #include <gtest/gtest.h>
 
+#include "engine/Runtime.h"
 #include "screens/LevelFailed.h"
 #include "state/GameState.h"
-#include "tests/level/mode_support.h"
+#include "tests/support/Clock.h"
+#include "tests/support/LevelPlayer.h"
+#include "tests/support/Nodes.h"
+#include "tests/support/Trace.h"
 
 namespace {
 LevelFailed* showFailed(LevelPlayer& player) {

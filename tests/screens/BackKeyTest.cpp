@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/screens/ScreenSession.h"
+#include "tests/support/Session.h"
+#include "tests/support/Trace.h"
 
 namespace {
 struct BackCase {

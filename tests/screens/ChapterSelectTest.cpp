@@ -5,12 +5,14 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/Settings.h"
 #include "screens/Chaptel1LevelScene.h"
 #include "screens/ChapterScene.h"
 #include "state/GameState.h"
-#include "tests/screens/ScreenSession.h"
+#include "tests/support/Session.h"
+#include "tests/support/Trace.h"
 
 namespace {
 struct ChapterCase {
@@ -28,7 +30,7 @@ class ChapterLocking : public testing::TestWithParam<ChapterCase> {};
 TEST_P(ChapterLocking, OpensChaptersUpToTheHighestUnlockedLevel) {
     const ChapterCase c = GetParam();
     auto session = startSession("ChapterScene", {{"locknumber", std::to_string(c.locknumber)}});
-    auto* chapters = runningScreen<ChapterScene>(*session);
+    auto* chapters = runningLayer<ChapterScene>(*session);
     ASSERT_NE(chapters, nullptr);
     for (int k = 1; k <= 3; ++k) {
         const bool open = k <= c.openChapters;
@@ -82,14 +84,14 @@ TEST(ChapterSelect, ShowsSavedProgressOnlyAfterLevelSelectHasReadIt) {
     session->wait(0.6);
     ASSERT_TRUE(session->tapNode("playButton"));
     session->frame();
-    auto* before = runningScreen<ChapterScene>(*session);
+    auto* before = runningLayer<ChapterScene>(*session);
     ASSERT_NE(before, nullptr);
     EXPECT_TRUE(before->chapterLocks[2]->isVisible());
 
     ASSERT_TRUE(session->tapNode("chapterCards[1]"));
     EXPECT_EQ(locknumber, 31);
     ASSERT_TRUE(session->tapNode("backButton"));
-    auto* after = runningScreen<ChapterScene>(*session);
+    auto* after = runningLayer<ChapterScene>(*session);
     ASSERT_NE(after, nullptr);
     EXPECT_FALSE(after->chapterLocks[3]->isVisible());
 }

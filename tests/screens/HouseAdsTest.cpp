@@ -1,11 +1,15 @@
 // The game on the built-in Java side: with house ads its screens make room for the banner,
 // place the icon ad, swap in the rectangle banner and open the more-games page; without them
 // nothing changes.
+#include <memory>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/JavaBridge.h"
+#include "engine/Node.h"
 #include "engine/platform/HouseAds.h"
-#include "tests/screens/ScreenSession.h"
+#include "tools/sim/SimSession.h"
 
 namespace {
 

@@ -6,7 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "screens/IconAd.h"
-#include "tests/screens/ScreenSession.h"
+#include "tests/support/Session.h"
+#include "tests/support/Trace.h"
 
 namespace {
 struct PlacementCase {
@@ -63,11 +64,11 @@ std::unique_ptr<SimSession> startWithIconAd(const char* screen, const char* load
 
 // What the ad bridge hands to Java for an icon centred at (x, y), 100 x 100, on a device frame
 // of 768 x frameHeight pixels showing the 768 x 1024 design area.
-nlohmann::json iconArgs(float x, float y, float frameHeight) {
+std::vector<int> iconArgs(float x, float y, float frameHeight) {
     const double scaleY = frameHeight / 1024.0;
     const double left = 384.0 + (x - 50.0 - 384.0);
     const double top = frameHeight / 2.0 - (y + 50.0 - 512.0) * scaleY;
-    return nlohmann::json::array({int(left), int(top), 100, int(100.0 * scaleY)});
+    return {int(left), int(top), 100, int(100.0 * scaleY)};
 }
 }  // namespace
 
@@ -83,7 +84,7 @@ TEST_P(IconAdOnScreen, ShowsTheFramedIconOnlyAboveATwentyPixelBanner) {
     EXPECT_EQ(iconFrame->getLocalZOrder(), 100);
     const auto icons = javaCalls(*shown, "showIconAd");
     ASSERT_EQ(icons.size(), 1u);
-    EXPECT_EQ(icons.front()["args"], iconArgs(c.iconX, c.iconY, c.frameHeight));
+    EXPECT_EQ(icons.front(), iconArgs(c.iconX, c.iconY, c.frameHeight));
 
     for (const auto& [loaded, banner] : {std::pair{"YES", "20"}, std::pair{"NO", "50"}, std::pair{"yes", "50"}}) {
         auto hidden = startWithIconAd(c.screen, loaded, banner, frame);

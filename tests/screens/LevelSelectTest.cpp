@@ -5,11 +5,13 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/Settings.h"
 #include "screens/Chaptel1LevelScene.h"
 #include "state/GameState.h"
-#include "tests/screens/ScreenSession.h"
+#include "tests/support/Session.h"
+#include "tests/support/Trace.h"
 
 namespace {
 struct LockCase {
@@ -37,7 +39,7 @@ std::unique_ptr<SimSession> startLevelSelect(int chapter, int lock) {
 TEST_P(LevelLocking, CoversTheChaptersLevelsAboveTheHighestUnlocked) {
     const LockCase c = GetParam();
     auto session = startLevelSelect(c.chapter, c.locknumber);
-    auto* grid = runningScreen<Chaptel1LevelScene>(*session);
+    auto* grid = runningLayer<Chaptel1LevelScene>(*session);
     ASSERT_NE(grid, nullptr);
     for (int level = 1; level <= 50; ++level) {
         const bool inChapter = level >= c.first && level <= c.last;
@@ -65,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(ByChapter, LevelLocking,
 // column or spaces its rows wrongly.
 TEST(LevelSelect, BoxesShowTheirNumberedPicturesFiveToARow) {
     auto first = startLevelSelect(1, 1);
-    auto* grid = runningScreen<Chaptel1LevelScene>(*first);
+    auto* grid = runningLayer<Chaptel1LevelScene>(*first);
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->levelBoxes[10]->getFileName(), "Chapter_Box_010.png");
     EXPECT_EQ(grid->levelBoxes[5]->getPosition(), engine::Vec2(650.0f, 550.0f));
@@ -73,7 +75,7 @@ TEST(LevelSelect, BoxesShowTheirNumberedPicturesFiveToARow) {
     EXPECT_EQ(grid->chapterTitle1->getFileName(), "Chapter_01.png");
 
     auto third = startLevelSelect(3, 1);
-    grid = runningScreen<Chaptel1LevelScene>(*third);
+    grid = runningLayer<Chaptel1LevelScene>(*third);
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->levelBoxes[50]->getFileName(), "Chapter_Box_50.png");
     EXPECT_EQ(grid->levelBoxes[50]->getPosition(), engine::Vec2(650.0f, 70.0f));
@@ -101,7 +103,7 @@ TEST_P(SavedProgress, IsReadIntoTheValidRange) {
         engine::Settings::getInstance()->setIntegerForKey("LevelnumberString", *c.stored);
     }
     ASSERT_TRUE(session->tapNode("chapterCards[1]"));
-    auto* grid = runningScreen<Chaptel1LevelScene>(*session);
+    auto* grid = runningLayer<Chaptel1LevelScene>(*session);
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(locknumber, c.expected);
     EXPECT_EQ(LockUseeD, engine::Settings::getInstance());
@@ -122,7 +124,7 @@ TEST(LevelSelect, OpenBoxResetsTheLevelStateAndStartsPlay) {
                                                        {"healthmanage", "1"},
                                                        {"healthvalue", "2"},
                                                        {"findobject", "5"}});
-    auto* grid = runningScreen<Chaptel1LevelScene>(*session);
+    auto* grid = runningLayer<Chaptel1LevelScene>(*session);
     ASSERT_NE(grid, nullptr);
     session->clearEvents();
     session->down(260.0f, 550.0f);

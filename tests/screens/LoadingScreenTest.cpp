@@ -6,9 +6,11 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "screens/loading_screen.h"
-#include "tests/screens/ScreenSession.h"
+#include "tests/support/Session.h"
+#include "tests/support/Trace.h"
 
 namespace {
 constexpr int kFirstTickFrame = 36;  // 0.5 s until the fill starts, then one 0.1 s tick
@@ -27,7 +29,7 @@ std::string percentText(int percent) {
 // is shown above 100, and a label or animation left up once the bar is full.
 TEST(LoadingScreen, PercentageStepsByTwoUpTo100) {
     auto session = startSession("loading_screen");
-    auto* loading = runningScreen<loading_screen>(*session);
+    auto* loading = runningLayer<loading_screen>(*session);
     ASSERT_NE(loading, nullptr);
     EXPECT_EQ(loading->percentLabel->getString(), "0%");
 
@@ -59,7 +61,7 @@ TEST(LoadingScreen, HandsOverToPlayAfterAboutSixSecondsWhateverIsTouched) {
     ASSERT_GE(setUp.size(), 2u);
     EXPECT_EQ(setUp[0], "hideBanner");
     EXPECT_EQ(setUp[1], "showRectangleBanner");
-    EXPECT_EQ(javaCalls(*session, "showRectangleBanner").front()["args"], nlohmann::json::array({1}));
+    EXPECT_EQ(javaCalls(*session, "showRectangleBanner").front(), std::vector<int>{1});
 
     for (int round = 0; round < 5; ++round) {
         ASSERT_TRUE(session->tapNode("moreGamesButton"));

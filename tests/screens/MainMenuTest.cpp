@@ -3,9 +3,11 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "screens/MainScene.h"
-#include "tests/screens/ScreenSession.h"
+#include "tests/support/Session.h"
+#include "tests/support/Trace.h"
 
 namespace {
 void expectAt(const engine::Node* node, const engine::Vec2& point) {
@@ -18,7 +20,7 @@ void expectAt(const engine::Node* node, const engine::Vec2& point) {
 // wait its half second, missing or mistimed slide sounds, and a title that wipes at the wrong time.
 TEST(MainMenu, ButtonsSlideInWithTheirSoundsWhileTheTitleWipes) {
     auto session = startSession("MainScene");
-    auto* menu = runningScreen<MainScene>(*session);
+    auto* menu = runningLayer<MainScene>(*session);
     ASSERT_NE(menu, nullptr);
     const engine::Vec2 playRest(375.599182f, 404.732483f);
     const engine::Vec2 moreRest(661.199036f, 84.732643f);
@@ -59,7 +61,7 @@ TEST(MainMenu, PlayAnswersOnlyOnce) {
         session->down(375.6f, 404.7f);
         session->up(375.6f, 404.7f);
     }
-    auto* menu = runningScreen<MainScene>(*session);
+    auto* menu = runningLayer<MainScene>(*session);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->playButton->getOpacity(), 254);
     EXPECT_EQ(effectsPlayed(*session), std::vector<std::string>{"button_touch.mp3"});

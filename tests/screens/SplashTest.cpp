@@ -6,7 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "screens/Devive_Vavive_Daririd.h"
-#include "tests/screens/ScreenSession.h"
+#include "tests/support/Session.h"
+#include "tests/support/Trace.h"
 
 namespace {
 constexpr int kFramesPerTick = 6;  // 0.1 s at 60 frames a second
@@ -23,7 +24,7 @@ struct Change {
 // the bar and the count apart.
 TEST(Splash, CountAndBarStepByTwoOnEachTickUpTo100) {
     auto session = startSession("");
-    auto* splash = runningScreen<Devive_Vavive_Daririd>(*session);
+    auto* splash = runningLayer<Devive_Vavive_Daririd>(*session);
     ASSERT_NE(splash, nullptr);
     EXPECT_EQ(splash->percentLabel->getString(), "0");
 
@@ -61,7 +62,7 @@ TEST(Splash, ButtonsAnswerOnceTheyHaveArrived) {
 
     // Tick 51 at about 7.6 s brings the buttons in over 1.0 s.
     session->wait(6.0);
-    auto* splash = runningScreen<Devive_Vavive_Daririd>(*session);
+    auto* splash = runningLayer<Devive_Vavive_Daririd>(*session);
     ASSERT_NE(splash, nullptr);
     EXPECT_EQ(splash->playButton->getPosition(), engine::Vec2(367.0f, 118.200226f));
     EXPECT_EQ(splash->moreGamesButton->getPosition(), engine::Vec2(641.619812f, 118.600197f));

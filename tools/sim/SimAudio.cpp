@@ -1,5 +1,7 @@
 #include "tools/sim/SimAudio.h"
 
+#include <nlohmann/json.hpp>
+
 TracingAudio::TracingAudio(TraceFn trace) : trace_(std::move(trace)), silent_(engine::createSilentAudioBackend()) {}
 
 void TracingAudio::playMusic(const std::string& file, bool loop) {

@@ -5,6 +5,8 @@
 #include <iostream>
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
 #include "tools/sim/SimLayouts.h"
 #include "tools/sim/SimSession.h"
 

@@ -1,5 +1,7 @@
 #include "tools/sim/SimJava.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 constexpr const char* kJavaClass = "com/kelvaro/sdk/KelvaroStagekit";

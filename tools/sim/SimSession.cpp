@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "app/QuilmoreApp.h"
 #include "engine/Runtime.h"
 #include "engine/Settings.h"

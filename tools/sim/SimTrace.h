@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 using TraceFn = std::function<void(const std::string& ev, nlohmann::ordered_json fields)>;
 
