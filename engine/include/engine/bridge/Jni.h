@@ -1,7 +1,7 @@
-// The Java bridge on a real Java VM through JNI: on a device the activity's VM, in the tests a VM
-// started in the process. Install it with JavaBridge::setBackend. Calls come from one thread at a
-// time (the engine's main thread); a thread the VM does not know yet is attached on its first call
-// and leaves the VM when it ends.
+// The Java bridge on a real Java VM through JNI: on a device the activity's VM, in the tests a
+// VM started in the process. Install it as the platform services' Java side (or with
+// JavaBridge::setBackend). Calls come from one thread at a time (the engine's main thread); a
+// thread the VM does not know yet is attached on its first call and leaves the VM when it ends.
 #pragma once
 
 #include <jni.h>
@@ -34,6 +34,9 @@ private:
         jmethodID method = nullptr;
     };
 
+    // The calling thread's environment, attaching the thread if need be; nullptr (logged) when the
+    // VM refuses it.
+    JNIEnv* envFor(const std::string& key);
     // The class and method, looked up once and kept; a failed lookup is kept as a failure.
     Found find(JNIEnv* env, const std::string& classPath, const std::string& method, const std::string& signature);
     jclass findClass(JNIEnv* env, const std::string& classPath, const std::string& key);

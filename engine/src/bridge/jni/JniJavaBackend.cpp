@@ -147,12 +147,8 @@ bool JniJavaBackend::hasStaticMethod(const std::string& classPath, const std::st
         logOnce(key, "the bridge cannot call " + key + ": a type it does not pass");
         return false;
     }
-    JNIEnv* env = currentEnv(vm_);
-    if (!env) {
-        logOnce(key, "no Java environment for " + key);
-        return false;
-    }
-    return find(env, classPath, method, signature).method != nullptr;
+    JNIEnv* env = envFor(key);
+    return env && find(env, classPath, method, signature).method;
 }
 
 void JniJavaBackend::callVoid(const std::string& classPath, const std::string& method, const std::string& signature,
@@ -177,11 +173,8 @@ void JniJavaBackend::call(const std::string& classPath, const std::string& metho
         logOnce(key, "the bridge cannot call " + key + (result ? " for a String" : " as a void method"));
         return;
     }
-    JNIEnv* env = currentEnv(vm_);
-    if (!env) {
-        logOnce(key, "no Java environment for " + key);
-        return;
-    }
+    JNIEnv* env = envFor(key);
+    if (!env) return;
     const Found found = find(env, classPath, method, signature);
     if (!found.method) return;
 
@@ -206,6 +199,12 @@ void JniJavaBackend::call(const std::string& classPath, const std::string& metho
     if (clearException(env, key) || !answer) return;
     *result = readString(env, answer);
     clearException(env, key);
+}
+
+JNIEnv* JniJavaBackend::envFor(const std::string& key) {
+    JNIEnv* env = currentEnv(vm_);
+    if (!env) logOnce(key, "no Java environment on this thread for " + key);
+    return env;
 }
 
 JniJavaBackend::Found JniJavaBackend::find(JNIEnv* env, const std::string& classPath, const std::string& method,
