@@ -4,22 +4,29 @@
 #include "engine/Math.h"
 #include "engine/Settings.h"
 
-extern int levelbgnumber;     // level being played, 1-50
-extern int locknumber;        // highest unlocked level, 1-51
-extern int chapterManage;     // chapter chosen, 1-3
-extern int hintCurrentValue;  // hints in stock
-extern int hintactive;        // 1 while hints are blocked
-extern int levelscenevar;     // 1 while the level is closed to finds, hints and wrong touches
-extern int findobject;        // differences found in this level (rapid rush: rounds played)
-extern int totolobect;        // differences per level
-extern int healthmanage;      // lives left
-extern int healthvalue;       // lives lost in this level
-extern int starmanage;        // stars earned, 1-3
-extern int open_check;        // 1 while an exit pop-up is open
-extern engine::Settings* HintUseeD;  // store used for "HintScore"; null until play sets it
-extern engine::Settings* LockUseeD;  // store used for "LevelnumberString"; null until level select sets it
-extern engine::Size ResolutionSize;           // device drawing surface at launch
-extern float Device_Resosultion_Height;       // its height
+// Every variable once: its type, name and start value. The declarations below, the
+// definitions, resetGameState() and the registry by name all come from this table.
+#define QUILMORE_GAME_STATE(X)                                                                                       \
+    X(int, levelbgnumber, 1)                        /* level being played, 1-50 */                                   \
+    X(int, locknumber, 1)                           /* highest unlocked level, 1-51 */                               \
+    X(int, chapterManage, 0)                        /* chapter chosen, 1-3 */                                        \
+    X(int, hintCurrentValue, 6)                     /* hints in stock */                                             \
+    X(int, hintactive, 0)                           /* 1 while hints are blocked */                                  \
+    X(int, levelscenevar, 0)                        /* 1 while finds, hints and wrong touches are shut out */        \
+    X(int, findobject, 0)                           /* differences found (rapid rush: rounds played) */              \
+    X(int, totolobect, 0)                           /* differences per level */                                      \
+    X(int, healthmanage, 3)                         /* lives left */                                                 \
+    X(int, healthvalue, 0)                          /* lives lost in this level */                                   \
+    X(int, starmanage, 0)                           /* stars earned, 1-3 */                                          \
+    X(int, open_check, 0)                           /* 1 while an exit pop-up is open */                             \
+    X(engine::Settings*, HintUseeD, nullptr)        /* "HintScore" store; null until play sets it */                 \
+    X(engine::Settings*, LockUseeD, nullptr)        /* "LevelnumberString" store; null until level select sets it */ \
+    X(engine::Size, ResolutionSize, engine::Size{}) /* device drawing surface at launch */                           \
+    X(float, Device_Resosultion_Height, 0.0f)       /* its height */
+
+#define QUILMORE_DECLARE_GAME_STATE(type, name, start) extern type name;
+QUILMORE_GAME_STATE(QUILMORE_DECLARE_GAME_STATE)
+#undef QUILMORE_DECLARE_GAME_STATE
 
 // Puts every variable back to its start value (a new run of the game, or a test).
 void resetGameState();

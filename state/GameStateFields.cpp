@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <type_traits>
 
 #include "engine/Settings.h"
 #include "state/GameState.h"
@@ -19,23 +20,25 @@ struct Field {
     void* variable;
 };
 
+// Each variable's kind follows from its type in the game-state table.
+template <class T>
+constexpr Kind kindOf() {
+    if constexpr (std::is_same_v<T, int>) {
+        return Kind::Int;
+    } else if constexpr (std::is_same_v<T, float>) {
+        return Kind::Float;
+    } else if constexpr (std::is_same_v<T, engine::Settings*>) {
+        return Kind::Store;
+    } else {
+        static_assert(std::is_same_v<T, engine::Size>, "a game-state type the registry cannot read or write");
+        return Kind::Size;
+    }
+}
+
 const Field kFields[] = {
-    {"levelbgnumber", Kind::Int, &levelbgnumber},
-    {"locknumber", Kind::Int, &locknumber},
-    {"chapterManage", Kind::Int, &chapterManage},
-    {"hintCurrentValue", Kind::Int, &hintCurrentValue},
-    {"hintactive", Kind::Int, &hintactive},
-    {"levelscenevar", Kind::Int, &levelscenevar},
-    {"findobject", Kind::Int, &findobject},
-    {"totolobect", Kind::Int, &totolobect},
-    {"healthmanage", Kind::Int, &healthmanage},
-    {"healthvalue", Kind::Int, &healthvalue},
-    {"starmanage", Kind::Int, &starmanage},
-    {"open_check", Kind::Int, &open_check},
-    {"HintUseeD", Kind::Store, &HintUseeD},
-    {"LockUseeD", Kind::Store, &LockUseeD},
-    {"ResolutionSize", Kind::Size, &ResolutionSize},
-    {"Device_Resosultion_Height", Kind::Float, &Device_Resosultion_Height},
+#define QUILMORE_GAME_STATE_FIELD(type, name, start) {#name, kindOf<type>(), &name},
+    QUILMORE_GAME_STATE(QUILMORE_GAME_STATE_FIELD)
+#undef QUILMORE_GAME_STATE_FIELD
 };
 
 const Field* findField(const std::string& name) {

@@ -16,8 +16,11 @@ protected:
 
 }  // namespace
 
-// Catches a wrong start value, a variable missing from the registry, or a reset that misses one.
-TEST_F(GameStateFieldsTest, EveryVariableStartsAtItsStartValue) {
+// Catches a wrong start value (as the program starts, and after a reset), a variable missing
+// from the registry, or a reset that misses one. It reads the values before anything resets
+// them: each test runs in a process of its own, and every test of this program resets what it
+// changed.
+TEST(GameStateStart, EveryVariableStartsAtItsStartValue) {
     const std::vector<std::pair<std::string, GameStateValue>> start = {
         {"levelbgnumber", 1},      {"locknumber", 1},   {"chapterManage", 0},
         {"hintCurrentValue", 6},   {"hintactive", 0},   {"levelscenevar", 0},
@@ -31,13 +34,16 @@ TEST_F(GameStateFieldsTest, EveryVariableStartsAtItsStartValue) {
         names.push_back(name);
     }
     EXPECT_EQ(gameStateNames(), names);
+    for (const auto& [name, value] : start) {
+        EXPECT_EQ(readGameState(name), value) << name << " as the program starts";
+    }
 
     for (const auto& [name, value] : start) {
         ASSERT_TRUE(writeGameState(name, name == "ResolutionSize" ? "3x4" : name.ends_with("UseeD") ? "true" : "9"));
     }
     resetGameState();
     for (const auto& [name, value] : start) {
-        EXPECT_EQ(readGameState(name), value) << name;
+        EXPECT_EQ(readGameState(name), value) << name << " after a reset";
     }
 }
 
