@@ -21,9 +21,16 @@ struct Placement {
     }
     static Placement current() { return forWindow(engine::Runtime::get().getWinSize()); }
 
-    // (x * sx + dx, y * sy + dy), computed in double and narrowed, as the design constants are.
+    // (x * sx + dx, y * sy + dy) by two rules that differ only in rounding, because the design
+    // constants come in two kinds. One with more than two decimals is a double: the factor is
+    // widened, multiplied, the offset added and the result narrowed once. One with two decimals
+    // or fewer is a float, and each step rounds. With an offset the two can differ in the last
+    // bit, and the dump shows it, so each constant keeps its own rule.
     engine::Vec2 at(double x, double y, double dx = 0.0, double dy = 0.0) const {
         return {float(double(sx) * x + dx), float(double(sy) * y + dy)};
+    }
+    engine::Vec2 atSingle(float x, float y, float dx = 0.0f, float dy = 0.0f) const {
+        return {x * sx + dx, y * sy + dy};
     }
     // A design scale k.
     float scale(double k) const { return float(double(s) * k); }

@@ -11,6 +11,7 @@
 #include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
 #include "level/Retained.h"
+#include "screens/OnceOnlyButton.h"
 
 class SimpleLevel : public engine::Layer {
 public:
@@ -21,8 +22,6 @@ public:
 
     // Input (registered at set-up).
     bool onTouchBegan(engine::Touch* touch);
-    void onTouchMoved(engine::Touch* touch);
-    void onTouchEnded(engine::Touch* touch);
     void onKeyReleased(engine::KeyCode key);
 
     // Finding.
@@ -147,7 +146,7 @@ public:
     engine::Sprite* Pause_Transparent_Bg = nullptr;
     engine::Sprite* pausePanel = nullptr;
     engine::Sprite* Game_Paused = nullptr;
-    engine::Sprite* Retry_Button = nullptr;
+    OnceOnlyButton* Retry_Button = nullptr;
     engine::Sprite* pauseLevel_Screen_Button = nullptr;
     // Made during play. Each keeps its system alive while it holds it, so a burst that removed
     // itself when finished, or a trail that removed itself on arrival, never dangles here.

@@ -17,11 +17,6 @@
 namespace {
 const engine::Color3B kBlack{0, 0, 0};
 
-// A design point given with two decimals or fewer: placed in single precision.
-engine::Vec2 pointAt(const Placement& p, float x, float y, float dx = 0.0f, float dy = 0.0f) {
-    return {x * p.sx + dx, y * p.sy + dy};
-}
-
 engine::Sprite* addHidden(engine::Node* parent, const std::string& file, const std::string& name,
                           const engine::Vec2& position, float scale) {
     engine::Sprite* sprite = addSprite(parent, file, name, position, scale, scale);
@@ -156,13 +151,13 @@ void SimpleLevel::addModeObjects() {
     Night_Mode_Find_Background = addHidden(this, "Night_Mode_Find_Background.png", "Night_Mode_Find_Background",
                                            p.at(kTorchStart.x, kTorchStart.y), p.s);
     Night_Mode_Find_Backgroundfull = addHidden(this, "Night_Mode_Find_Backgroundfull.png",
-                                               "Night_Mode_Find_Backgroundfull", pointAt(p, 384, 512), p.s);
+                                               "Night_Mode_Find_Backgroundfull", p.atSingle(384, 512), p.s);
 }
 
 void SimpleLevel::addFramesAndPanels() {
     const Placement p = Placement::current();
-    Frame_Up_Part = addSprite(this, "Frame_Up_Part.png", "Frame_Up_Part", pointAt(p, 384, 720), p.s, p.s);
-    Frame_Down_Part = addSprite(this, "Frame_Down_Part.png", "Frame_Down_Part", pointAt(p, 384, 302), p.s, p.s);
+    Frame_Up_Part = addSprite(this, "Frame_Up_Part.png", "Frame_Up_Part", p.atSingle(384, 720), p.s, p.s);
+    Frame_Down_Part = addSprite(this, "Frame_Down_Part.png", "Frame_Down_Part", p.atSingle(384, 302), p.s, p.s);
 
     const engine::Vec2 centre(384 * p.sx, 512 * p.sy);
     const engine::Vec2 badge(384 * p.sx, 655 * p.sy);
@@ -185,15 +180,15 @@ void SimpleLevel::addFramesAndPanels() {
     Hard_Level = addSprite(hardlayer, "Hard-Level.png", "Hard_Level", centre, p.s, p.s);
     hardlayer->setScale(0.0f);
 
-    Cancel_Button = addHidden(this, "Cancel_Button.png", "Cancel_Button", pointAt(p, 2000, 2000), p.s);
-    Panel_Up_Side = addSprite(this, "Panel_Up_Side.png", "Panel_Up_Side", pointAt(p, 384, 982), p.s, p.s);
-    Panel_Down_Side = addSprite(this, "Panel_Down_Side.png", "Panel_Down_Side", pointAt(p, 384, 50), p.s, p.s);
-    Robot_In_Panel = addHidden(this, "Robot_In_Panel.png", "Robot_In_Panel", pointAt(p, 650, 44), p.s);
+    Cancel_Button = addHidden(this, "Cancel_Button.png", "Cancel_Button", p.atSingle(2000, 2000), p.s);
+    Panel_Up_Side = addSprite(this, "Panel_Up_Side.png", "Panel_Up_Side", p.atSingle(384, 982), p.s, p.s);
+    Panel_Down_Side = addSprite(this, "Panel_Down_Side.png", "Panel_Down_Side", p.atSingle(384, 50), p.s, p.s);
+    Robot_In_Panel = addHidden(this, "Robot_In_Panel.png", "Robot_In_Panel", p.atSingle(650, 44), p.s);
 }
 
 void SimpleLevel::addTopBar() {
     const Placement p = Placement::current();
-    Numeric_Panel = addSprite(this, "Numeric_Panel.png", "Numeric_Panel", pointAt(p, 95, 980), p.s, p.s);
+    Numeric_Panel = addSprite(this, "Numeric_Panel.png", "Numeric_Panel", p.atSingle(95, 980), p.s, p.s);
     Numeric_Sequence_0 =
         addSprite(this, "Numeric_Sequence_0.png", "Numeric_Sequence_0", p.at(94.799332, 982.535095), p.s, p.s);
     Numeric_Sequence_77 =
@@ -309,9 +304,9 @@ void SimpleLevel::addNightTorchAndBanners() {
     Light = addHidden(Torch_Use, "Light.png", "Light", p.at(14.399382, 237.070587), p.s);
 
     Text_Transparent_Bg = addHidden(this, "Transparent_Bg.png", "Text_Transparent_Bg", centre, p.s);
-    Difference = addSprite(this, "Difference.png", "Difference", pointAt(p, 394, 590, 0, 3000), p.s, p.s);
+    Difference = addSprite(this, "Difference.png", "Difference", p.atSingle(394, 590, 0, 3000), p.s, p.s);
     Difference_Round_02 =
-        addSprite(this, "Difference_Round_02.png", "Difference_Round_02", pointAt(p, 385, 450, 0, -3000), p.s, p.s);
+        addSprite(this, "Difference_Round_02.png", "Difference_Round_02", p.atSingle(385, 450, 0, -3000), p.s, p.s);
 }
 
 void SimpleLevel::addPausePanel() {
@@ -322,16 +317,14 @@ void SimpleLevel::addPausePanel() {
     const engine::Vec2 centre(384 * p.sx, 512 * p.sy);
     Pause_Transparent_Bg = addSprite(pauselayer, "Transparent_Bg.png", "Pause_Transparent_Bg", centre, p.s, p.s);
     pausePanel = addSprite(pauselayer, "pausePanel.png", "pausePanel", centre, p.s, p.s);
-    Game_Paused = addSprite(pauselayer, "Game_Paused.png", "Game_Paused", pointAt(p, 384, 590), p.s, p.s);
+    Game_Paused = addSprite(pauselayer, "Game_Paused.png", "Game_Paused", p.atSingle(384, 590), p.s, p.s);
     pauseLevel_Screen_Button = addSprite(pauselayer, "pauseLevel_Screen_Button.png", "pauseLevel_Screen_Button",
-                                         pointAt(p, 260, 430), p.s, p.s);
-    Retry_Button = addSprite(pauselayer, "Retry_Button.png", "Retry_Button", pointAt(p, 515, 430), p.s, p.s);
+                                         p.atSingle(260, 430), p.s, p.s);
+    Retry_Button = addSprite<OnceOnlyButton>(pauselayer, "Retry_Button.png", "Retry_Button", p.atSingle(515, 430), p.s, p.s);
     pauselayer->setVisible(false);
 }
 
 void SimpleLevel::listenForInput() {
-    listenForTouches(
-        this, true, [this](engine::Touch* touch) { return onTouchBegan(touch); },
-        [this](engine::Touch* touch) { onTouchMoved(touch); }, [this](engine::Touch* touch) { onTouchEnded(touch); });
+    listenForTouches(this, true, &touchlocation, [this](engine::Touch* touch) { return onTouchBegan(touch); });
     listenForKeyReleases(this, [this](engine::KeyCode key) { onKeyReleased(key); });
 }

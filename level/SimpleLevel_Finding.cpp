@@ -36,10 +36,6 @@ bool SimpleLevel::onTouchBegan(engine::Touch* touch) {
     return true;
 }
 
-void SimpleLevel::onTouchMoved(engine::Touch* touch) { touchlocation = touchInNode(*this, *touch); }
-
-void SimpleLevel::onTouchEnded(engine::Touch* touch) { touchlocation = touchInNode(*this, *touch); }
-
 // A hidden marker under the point finds its difference; the lower index wins where boxes overlap.
 bool SimpleLevel::findDifferenceAt(const engine::Vec2& point) {
     for (int i = 1; i <= kDifferences; ++i) {

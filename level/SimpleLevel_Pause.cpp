@@ -20,16 +20,16 @@ void SimpleLevel::handlePause() {
         pauselayer->setVisible(true);
         engine::Runtime::get().pause();
         levelscenevar = 1;
-        Retry_Button->setOpacity(255);
+        Retry_Button->rearm();
         unschedule(&SimpleLevel::CounterStart);
         engine::Audio::pauseEffect(clocksoundid);
     }
     if (!pauselayer->isVisible()) {
         return;
     }
-    if (isOnceOnlyHit(Retry_Button, touchlocation)) {
+    if (Retry_Button->answers(touchlocation)) {
         engine::Audio::playEffect("general_click.mp3");
-        Retry_Button->setOpacity(kUsedButtonOpacity);
+        Retry_Button->use();
         engine::Runtime::get().resume();
         pauselayer->setVisible(false);
         // A decided level stays decided; an intro or a change of round opens play on its own.

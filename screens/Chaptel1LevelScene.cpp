@@ -45,7 +45,7 @@ bool Chaptel1LevelScene::init() {
     locknumber = readSavedUnlockedLevel(*LockUseeD, locknumber);
 
     background = addSprite(this, "Level_Screen_Bg.png", "background", p.at(384, 512), p.s, p.s);
-    backButton = addSprite(this, "Previous_Button.png", "backButton", p.at(75, 970), p.s, p.s);
+    backButton = addSprite<OnceOnlyButton>(this, "Previous_Button.png", "backButton", p.at(75, 970), p.s, p.s);
 
     const engine::Vec2 titlePoint = p.at(385.199188, 760.788635);
     if (chapterManage == 1) {
@@ -65,7 +65,7 @@ bool Chaptel1LevelScene::init() {
         for (int level = chosen->first; level <= chosen->last; ++level) {
             char file[32];
             std::snprintf(file, sizeof file, chosen->boxPattern, level);
-            levelBoxes[level] = addSprite(boxLayer, file, indexedName("levelBoxes", level),
+            levelBoxes[level] = addSprite<OnceOnlyButton>(boxLayer, file, indexedName("levelBoxes", level),
                                           gridPoint(p, level - chosen->first), p.sx, p.sy);
         }
     }
@@ -93,9 +93,7 @@ bool Chaptel1LevelScene::init() {
 
     iconFrame = showFramedIconAd(this, engine::Vec2(657, 84), 657, 94);
 
-    listenForTouches(
-        this, true, [this](engine::Touch* touch) { return onTouchBegan(touch); },
-        [this](engine::Touch* touch) { onTouchMoved(touch); }, [this](engine::Touch* touch) { onTouchEnded(touch); });
+    listenForTouches(this, true, &touchPoint, [this](engine::Touch* touch) { return onTouchBegan(touch); });
     listenForKeyReleases(this, [this](engine::KeyCode key) { onKeyReleased(key); });
     return true;
 }
@@ -105,21 +103,21 @@ bool Chaptel1LevelScene::onTouchBegan(engine::Touch* touch) {
     if (const Chapter* chosen = chapterByNumber(chapterManage)) {
         for (int level = chosen->first; level <= chosen->last; ++level) {
             // A covered level stays silent.
-            if (!isOnceOnlyHit(levelBoxes[level], touchPoint) || lockOverlays[level]->isVisible()) {
+            if (!levelBoxes[level]->answers(touchPoint) || lockOverlays[level]->isVisible()) {
                 continue;
             }
             healthmanage = 3;
             healthvalue = 0;
             findobject = 0;
             levelbgnumber = level;
-            levelBoxes[level]->setOpacity(kUsedButtonOpacity);
+            levelBoxes[level]->use();
             engine::Audio::playEffect("button_touch.mp3");
             Kelvaro::showInterstitialAds();
             engine::Runtime::get().replaceScene(SimpleLevel::createScene());
         }
     }
-    if (isOnceOnlyHit(backButton, touchPoint)) {
-        backButton->setOpacity(kUsedButtonOpacity);
+    if (backButton->answers(touchPoint)) {
+        backButton->use();
         engine::Audio::playEffect("button_touch.mp3");
         engine::Runtime::get().replaceScene(ChapterScene::createScene());
     }
@@ -130,10 +128,6 @@ bool Chaptel1LevelScene::onTouchBegan(engine::Touch* touch) {
     }
     return true;
 }
-
-void Chaptel1LevelScene::onTouchMoved(engine::Touch* touch) { touchPoint = touchInNode(*this, *touch); }
-
-void Chaptel1LevelScene::onTouchEnded(engine::Touch* touch) { touchPoint = touchInNode(*this, *touch); }
 
 // The back key is ignored here.
 void Chaptel1LevelScene::onKeyReleased(engine::KeyCode) {}

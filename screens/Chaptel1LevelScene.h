@@ -8,6 +8,7 @@
 #include "engine/Math.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
+#include "screens/OnceOnlyButton.h"
 
 class Chaptel1LevelScene : public engine::Layer {
 public:
@@ -16,8 +17,6 @@ public:
     bool init() override;
 
     bool onTouchBegan(engine::Touch* touch);
-    void onTouchMoved(engine::Touch* touch);
-    void onTouchEnded(engine::Touch* touch);
     void onKeyReleased(engine::KeyCode key);
 
     static constexpr int kLevelCount = 50;
@@ -25,13 +24,13 @@ public:
     engine::Vec2 touchPoint;
     engine::Sprite* iconFrame = nullptr;
     engine::Sprite* background = nullptr;
-    engine::Sprite* backButton = nullptr;
+    OnceOnlyButton* backButton = nullptr;
     engine::Sprite* chapterTitle1 = nullptr;
     engine::Sprite* chapterTitle2 = nullptr;
     engine::Sprite* chapterTitle3 = nullptr;
     // Indexed by level number 1-50; entry 0 stays empty, and only the chosen chapter's
     // boxes are created.
-    std::array<engine::Sprite*, kLevelCount + 1> levelBoxes{};
+    std::array<OnceOnlyButton*, kLevelCount + 1> levelBoxes{};
     std::array<engine::Sprite*, kLevelCount + 1> lockOverlays{};
     engine::Sprite* moreGamesButton = nullptr;
     engine::Layer* boxLayer = nullptr;

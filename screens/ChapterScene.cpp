@@ -34,12 +34,12 @@ bool ChapterScene::init() {
     Kelvaro::showBannerAdsTop();
 
     background = addSprite(this, "Level_Screen_Bg.png", "background", p.at(384, 512), p.s, p.s);
-    backButton = addSprite(this, "Previous_Button.png", "backButton", p.at(75, 970), p.s, p.s);
+    backButton = addSprite<OnceOnlyButton>(this, "Previous_Button.png", "backButton", p.at(75, 970), p.s, p.s);
 
     for (int k = 1; k <= kChapterCount; ++k) {
         char file[32];
         std::snprintf(file, sizeof file, "Chapter_0%d.png", k);
-        chapterCards[k] = addSprite(this, file, indexedName("chapterCards", k),
+        chapterCards[k] = addSprite<OnceOnlyButton>(this, file, indexedName("chapterCards", k),
                                     p.at(385, 670, 0.0, -kCardSpacing * float(k - 1)), p.sx, p.sy);
     }
     for (int k = 1; k <= kChapterCount; ++k) {
@@ -64,9 +64,7 @@ bool ChapterScene::init() {
 
     iconFrame = showFramedIconAd(this, engine::Vec2(145, 90), 145, 100);
 
-    listenForTouches(
-        this, true, [this](engine::Touch* touch) { return onTouchBegan(touch); },
-        [this](engine::Touch* touch) { onTouchMoved(touch); }, [this](engine::Touch* touch) { onTouchEnded(touch); });
+    listenForTouches(this, true, &touchPoint, [this](engine::Touch* touch) { return onTouchBegan(touch); });
     listenForKeyReleases(this, [this](engine::KeyCode key) { onKeyReleased(key); });
     return true;
 }
@@ -75,15 +73,15 @@ bool ChapterScene::onTouchBegan(engine::Touch* touch) {
     touchPoint = touchInNode(*this, *touch);
     for (int k = 1; k <= kChapterCount; ++k) {
         // A locked chapter's card stays silent.
-        if (isOnceOnlyHit(chapterCards[k], touchPoint) && !chapterLocks[k]->isVisible()) {
+        if (chapterCards[k]->answers(touchPoint) && !chapterLocks[k]->isVisible()) {
             chapterManage = k;
-            chapterCards[k]->setOpacity(kUsedButtonOpacity);
+            chapterCards[k]->use();
             engine::Audio::playEffect("button_touch.mp3");
             engine::Runtime::get().replaceScene(Chaptel1LevelScene::createScene());
         }
     }
-    if (isOnceOnlyHit(backButton, touchPoint)) {
-        backButton->setOpacity(kUsedButtonOpacity);
+    if (backButton->answers(touchPoint)) {
+        backButton->use();
         engine::Audio::playEffect("button_touch.mp3");
         engine::Runtime::get().replaceScene(MainScene::createScene());
     }
@@ -94,9 +92,5 @@ bool ChapterScene::onTouchBegan(engine::Touch* touch) {
     }
     return true;
 }
-
-void ChapterScene::onTouchMoved(engine::Touch* touch) { touchPoint = touchInNode(*this, *touch); }
-
-void ChapterScene::onTouchEnded(engine::Touch* touch) { touchPoint = touchInNode(*this, *touch); }
 
 void ChapterScene::onKeyReleased(engine::KeyCode) { engine::Runtime::get().replaceScene(MainScene::createScene()); }

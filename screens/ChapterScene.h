@@ -8,6 +8,7 @@
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "level/Chapters.h"
+#include "screens/OnceOnlyButton.h"
 
 class ChapterScene : public engine::Layer {
 public:
@@ -16,17 +17,15 @@ public:
     bool init() override;
 
     bool onTouchBegan(engine::Touch* touch);
-    void onTouchMoved(engine::Touch* touch);
-    void onTouchEnded(engine::Touch* touch);
     void onKeyReleased(engine::KeyCode key);
 
     engine::Vec2 touchPoint;
     engine::Sprite* iconFrame = nullptr;
     // Indexed by chapter number 1-3; entry 0 stays empty.
-    std::array<engine::Sprite*, kChapterCount + 1> chapterCards{};
+    std::array<OnceOnlyButton*, kChapterCount + 1> chapterCards{};
     std::array<engine::Sprite*, kChapterCount + 1> downButtons{};
     std::array<engine::Sprite*, kChapterCount + 1> chapterLocks{};
     engine::Sprite* background = nullptr;
-    engine::Sprite* backButton = nullptr;
+    OnceOnlyButton* backButton = nullptr;
     engine::Sprite* moreGamesButton = nullptr;
 };

@@ -71,9 +71,7 @@ bool Devive_Vavive_Daririd::init() {
         addSprite(this, "loading_more_games_button.png", "moreGamesButton", p.at(1000, 118), 1.2f * p.s, 1.2f * p.s);
 
     listenForKeyReleases(this, [this](engine::KeyCode key) { onKeyReleased(key); });
-    listenForTouches(
-        this, false, [this](engine::Touch* touch) { return onTouchBegan(touch); },
-        [this](engine::Touch* touch) { onTouchMoved(touch); }, [this](engine::Touch* touch) { onTouchEnded(touch); });
+    listenForTouches(this, false, &touchPoint, [this](engine::Touch* touch) { return onTouchBegan(touch); });
     return true;
 }
 
@@ -112,9 +110,5 @@ bool Devive_Vavive_Daririd::onTouchBegan(engine::Touch* touch) {
     }
     return true;
 }
-
-void Devive_Vavive_Daririd::onTouchMoved(engine::Touch* touch) { touchPoint = touchInNode(*this, *touch); }
-
-void Devive_Vavive_Daririd::onTouchEnded(engine::Touch* touch) { touchPoint = touchInNode(*this, *touch); }
 
 void Devive_Vavive_Daririd::onKeyReleased(engine::KeyCode) { engine::Runtime::get().end(); }

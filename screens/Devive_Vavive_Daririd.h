@@ -16,8 +16,6 @@ public:
     bool init() override;
 
     bool onTouchBegan(engine::Touch* touch);
-    void onTouchMoved(engine::Touch* touch);
-    void onTouchEnded(engine::Touch* touch);
     void onKeyReleased(engine::KeyCode key);
 
     // Every 0.1 s once the title has turned: bar and count +2, then the buttons come in.

@@ -59,9 +59,7 @@ bool Exit_PopUp_Ad_View::init() {
     noButton->addTouchEventListener([this](engine::Button* b, Type t) { No_touchEvent(b, t); });
     moreGamesButton->addTouchEventListener([this](engine::Button* b, Type t) { More_touchEvent(b, t); });
 
-    listenForTouches(
-        this, false, [this](engine::Touch* touch) { return onTouchBegan(touch); },
-        [this](engine::Touch* touch) { onTouchMoved(touch); }, [this](engine::Touch* touch) { onTouchEnded(touch); });
+    listenForTouches(this, false, &touchPoint, [this](engine::Touch* touch) { return onTouchBegan(touch); });
     return true;
 }
 
@@ -69,10 +67,6 @@ bool Exit_PopUp_Ad_View::onTouchBegan(engine::Touch* touch) {
     touchPoint = touchInNode(*this, *touch);
     return true;
 }
-
-void Exit_PopUp_Ad_View::onTouchMoved(engine::Touch* touch) { touchPoint = touchInNode(*this, *touch); }
-
-void Exit_PopUp_Ad_View::onTouchEnded(engine::Touch* touch) { touchPoint = touchInNode(*this, *touch); }
 
 // The backdrop only keeps touches away from the level beneath.
 void Exit_PopUp_Ad_View::touchEvent(engine::Button*, engine::Button::TouchEventType) {}

@@ -16,8 +16,6 @@ public:
     bool init() override;
 
     bool onTouchBegan(engine::Touch* touch);
-    void onTouchMoved(engine::Touch* touch);
-    void onTouchEnded(engine::Touch* touch);
 
     // The backdrop's handler: swallows the touch and does nothing.
     void touchEvent(engine::Button* sender, engine::Button::TouchEventType type);

@@ -108,10 +108,10 @@ bool LevelComplate::init() {
 
     panelTop = addSprite(panelLayer, "Panel_Up.png", "panelTop", p.at(384, 870), p.s, p.s);
     completeTitle = addSprite(panelLayer, "Complete.png", "completeTitle", p.at(384, 870), p.s, p.s);
-    nextButton = addSprite(panelLayer, "Next_Button.png", "nextButton", p.at(505.199097, 327), p.s, p.s);
+    nextButton = addSprite<OnceOnlyButton>(panelLayer, "Next_Button.png", "nextButton", p.at(505.199097, 327), p.s, p.s);
     nextButton->setVisible(false);
     levelScreenButton =
-        addSprite(panelLayer, "Level_Screen_Button.png", "levelScreenButton", p.at(277.199219, 327), p.s, p.s);
+        addSprite<OnceOnlyButton>(panelLayer, "Level_Screen_Button.png", "levelScreenButton", p.at(277.199219, 327), p.s, p.s);
 
     runPanelPop(panelLayer, p.s);
     if (levelbgnumber < kLastLevel) {
@@ -119,31 +119,25 @@ bool LevelComplate::init() {
     }
     nextButton->runAction(createPulse(0.9f * p.s, p.s));
 
-    listenForTouches(
-        this, true, [this](engine::Touch* touch) { return onTouchBegan(touch); },
-        [this](engine::Touch* touch) { onTouchMoved(touch); }, [this](engine::Touch* touch) { onTouchEnded(touch); });
+    listenForTouches(this, true, &touchPoint, [this](engine::Touch* touch) { return onTouchBegan(touch); });
     listenForKeyReleases(this, [this](engine::KeyCode key) { onKeyReleased(key); });
     return true;
 }
 
 bool LevelComplate::onTouchBegan(engine::Touch* touch) {
     touchPoint = touchInNode(*this, *touch);
-    if (isOnceOnlyHit(nextButton, touchPoint) && nextButton->isVisible()) {
+    if (nextButton->answers(touchPoint) && nextButton->isVisible()) {
         ++levelbgnumber;
         engine::Audio::stopAllEffects();
         engine::Audio::playEffect("button_touch.mp3");
         engine::Runtime::get().replaceScene(loading_screen::createScene());
-        nextButton->setOpacity(kUsedButtonOpacity);
+        nextButton->use();
     }
-    if (isOnceOnlyHit(levelScreenButton, touchPoint) && levelScreenButton->isVisible()) {
+    if (levelScreenButton->answers(touchPoint) && levelScreenButton->isVisible()) {
         leaveForLevelSelect(levelScreenButton);
     }
     return true;
 }
-
-void LevelComplate::onTouchMoved(engine::Touch* touch) { touchPoint = touchInNode(*this, *touch); }
-
-void LevelComplate::onTouchEnded(engine::Touch* touch) { touchPoint = touchInNode(*this, *touch); }
 
 // The back key belongs to the play layer beneath.
 void LevelComplate::onKeyReleased(engine::KeyCode) {}

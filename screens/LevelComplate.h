@@ -8,6 +8,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
 #include "level/Retained.h"
+#include "screens/OnceOnlyButton.h"
 
 class LevelComplate : public engine::Layer {
 public:
@@ -16,13 +17,11 @@ public:
     bool init() override;
 
     bool onTouchBegan(engine::Touch* touch);
-    void onTouchMoved(engine::Touch* touch);
-    void onTouchEnded(engine::Touch* touch);
     void onKeyReleased(engine::KeyCode key);
 
     engine::Vec2 touchPoint;
-    engine::Sprite* nextButton = nullptr;
-    engine::Sprite* levelScreenButton = nullptr;
+    OnceOnlyButton* nextButton = nullptr;
+    OnceOnlyButton* levelScreenButton = nullptr;
     engine::Sprite* dimBackground = nullptr;
     engine::Sprite* star1 = nullptr;
     engine::Sprite* star2 = nullptr;

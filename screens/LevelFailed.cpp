@@ -36,35 +36,29 @@ bool LevelFailed::init() {
     panel = addSprite(panelLayer, "Level_Panel.png", "panel", p.at(384, 512), p.s, p.s);
     panelTop = addSprite(panelLayer, "Panel_Up.png", "panelTop", p.at(384, 870), p.s, p.s);
     failedTitle = addSprite(panelLayer, "Level_Failed.png", "failedTitle", p.at(384, 870), p.s, p.s);
-    retryButton = addSprite(panelLayer, "Retry_Button.png", "retryButton", p.at(505.199097, 327), p.s, p.s);
+    retryButton = addSprite<OnceOnlyButton>(panelLayer, "Retry_Button.png", "retryButton", p.at(505.199097, 327), p.s, p.s);
     levelScreenButton =
-        addSprite(panelLayer, "Level_Screen_Button.png", "levelScreenButton", p.at(277.199219, 327), p.s, p.s);
+        addSprite<OnceOnlyButton>(panelLayer, "Level_Screen_Button.png", "levelScreenButton", p.at(277.199219, 327), p.s, p.s);
 
     runPanelPop(panelLayer, p.s);
 
-    listenForTouches(
-        this, true, [this](engine::Touch* touch) { return onTouchBegan(touch); },
-        [this](engine::Touch* touch) { onTouchMoved(touch); }, [this](engine::Touch* touch) { onTouchEnded(touch); });
+    listenForTouches(this, true, &touchPoint, [this](engine::Touch* touch) { return onTouchBegan(touch); });
     listenForKeyReleases(this, [this](engine::KeyCode key) { onKeyReleased(key); });
     return true;
 }
 
 bool LevelFailed::onTouchBegan(engine::Touch* touch) {
     touchPoint = touchInNode(*this, *touch);
-    if (isOnceOnlyHit(retryButton, touchPoint) && retryButton->isVisible()) {
+    if (retryButton->answers(touchPoint) && retryButton->isVisible()) {
         engine::Audio::playEffect("button_touch.mp3");
         engine::Runtime::get().replaceScene(SimpleLevel::createScene());
-        retryButton->setOpacity(kUsedButtonOpacity);
+        retryButton->use();
     }
-    if (isOnceOnlyHit(levelScreenButton, touchPoint) && levelScreenButton->isVisible()) {
+    if (levelScreenButton->answers(touchPoint) && levelScreenButton->isVisible()) {
         leaveForLevelSelect(levelScreenButton);
     }
     return true;
 }
-
-void LevelFailed::onTouchMoved(engine::Touch* touch) { touchPoint = touchInNode(*this, *touch); }
-
-void LevelFailed::onTouchEnded(engine::Touch* touch) { touchPoint = touchInNode(*this, *touch); }
 
 // The back key belongs to the play layer beneath.
 void LevelFailed::onKeyReleased(engine::KeyCode) {}

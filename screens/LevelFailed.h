@@ -6,6 +6,7 @@
 #include "engine/Math.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
+#include "screens/OnceOnlyButton.h"
 
 class LevelFailed : public engine::Layer {
 public:
@@ -14,13 +15,11 @@ public:
     bool init() override;
 
     bool onTouchBegan(engine::Touch* touch);
-    void onTouchMoved(engine::Touch* touch);
-    void onTouchEnded(engine::Touch* touch);
     void onKeyReleased(engine::KeyCode key);
 
     engine::Vec2 touchPoint;
-    engine::Sprite* retryButton = nullptr;
-    engine::Sprite* levelScreenButton = nullptr;
+    OnceOnlyButton* retryButton = nullptr;
+    OnceOnlyButton* levelScreenButton = nullptr;
     engine::Sprite* dimBackground = nullptr;
     engine::Sprite* panel = nullptr;
     engine::Sprite* panelTop = nullptr;

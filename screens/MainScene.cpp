@@ -49,7 +49,7 @@ bool MainScene::init() {
     addChild(title, kTitleZOrder);
     runTitleWipeAndBreathing(title);
 
-    playButton = addSprite(this, "Play_Button.png", "playButton", p.at(375.599182, 404.732483, -kSlideDistance), p.s,
+    playButton = addSprite<OnceOnlyButton>(this, "Play_Button.png", "playButton", p.at(375.599182, 404.732483, -kSlideDistance), p.s,
                            p.s, kButtonZOrder);
     moreGamesButton = addSprite(this, "load_More_Games_Button.png", "moreGamesButton",
                                 p.at(661.199036, 84.732643, 0.0, -kSlideDistance), p.s, p.s, kButtonZOrder);
@@ -72,17 +72,15 @@ bool MainScene::init() {
 
     iconFrame = showFramedIconAd(this, engine::Vec2(205, 110), 205, 120);
 
-    listenForTouches(
-        this, true, [this](engine::Touch* touch) { return onTouchBegan(touch); },
-        [this](engine::Touch* touch) { onTouchMoved(touch); }, [this](engine::Touch* touch) { onTouchEnded(touch); });
+    listenForTouches(this, true, &touchPoint, [this](engine::Touch* touch) { return onTouchBegan(touch); });
     listenForKeyReleases(this, [this](engine::KeyCode key) { onKeyReleased(key); });
     return true;
 }
 
 bool MainScene::onTouchBegan(engine::Touch* touch) {
     touchPoint = touchInNode(*this, *touch);
-    if (isOnceOnlyHit(playButton, touchPoint)) {
-        playButton->setOpacity(kUsedButtonOpacity);
+    if (playButton->answers(touchPoint)) {
+        playButton->use();
         engine::Audio::playEffect("button_touch.mp3");
         engine::Runtime::get().replaceScene(ChapterScene::createScene());
     }
@@ -93,9 +91,5 @@ bool MainScene::onTouchBegan(engine::Touch* touch) {
     }
     return true;
 }
-
-void MainScene::onTouchMoved(engine::Touch* touch) { touchPoint = touchInNode(*this, *touch); }
-
-void MainScene::onTouchEnded(engine::Touch* touch) { touchPoint = touchInNode(*this, *touch); }
 
 void MainScene::onKeyReleased(engine::KeyCode) { engine::Runtime::get().end(); }

@@ -6,6 +6,7 @@
 #include "engine/Node.h"
 #include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
+#include "screens/OnceOnlyButton.h"
 
 class MainScene : public engine::Layer {
 public:
@@ -14,13 +15,11 @@ public:
     bool init() override;
 
     bool onTouchBegan(engine::Touch* touch);
-    void onTouchMoved(engine::Touch* touch);
-    void onTouchEnded(engine::Touch* touch);
     void onKeyReleased(engine::KeyCode key);
 
     engine::Vec2 touchPoint;
     engine::Sprite* moreGamesButton = nullptr;
-    engine::Sprite* playButton = nullptr;
+    OnceOnlyButton* playButton = nullptr;
     engine::Sprite* background = nullptr;
     engine::ProgressBar* title = nullptr;
     engine::Sprite* iconFrame = nullptr;

@@ -11,13 +11,14 @@ engine::Vec2 touchInNode(const engine::Node& node, const engine::Touch& touch) {
     return node.convertToNodeSpace(engine::Runtime::get().convertViewToGL(touch.getLocationInView()));
 }
 
-void listenForTouches(engine::Node* layer, bool swallow, std::function<bool(engine::Touch*)> began,
-                      std::function<void(engine::Touch*)> moved, std::function<void(engine::Touch*)> ended) {
+void listenForTouches(engine::Node* layer, bool swallow, engine::Vec2* point,
+                      std::function<bool(engine::Touch*)> began) {
     engine::TouchListener* listener = engine::TouchListener::create();
     listener->setSwallowTouches(swallow);
     listener->onTouchBegan = std::move(began);
-    listener->onTouchMoved = std::move(moved);
-    listener->onTouchEnded = std::move(ended);
+    const auto follow = [layer, point](engine::Touch* touch) { *point = touchInNode(*layer, *touch); };
+    listener->onTouchMoved = follow;
+    listener->onTouchEnded = follow;
     engine::Runtime::get().getInputDispatcher().addListenerWithSceneGraphPriority(listener, layer);
 }
 
@@ -31,22 +32,8 @@ bool isHit(const engine::Node* node, const engine::Vec2& point) {
     return node && node->getBoundingBox().containsPoint(point);
 }
 
-bool isOnceOnlyHit(const engine::Node* button, const engine::Vec2& point) {
-    return isHit(button, point) && button->getOpacity() == 255;
-}
-
 std::string indexedName(const char* member, int index) {
     return std::string(member) + "[" + std::to_string(index) + "]";
-}
-
-engine::Sprite* addSprite(engine::Node* parent, const std::string& file, const std::string& name,
-                          const engine::Vec2& position, float scaleX, float scaleY, int z) {
-    engine::Sprite* sprite = engine::Sprite::create(file);
-    sprite->setName(name);
-    sprite->setPosition(position);
-    sprite->setScale(scaleX, scaleY);
-    parent->addChild(sprite, z);
-    return sprite;
 }
 
 engine::FiniteTimeAction* createPressEffect() {
@@ -77,8 +64,8 @@ void runPanelPop(engine::Node* panel, float scale) {
     }));
 }
 
-void leaveForLevelSelect(engine::Sprite* button) {
+void leaveForLevelSelect(OnceOnlyButton* button) {
     engine::Audio::playEffect("button_touch.mp3");
     engine::Runtime::get().replaceScene(engine::SlideInFromTop::create(1.0f, Chaptel1LevelScene::createScene()));
-    button->setOpacity(kUsedButtonOpacity);
+    button->use();
 }

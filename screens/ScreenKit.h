@@ -2,7 +2,6 @@
 // button tests, and the title and button animations.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <new>
 #include <string>
@@ -13,6 +12,7 @@
 #include "engine/Node.h"
 #include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
+#include "screens/OnceOnlyButton.h"
 
 // A screen's static factory: init() on a fresh instance, autoreleased on success.
 template <class Screen>
@@ -41,22 +41,29 @@ engine::Scene* createScreenScene() {
 engine::Vec2 touchInNode(const engine::Node& node, const engine::Touch& touch);
 
 // Registers a single-touch listener with scene-graph priority on layer; began always claims.
-void listenForTouches(engine::Node* layer, bool swallow, std::function<bool(engine::Touch*)> began,
-                      std::function<void(engine::Touch*)> moved, std::function<void(engine::Touch*)> ended);
+// Moving and ending the touch only keep *point at it, in layer's coordinates.
+void listenForTouches(engine::Node* layer, bool swallow, engine::Vec2* point,
+                      std::function<bool(engine::Touch*)> began);
 void listenForKeyReleases(engine::Node* layer, std::function<void(engine::KeyCode)> released);
 
 // True when the point lies in node's bounding box.
 bool isHit(const engine::Node* node, const engine::Vec2& point);
-// A once-only button answers while its opacity is exactly 255; it lowers it to 254 when it acts.
-bool isOnceOnlyHit(const engine::Node* button, const engine::Vec2& point);
-constexpr std::uint8_t kUsedButtonOpacity = 254;
 
 // The name of an array member's entry: "levelBoxes[17]".
 std::string indexedName(const char* member, int index);
 
-// A named sprite added to parent at the given z-order, placed and scaled before it is added.
-engine::Sprite* addSprite(engine::Node* parent, const std::string& file, const std::string& name,
-                          const engine::Vec2& position, float scaleX, float scaleY, int z = 0);
+// A named sprite (or a button of a sprite class) added to parent at the given z-order, placed
+// and scaled before it is added.
+template <class SpriteClass = engine::Sprite>
+SpriteClass* addSprite(engine::Node* parent, const std::string& file, const std::string& name,
+                       const engine::Vec2& position, float scaleX, float scaleY, int z = 0) {
+    SpriteClass* sprite = SpriteClass::create(file);
+    sprite->setName(name);
+    sprite->setPosition(position);
+    sprite->setScale(scaleX, scaleY);
+    parent->addChild(sprite, z);
+    return sprite;
+}
 
 // The more-games press: down to 0.9 and back to 1.0, 0.1 s each (absolute scales).
 engine::FiniteTimeAction* createPressEffect();
@@ -71,4 +78,4 @@ void runTitleWipeAndBreathing(engine::ProgressBar* title);
 void runPanelPop(engine::Node* panel, float scale);
 // The result overlays' level-screen button: a click, then level select sliding in from the top
 // over 1.0 s; the button answers once.
-void leaveForLevelSelect(engine::Sprite* button);
+void leaveForLevelSelect(OnceOnlyButton* button);

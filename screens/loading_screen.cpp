@@ -78,9 +78,7 @@ bool loading_screen::init() {
     iconFrame = showFramedIconAd(this, engine::Vec2(105, 95), 105, 105);
 
     // No key listener: the back key does nothing here.
-    listenForTouches(
-        this, true, [this](engine::Touch* touch) { return onTouchBegan(touch); },
-        [this](engine::Touch* touch) { onTouchMoved(touch); }, [this](engine::Touch* touch) { onTouchEnded(touch); });
+    listenForTouches(this, true, &touchPoint, [this](engine::Touch* touch) { return onTouchBegan(touch); });
     return true;
 }
 
@@ -118,6 +116,3 @@ bool loading_screen::onTouchBegan(engine::Touch* touch) {
     return true;
 }
 
-void loading_screen::onTouchMoved(engine::Touch* touch) { touchPoint = touchInNode(*this, *touch); }
-
-void loading_screen::onTouchEnded(engine::Touch* touch) { touchPoint = touchInNode(*this, *touch); }

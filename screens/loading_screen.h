@@ -16,8 +16,6 @@ public:
     bool init() override;
 
     bool onTouchBegan(engine::Touch* touch);
-    void onTouchMoved(engine::Touch* touch);
-    void onTouchEnded(engine::Touch* touch);
 
     // 0.5 s after set-up: starts the fill.
     void progressbar_fill_start(float dt);
