@@ -55,6 +55,8 @@ protected:
 // resolution, exact fit, stats, frame interval, first scene and music.
 TEST_F(QuilmoreAppTest, LaunchSetsUpViewSceneAndMusic) {
     engine::HeadlessPlatform platform(engine::Size(1080, 1920));
+    // Bits other than the defaults, so only the shell's own request can give the ones below.
+    engine::View::setSurfaceAttributes({1, 2, 3, 4, 5, 6, 7});
     launch(platform);
 
     const engine::Runtime& runtime = engine::Runtime::get();

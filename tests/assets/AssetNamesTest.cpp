@@ -78,12 +78,13 @@ TEST(AssetNames, NumberedFamiliesUseTheGamesPatterns) {
     }
 }
 
-// A file name written in the game's code that no asset answers (a typo on either side).
+// A file name written in the game's code that no asset answers (a typo on either side). A
+// missing folder fails: the check would otherwise pass by reading nothing.
 TEST(AssetNames, EveryNameInTheGameCodeIsGenerated) {
     int seen = 0;
     for (const char* folder : {"app", "level", "screens", "state"}) {
         const std::filesystem::path dir = std::filesystem::path(QUILMORE_SOURCE_DIR) / folder;
-        if (!std::filesystem::is_directory(dir)) continue;
+        ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
             const auto ext = entry.path().extension();
             if (ext != ".cpp" && ext != ".h") continue;
@@ -96,7 +97,7 @@ TEST(AssetNames, EveryNameInTheGameCodeIsGenerated) {
             }
         }
     }
-    if (seen == 0) GTEST_SKIP() << "no game code names an asset yet";
+    EXPECT_GT(seen, 100) << "the game's code names far more assets than were found";
 }
 
 // Pictures the screens place side by side or over each other: each must fit its slot, or

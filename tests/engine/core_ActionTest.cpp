@@ -278,16 +278,4 @@ TEST_F(CoreTest, FrameAnimationShowsEachFrameInTurn) {
     EXPECT_EQ(sprite->getNumberOfRunningActions(), 0u);
 }
 
-// Catches a progress action that ignores the bar's current percentage.
-TEST_F(CoreTest, ProgressToMovesThePercentage) {
-    ProgressBar* bar = ProgressBar::create(Sprite::create());
-    runScene()->addChild(bar);
-    bar->setPercentage(20.0f);
-    bar->runAction(ProgressTo::create(1.0f, 100.0f));
-    frames(30);
-    EXPECT_NEAR(bar->getPercentage(), 60.0f, 1e-2);
-    frames(30);
-    EXPECT_EQ(bar->getPercentage(), 100.0f);
-}
-
 }  // namespace

@@ -1,4 +1,5 @@
 // Labels: real text metrics from a TrueType font, and empty labels for fonts that cannot be read.
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -147,7 +148,12 @@ TEST_F(LabelTest, CorruptTableFieldsAreNeverReadOutOfBounds) {
         const std::string name = "damaged" + std::to_string(index++) + ".ttf";
         writeFile(name, damaged);
         Label* label = Label::createWithTTF("Hello AV \xE2\x82\xAC", name, 30);
-        EXPECT_GE(label->getContentSize().width, 0.0f) << "offset " << at;
+        // Refused (an empty label) or measured: never a NaN or an endless size from a bad scale.
+        const Size size = label->getContentSize();
+        EXPECT_TRUE(std::isfinite(size.width) && std::isfinite(size.height)) << "offset " << at;
+        if (!label->getFont()) {
+            EXPECT_EQ(size, Size()) << "offset " << at;
+        }
     }
 }
 

@@ -21,17 +21,28 @@ TEST_F(ServicesTest, ProgressBarClampsItsPercentage) {
     }
 }
 
-// Catches a ProgressTo that does not reach the bar (or overshoots it).
+struct ProgressCase {
+    float from;
+    float to;
+    float halfway;
+};
+
+// Catches a ProgressTo that ignores the bar's current percentage, does not reach its target
+// or overshoots it, upwards and downwards.
 TEST_F(ServicesTest, ProgressToDrivesThePercentage) {
     Scene* scene = runScene();
-    ProgressBar* bar = ProgressBar::create(Sprite::create("absent.png"));
-    scene->addChild(bar);
-    bar->setPercentage(100);
-    bar->runAction(ProgressTo::create(1.0f, 0.0f));
-    frames(30);
-    EXPECT_NEAR(bar->getPercentage(), 50.0f, 0.01f);
-    frames(30);
-    EXPECT_EQ(bar->getPercentage(), 0.0f);
+    const ProgressCase cases[] = {{20.0f, 100.0f, 60.0f}, {100.0f, 0.0f, 50.0f}};
+    for (const ProgressCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " to " << c.to);
+        ProgressBar* bar = ProgressBar::create(Sprite::create("absent.png"));
+        scene->addChild(bar);
+        bar->setPercentage(c.from);
+        bar->runAction(ProgressTo::create(1.0f, c.to));
+        frames(30);
+        EXPECT_NEAR(bar->getPercentage(), c.halfway, 0.01f);
+        frames(30);
+        EXPECT_EQ(bar->getPercentage(), c.to);
+    }
 }
 
 }  // namespace
