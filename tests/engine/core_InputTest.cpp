@@ -56,6 +56,26 @@ TEST_F(InputTest, TouchesReachTheTopMostNodeFirst) {
                                              "under:began"}));
 }
 
+// Catches a cancelled touch that is reported as ended or goes on reaching its claimer, and a
+// touch that begins again before it ends keeping its old claim: the claimer hears it cancelled
+// and then only the new touch.
+TEST_F(InputTest, CancelledAndRestartedTouchesReleaseTheirClaimers) {
+    TouchListener* listener = logTouches(scene, "a", true, false);
+    listener->onTouchCancelled = [this](Touch*) { log.push_back("a:cancelled"); };
+    touchDown(Vec2(5, 5));
+    input().touchCancelled(0, toView(Vec2(5, 5)));
+    touchMove(Vec2(6, 6));
+    touchUp(Vec2(6, 6));
+    EXPECT_EQ(log, (std::vector<std::string>{"a:began", "a:cancelled"}));
+
+    log.clear();
+    touchDown(Vec2(5, 5));
+    touchDown(Vec2(7, 7));
+    touchMove(Vec2(8, 8));
+    touchUp(Vec2(8, 8));
+    EXPECT_EQ(log, (std::vector<std::string>{"a:began", "a:cancelled", "a:began", "a:moved", "a:ended"}));
+}
+
 struct ClaimCase {
     const char* name;
     bool topClaims, topSwallows, bottomClaims;

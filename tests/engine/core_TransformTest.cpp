@@ -107,14 +107,18 @@ struct ViewCase {
     Size frame;
     Vec2 viewPoint;
     Vec2 world;
+    FitPolicy policy = FitPolicy::ExactFit;
 };
 
 class ViewMappingTest : public CoreTest, public ::testing::WithParamInterface<ViewCase> {};
 
-// Catches a y axis that is not flipped or a scale taken from the wrong axis under exact fit.
+// Catches a y axis that is not flipped or a scale taken from the wrong axis under exact fit,
+// and letterboxing that is not centred: show-all bars of unequal height (or width), a
+// no-border crop taken from one side.
 TEST_P(ViewMappingTest, DevicePointToDesignPoint) {
     const ViewCase& c = GetParam();
     runtime().getView()->setFrameSize(c.frame);
+    runtime().getView()->setDesignResolutionSize(768, 1024, c.policy);
     const Vec2 world = runtime().convertViewToGL(c.viewPoint);
     EXPECT_NEAR(world.x, c.world.x, 1e-3);
     EXPECT_NEAR(world.y, c.world.y, 1e-3);
@@ -124,11 +128,22 @@ TEST_P(ViewMappingTest, DevicePointToDesignPoint) {
     EXPECT_EQ(runtime().getWinSize(), Size(768, 1024));
 }
 
-INSTANTIATE_TEST_SUITE_P(Core, ViewMappingTest,
-                         ::testing::Values(ViewCase{"sameSize", {768, 1024}, {0, 0}, {0, 1024}},
-                                           ViewCase{"half", {384, 512}, {192, 256}, {384, 512}},
-                                           ViewCase{"tallPhone", {1080, 1920}, {1080, 1920}, {768, 0}},
-                                           ViewCase{"tallPhoneMiddle", {1080, 1920}, {540, 480}, {384, 768}}),
-                         core_test::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Core, ViewMappingTest,
+    ::testing::Values(ViewCase{"sameSize", {768, 1024}, {0, 0}, {0, 1024}},
+                      ViewCase{"half", {384, 512}, {192, 256}, {384, 512}},
+                      ViewCase{"tallPhone", {1080, 1920}, {1080, 1920}, {768, 0}},
+                      ViewCase{"tallPhoneMiddle", {1080, 1920}, {540, 480}, {384, 768}},
+                      // 1080 / 768 = 1.40625: bars of 240 above and below.
+                      ViewCase{"showAllTopLeft", {1080, 1920}, {0, 240}, {0, 1024}, FitPolicy::ShowAll},
+                      ViewCase{"showAllCentre", {1080, 1920}, {540, 960}, {384, 512}, FitPolicy::ShowAll},
+                      ViewCase{"showAllTopBar", {1080, 1920}, {540, 120}, {384, 1024 + 120 / 1.40625f},
+                               FitPolicy::ShowAll},
+                      // 1920 / 1024 = 1.875: 180 cut off left and right.
+                      ViewCase{"noBorderTopLeft", {1080, 1920}, {0, 0}, {96, 1024}, FitPolicy::NoBorder},
+                      ViewCase{"noBorderCentre", {1080, 1920}, {540, 960}, {384, 512}, FitPolicy::NoBorder},
+                      // A landscape frame: bars of 640 left and right.
+                      ViewCase{"showAllWide", {2048, 1024}, {640, 0}, {0, 1024}, FitPolicy::ShowAll}),
+    core_test::CaseName());
 
 }  // namespace

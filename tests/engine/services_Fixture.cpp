@@ -50,6 +50,11 @@ std::vector<unsigned char> ServicesTest::pngBytes(int width, int height, unsigne
         pixels[i] = red;
         pixels[i + 3] = 255;
     }
+    return pngBytes(width, height, pixels);
+}
+
+std::vector<unsigned char> ServicesTest::pngBytes(int width, int height,
+                                                  const std::vector<unsigned char>& pixels) const {
     std::vector<unsigned char> png;
     stbi_write_png_to_func(
         [](void* context, void* data, int size) {

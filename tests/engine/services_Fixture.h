@@ -31,6 +31,8 @@ protected:
     // A w x h RGBA picture whose every pixel is (r, 0, 0, 255).
     void writePng(const std::string& name, int width, int height, unsigned char red = 200) const;
     std::vector<unsigned char> pngBytes(int width, int height, unsigned char red = 200) const;
+    // A w x h picture of these RGBA pixels, top row first.
+    std::vector<unsigned char> pngBytes(int width, int height, const std::vector<unsigned char>& rgba) const;
     // A w x h picture with a two-colour palette; padding adds a text chunk of that many bytes
     // before the pixel data.
     std::vector<unsigned char> palettedPngBytes(int width, int height, std::size_t padding = 0) const;

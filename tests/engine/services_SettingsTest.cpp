@@ -1,6 +1,9 @@
 // The settings store: values survive a crash at any point of a save, damaged files read as no
 // keys and are repaired by the next save, and failed saves keep the values in memory.
+#include <cinttypes>
 #include <climits>
+#include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -77,6 +80,18 @@ TEST_F(SettingsTest, DamagedFilesReadAsNoKeysAndTheNextSaveRepairsThem) {
     EXPECT_EQ(settings->getIntegerForKey("HintScore", 6), 6);
     settings->setIntegerForKey("HintScore", 5);
     EXPECT_EQ(stored(), (Values{{"HintScore", 5}}));
+}
+
+// Catches a key that stands twice in a sound file (written by hand, or by another version)
+// loading its first value or losing the other keys: the later line wins, as a later set would.
+TEST_F(SettingsTest, AKeyWrittenTwiceTakesItsLastValue) {
+    const std::string body = "HintScore=9\nLevelnumberString=12\nHintScore=3\n";
+    std::uint64_t hash = 0xcbf29ce484222325ull;  // the file's checksum: 64-bit FNV-1a of the lines
+    for (unsigned char c : body) hash = (hash ^ c) * 0x100000001b3ull;
+    char sum[17];
+    std::snprintf(sum, sizeof sum, "%016" PRIx64, hash);
+    std::ofstream(file(), std::ios::binary | std::ios::trunc) << body << "#checksum " << sum << "\n";
+    EXPECT_EQ(stored(), (Values{{"HintScore", 3}, {"LevelnumberString", 12}}));
 }
 
 // Catches a value that needs a flush to reach the file, and a store that does not load the

@@ -20,6 +20,21 @@ TEST_F(ServicesTest, SpriteTakesThePictureSizeAndDecodesPixelsOnDemand) {
     EXPECT_EQ(pixels[3], 255);
 }
 
+// Catches decoded rows in the wrong order (bottom first) or channels swapped (BGRA): a picture
+// with a top row and a bottom row of different colours reads back byte for byte.
+TEST_F(ServicesTest, DecodedPixelsKeepRowAndChannelOrder) {
+    const std::vector<unsigned char> rgba = {
+        250, 20, 0, 255, 250, 20, 0, 255,   // top row: red with a little green, opaque
+        0, 40, 230, 128, 0, 40, 230, 128,   // bottom row: blue, half transparent
+    };
+    writeFile("two-colour.png", pngBytes(2, 2, rgba));
+    Sprite* sprite = Sprite::create("two-colour.png");
+    ASSERT_NE(sprite->getTexture(), nullptr);
+    EXPECT_EQ(std::vector<unsigned char>(sprite->getTexture()->getPixels().begin(),
+                                         sprite->getTexture()->getPixels().end()),
+              rgba);
+}
+
 // Catches a size read that gives up on pictures whose header needs the chunks after it (a
 // palette), also when a long chunk comes first.
 TEST_F(ServicesTest, PalettedPicturesAreSizedAndDecoded) {
