@@ -19,6 +19,7 @@ target_sources(engine PRIVATE
   src/runtime/SlideInFromTop.cpp
   src/runtime/Application.cpp
   src/runtime/Runtime.cpp
+  src/runtime/DrawPhase.cpp
   src/platform/headless/HeadlessPlatform.cpp
   src/platform/FixedStepClock.cpp
 )

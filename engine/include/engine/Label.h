@@ -38,6 +38,7 @@ public:
     // The font the label draws with, or nullptr when it could not be loaded.
     const Font* getFont() const { return font_.get(); }
 
+    void draw(Renderer& renderer, const Transform& world, const Transform& parentWorld) const override;
     ~Label() override;
 
 protected:

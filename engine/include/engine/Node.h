@@ -12,6 +12,7 @@
 namespace engine {
 
 class Action;
+class Renderer;
 class Scene;
 
 class Node : public RefCounted {
@@ -95,8 +96,9 @@ public:
     Node* getParent() const { return parent_; }
     // In order of adding.
     const std::vector<Node*>& getChildren() const { return children_; }
-    // In drawing order (z-order, then order of adding).
-    std::vector<Node*> getChildrenInDrawOrder() const;
+    // In drawing order (z-order, then order of adding); sorted again only after a child is
+    // added or removed or changes its z-order.
+    const std::vector<Node*>& getChildrenInDrawOrder() const;
     // Calls fn for this node and every descendant, in drawing order (back to front).
     void visitInDrawOrder(const std::function<void(Node&)>& fn);
     // The scene this node belongs to, or nullptr.
@@ -142,6 +144,11 @@ public:
     void unscheduleUpdate();
     virtual void update(float dt);
 
+    // ---- Drawing ------------------------------------------------------------------------
+    // Hands this node alone (not its children) to the renderer; world maps its space to the
+    // world, parentWorld its parent's. A plain node draws nothing.
+    virtual void draw(Renderer& renderer, const Transform& world, const Transform& parentWorld) const;
+
 protected:
     Node();
 
@@ -161,6 +168,8 @@ private:
     Size contentSize_;
     Node* parent_ = nullptr;
     std::vector<Node*> children_;  // retained
+    mutable std::vector<Node*> drawOrder_;
+    mutable bool drawOrderStale_ = true;
     bool running_ = false;
     std::string name_;
 };

@@ -28,6 +28,7 @@ public:
     Sprite* getSprite() const { return sprite_; }
 
     void setOpacity(std::uint8_t opacity) override;
+    void draw(Renderer& renderer, const Transform& world, const Transform& parentWorld) const override;
     ~ProgressBar() override;
 
 protected:

@@ -13,6 +13,7 @@ namespace engine {
 class Scheduler;
 class ActionRunner;
 class InputDispatcher;
+class Renderer;
 class TextureCache;
 
 // Bits of the drawing surface the application asks for.
@@ -48,6 +49,9 @@ public:
     FitPolicy getFitPolicy() const { return policy_; }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
+    // Where the design area lies on the frame: device pixels, origin bottom left, y up (the
+    // whole frame for exact fit; centred and letterboxed or cropped for the other policies).
+    Rect getViewportRect() const;
     // Device view point (pixels, top left, y down) -> world point (design units, bottom left, y up).
     Vec2 viewToWorld(const Vec2& viewPoint) const;
     Vec2 worldToView(const Vec2& worldPoint) const;
@@ -70,6 +74,8 @@ class SlideInFromTop : public Scene {
 public:
     static SlideInFromTop* create(float duration, Scene* incoming);
     Scene* getIncoming() const { return incoming_; }
+    // The scene being covered while the slide runs (nullptr when there was none, or after it).
+    Scene* getOutgoing() const { return outgoing_; }
     float getDuration() const { return duration_; }
     ~SlideInFromTop() override;
 
@@ -122,17 +128,28 @@ public:
     void end();
     bool isEnding() const { return ending_; }
 
+    // The game step a real-time platform advances by: it calls mainLoop(getFrameInterval())
+    // as many times as its clock calls for, then drawFrame once.
     void setFrameInterval(float seconds) { frameInterval_ = seconds; }
     float getFrameInterval() const { return frameInterval_; }
     void setShowStats(bool show) { showStats_ = show; }
     bool isShowingStats() const { return showStats_; }
 
     // One frame: apply a pending scene change, advance actions, scheduled functions and
-    // transitions by dt (unless paused or stopped), then drain the autorelease pool.
+    // transitions by dt (unless paused or stopped), then drain the autorelease pool. After a
+    // scene has left, pictures nothing uses any more leave the texture cache.
     void mainLoop(float dt);
     // Virtual seconds of frames run so far (stopped frames do not count).
     double getTime() const { return time_; }
     unsigned long getFrameCount() const { return frames_; }
+
+    // The draw phase (engine/Renderer.h): not owned; nullptr (the default, and after reset)
+    // draws nothing.
+    void setRenderer(Renderer* renderer) { renderer_ = renderer; }
+    Renderer* getRenderer() const { return renderer_; }
+    // Hands the renderer every visible node of the running scene in drawing order, both scenes
+    // of a slide under way (the covered one first). Once per display refresh, after mainLoop.
+    void drawFrame();
 
     Scheduler& getScheduler() { return *scheduler_; }
     ActionRunner& getActionRunner() { return *actions_; }
@@ -168,6 +185,8 @@ private:
     std::unique_ptr<InputDispatcher> input_;
     std::unique_ptr<TextureCache> textures_;
     RuntimeObserver* observer_ = nullptr;
+    Renderer* renderer_ = nullptr;
+    bool sceneLeft_ = false;
 };
 
 }  // namespace engine

@@ -11,7 +11,10 @@
 
 namespace engine {
 
-// A picture's size, and its RGBA pixels once a renderer asks for them.
+class TextureHolder;
+
+// A picture's size, and its RGBA pixels (straight alpha, rows top to bottom) once a renderer
+// asks for them.
 class Texture : public RefCounted {
 public:
     const std::string& getFileName() const { return fileName_; }
@@ -20,6 +23,16 @@ public:
     Size getContentSize() const { return Size(float(width_), float(height_)); }
     // Decoded on first use; empty when the file cannot be decoded.
     const std::vector<std::uint8_t>& getPixels();
+    // Frees the decoded pixels once the renderer has its own copy; getPixels decodes again.
+    void releasePixels();
+
+    // The renderer that holds a GPU copy of the picture, and its name for that copy. The
+    // holder is told when the texture dies; holder nullptr detaches.
+    void setRendererHandle(TextureHolder* holder, std::uintptr_t handle);
+    TextureHolder* getRendererHolder() const { return holder_; }
+    std::uintptr_t getRendererHandle() const { return handle_; }
+
+    ~Texture() override;
 
 private:
     friend class TextureCache;
@@ -31,6 +44,8 @@ private:
     int height_;
     bool decoded_ = false;
     std::vector<std::uint8_t> pixels_;
+    TextureHolder* holder_ = nullptr;
+    std::uintptr_t handle_ = 0;
 };
 
 class TextureCache {
@@ -39,6 +54,8 @@ public:
     // file is missing or not a readable PNG (one warning is logged per name).
     Texture* addImage(const std::string& fileName);
     Texture* getTextureForKey(const std::string& fileName) const;
+    // Drops the pictures only the cache holds (the runtime does so after a scene has left).
+    void removeUnusedTextures();
     void removeAllTextures();
     std::size_t getTextureCount() const { return textures_.size(); }
     ~TextureCache();
@@ -63,6 +80,7 @@ public:
     // The picture asked for last, even when it could not be loaded ("" for none).
     const std::string& getFileName() const { return fileName_; }
 
+    void draw(Renderer& renderer, const Transform& world, const Transform& parentWorld) const override;
     ~Sprite() override;
 
 protected:

@@ -9,6 +9,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "engine/Renderer.h"
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"
 #include "particles/ParticlePlist.h"
@@ -111,6 +112,10 @@ void ParticleSystem::resetSystem() {
 void ParticleSystem::onEnter() {
     Node::onEnter();
     scheduleUpdate();
+}
+
+void ParticleSystem::draw(Renderer& renderer, const Transform&, const Transform& parentWorld) const {
+    if (texture_ && !particles_.empty()) renderer.drawParticles(*this, parentWorld);
 }
 
 void ParticleSystem::emit() {

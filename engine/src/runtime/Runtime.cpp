@@ -91,6 +91,8 @@ void Runtime::tearDown() {
     time_ = 0.0;
     frames_ = 0;
     observer_ = nullptr;
+    renderer_ = nullptr;
+    sceneLeft_ = false;
 }
 
 void Runtime::setView(View* view) {
@@ -233,6 +235,7 @@ void Runtime::finishTransition() {
 
 // The scene's nodes leave for good: onExit, then their actions, timers and listeners go.
 void Runtime::exitScene(Scene* scene) {
+    sceneLeft_ = true;
     if (auto* transition = dynamic_cast<SlideInFromTop*>(scene)) {
         if (transition->outgoing_) {
             exitScene(transition->outgoing_);
@@ -262,6 +265,10 @@ void Runtime::mainLoop(float dt) {
     ++frames_;
     time_ += dt;
     drainAutoreleasePool();
+    if (sceneLeft_) {
+        sceneLeft_ = false;
+        textures_->removeUnusedTextures();
+    }
 }
 
 void Runtime::pause() {

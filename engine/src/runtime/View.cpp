@@ -65,6 +65,13 @@ void View::updateScale() {
     }
 }
 
+Rect View::getViewportRect() const {
+    const Size design = getDesignResolutionSize();
+    const float width = design.width * scaleX_;
+    const float height = design.height * scaleY_;
+    return Rect(offset_.x, frame_.height - offset_.y - height, width, height);
+}
+
 Vec2 View::viewToWorld(const Vec2& viewPoint) const {
     const float designHeight = getDesignResolutionSize().height;
     return Vec2((viewPoint.x - offset_.x) / scaleX_, designHeight - (viewPoint.y - offset_.y) / scaleY_);

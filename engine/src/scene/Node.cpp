@@ -32,6 +32,7 @@ Node::~Node() {
         child->release();
     }
     children_.clear();
+    drawOrder_.clear();
     detail::forgetNode(this);
 }
 
@@ -98,6 +99,9 @@ bool Node::isVisibleOnScreen() const {
 
 void Node::setLocalZOrder(int z) {
     localZOrder_ = z;
+    if (parent_) {
+        parent_->drawOrderStale_ = true;
+    }
 }
 
 void Node::setContentSize(const Size& size) {
@@ -168,6 +172,7 @@ void Node::addChild(Node* child, int localZOrder) {
     child->parent_ = this;
     child->localZOrder_ = localZOrder;
     children_.push_back(child);
+    drawOrderStale_ = true;
     if (running_) {
         child->onEnter();
     }
@@ -193,6 +198,7 @@ void Node::removeChild(Node* child) {
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it != children_.end()) {
         children_.erase(it);
+        drawOrderStale_ = true;
         child->parent_ = nullptr;
         child->release();
     }
@@ -220,14 +226,18 @@ bool Node::isAncestorOf(const Node* node) const {
     return false;
 }
 
-std::vector<Node*> Node::getChildrenInDrawOrder() const {
-    std::vector<Node*> ordered = children_;
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const Node* l, const Node* r) { return l->localZOrder_ < r->localZOrder_; });
-    return ordered;
+const std::vector<Node*>& Node::getChildrenInDrawOrder() const {
+    if (drawOrderStale_) {
+        drawOrder_ = children_;
+        std::stable_sort(drawOrder_.begin(), drawOrder_.end(),
+                         [](const Node* l, const Node* r) { return l->localZOrder_ < r->localZOrder_; });
+        drawOrderStale_ = false;
+    }
+    return drawOrder_;
 }
 
 void Node::visitInDrawOrder(const std::function<void(Node&)>& fn) {
+    // A copy: fn may add or remove children.
     const std::vector<Node*> ordered = getChildrenInDrawOrder();
     auto firstInFront = std::find_if(ordered.begin(), ordered.end(), [](const Node* n) { return n->localZOrder_ >= 0; });
     for (auto it = ordered.begin(); it != firstInFront; ++it) {
@@ -346,5 +356,7 @@ void Node::unscheduleUpdate() {
 }
 
 void Node::update(float) {}
+
+void Node::draw(Renderer&, const Transform&, const Transform&) const {}
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <new>
 
+#include "engine/Renderer.h"
+
 namespace engine {
 
 ProgressBar* ProgressBar::create(Sprite* sprite) {
@@ -31,6 +33,10 @@ void ProgressBar::setPercentage(float percent) {
 void ProgressBar::setOpacity(std::uint8_t opacity) {
     Node::setOpacity(opacity);
     if (sprite_) sprite_->setOpacity(opacity);
+}
+
+void ProgressBar::draw(Renderer& renderer, const Transform& world, const Transform&) const {
+    if (sprite_ && sprite_->getTexture()) renderer.drawProgressBar(*this, *sprite_, world);
 }
 
 ProgressBar::~ProgressBar() {

@@ -3,6 +3,7 @@
 
 #include <new>
 
+#include "engine/Renderer.h"
 #include "engine/Runtime.h"
 
 namespace engine {
@@ -34,6 +35,10 @@ void Sprite::setTexture(Texture* texture) {
 void Sprite::setTexture(const std::string& fileName) {
     setTexture(Runtime::get().getTextureCache().addImage(fileName));
     fileName_ = fileName;
+}
+
+void Sprite::draw(Renderer& renderer, const Transform& world, const Transform&) const {
+    if (texture_) renderer.drawSprite(*this, world);
 }
 
 Sprite::~Sprite() {

@@ -1,16 +1,32 @@
-// Textures: sized from the picture header at load, decoded only when a renderer asks.
+// Textures: sized from the picture header at load, decoded only when a renderer asks, and
+// decoded pixels dropped once the renderer has uploaded them.
 #include "engine/Sprite.h"
 
 #include <utility>
 
 #include "base/Files.h"
 #include "engine/Log.h"
+#include "engine/Renderer.h"
 #include "sprite/PngImage.h"
 
 namespace engine {
 
 Texture::Texture(std::string fileName, std::string fullPath, int width, int height)
     : fileName_(std::move(fileName)), fullPath_(std::move(fullPath)), width_(width), height_(height) {}
+
+Texture::~Texture() {
+    if (holder_) holder_->textureDestroyed(*this);
+}
+
+void Texture::setRendererHandle(TextureHolder* holder, std::uintptr_t handle) {
+    holder_ = holder;
+    handle_ = holder ? handle : 0;
+}
+
+void Texture::releasePixels() {
+    pixels_ = {};
+    decoded_ = false;
+}
 
 const std::vector<std::uint8_t>& Texture::getPixels() {
     if (decoded_) return pixels_;

@@ -1,4 +1,4 @@
-// One texture per picture name, retained by the cache until it is cleared.
+// One texture per picture name, retained by the cache while something uses it.
 #include "base/Files.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
@@ -33,6 +33,17 @@ Texture* TextureCache::addImage(const std::string& fileName) {
 Texture* TextureCache::getTextureForKey(const std::string& fileName) const {
     auto found = textures_.find(fileName);
     return found == textures_.end() ? nullptr : found->second;
+}
+
+void TextureCache::removeUnusedTextures() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second->getReferenceCount() == 1) {
+            it->second->release();
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void TextureCache::removeAllTextures() {

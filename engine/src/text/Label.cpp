@@ -10,6 +10,7 @@
 #include "base/Files.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "engine/Renderer.h"
 #include "text/TrueTypeFont.h"
 #include "text/Utf8.h"
 
@@ -94,6 +95,10 @@ void Label::updateContentSize() {
     const float height = float(lines.size()) * font_->lineHeight(fontSize_);
     setContentSize(Size(dimensions_.width > 0.0f ? dimensions_.width : widest,
                         dimensions_.height > 0.0f ? dimensions_.height : height));
+}
+
+void Label::draw(Renderer& renderer, const Transform& world, const Transform&) const {
+    if (font_ && !text_.empty()) renderer.drawLabel(*this, world);
 }
 
 Label::~Label() = default;

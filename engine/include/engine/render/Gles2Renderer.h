@@ -1,0 +1,49 @@
+// The renderer for OpenGL ES 2.0 and WebGL 1 (GLSL ES 1.00, no extension): the same code on
+// the desktop and in the browser. See engine/Renderer.h for how a platform drives it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Renderer.h"
+
+namespace engine {
+
+// RGBA pixels, 4 bytes each, rows top to bottom.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+// Writes the image as a PNG file; false, with a message, when it cannot.
+bool writePng(const std::string& path, const Image& image, std::string* error = nullptr);
+
+class Gles2Renderer final : public Renderer {
+public:
+    // Needs the context current; nullptr, with a message, when the shaders cannot be built.
+    static std::unique_ptr<Gles2Renderer> create(std::string* error = nullptr);
+    ~Gles2Renderer() override;
+
+    void beginFrame(const FrameSetup& frame) override;
+    void drawSprite(const Sprite& sprite, const Transform& world) override;
+    void drawLabel(const Label& label, const Transform& world) override;
+    void drawProgressBar(const ProgressBar& bar, const Sprite& sprite, const Transform& world) override;
+    void drawParticles(const ParticleSystem& system, const Transform& parentWorld) override;
+    void endFrame() override;
+    void drawScreenImage(Texture& texture, const Rect& viewRect, float opacity = 1.0f) override;
+    RenderStats getStats() const override;
+    void textureDestroyed(Texture& texture) override;
+
+    // The frame as drawn so far (read before the buffers are swapped).
+    Image readPixels() const;
+
+private:
+    struct State;
+    explicit Gles2Renderer(std::unique_ptr<State> state);
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+// The draw phase: the running scene's visible nodes, back to front, each with its world
+// transform built on its parent's as the walk goes down.
+#include "engine/Renderer.h"
+#include "engine/Runtime.h"
+
+namespace engine {
+
+namespace {
+
+void drawTree(const Node& node, const Transform& parentWorld, Renderer& renderer) {
+    if (!node.isVisible()) {
+        return;
+    }
+    const Transform world = parentWorld * node.getNodeToParentTransform();
+    const std::vector<Node*>& children = node.getChildrenInDrawOrder();
+    auto child = children.begin();
+    for (; child != children.end() && (*child)->getLocalZOrder() < 0; ++child) {
+        drawTree(**child, world, renderer);
+    }
+    node.draw(renderer, world, parentWorld);
+    for (; child != children.end(); ++child) {
+        drawTree(**child, world, renderer);
+    }
+}
+
+}  // namespace
+
+void Runtime::drawFrame() {
+    if (!renderer_ || !view_) {
+        return;
+    }
+    renderer_->beginFrame(FrameSetup{view_->getFrameSize(), view_->getViewportRect(), getWinSize()});
+    if (running_) {
+        drawTree(*running_, Transform(), *renderer_);
+        if (auto* slide = dynamic_cast<SlideInFromTop*>(running_)) {
+            if (slide->getOutgoing()) {
+                drawTree(*slide->getOutgoing(), Transform(), *renderer_);
+            }
+            drawTree(*slide->getIncoming(), Transform(), *renderer_);
+        }
+    }
+    renderer_->endFrame();
+}
+
+}  // namespace engine
