@@ -68,7 +68,7 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
     label->hAlign_ = hAlign;
     label->vAlign_ = vAlign;
     label->font_ = Font::load(fontFile);
-    label->updateContentSize();
+    label->updateLayout();
     label->autorelease();
     return label;
 }
@@ -80,21 +80,55 @@ Label* Label::createWithSystemFont(const std::string& text, const std::string& f
 
 void Label::setString(const std::string& text) {
     text_ = text;
-    updateContentSize();
+    updateLayout();
 }
 
-// A fixed dimension wins over the text's own extent; without a font there is nothing to show.
-void Label::updateContentSize() {
-    if (!font_) {
-        setContentSize(Size());
-        return;
-    }
-    const auto lines = detail::splitLines(text_);
+// Without a font there is nothing to show.
+void Label::updateLayout() {
+    layout_ = font_ ? font_->layout(text_, fontSize_, dimensions_, hAlign_, vAlign_) : TextLayout();
+    setContentSize(layout_.size);
+}
+
+Font::Font() {
+    static std::uint64_t fontsMade = 0;
+    serial_ = ++fontsMade;
+}
+
+// A fixed dimension wins over the text's own extent.
+TextLayout Font::layout(const std::string& text, float fontSize, const Size& dimensions, TextHAlignment hAlign,
+                        TextVAlignment vAlign) const {
+    struct Line {
+        std::size_t firstGlyph;
+        float width;
+    };
+    TextLayout result;
+    std::vector<Line> lines;
     float widest = 0.0f;
-    for (const auto& line : lines) widest = std::max(widest, font_->lineWidth(line, fontSize_));
-    const float height = float(lines.size()) * font_->lineHeight(fontSize_);
-    setContentSize(Size(dimensions_.width > 0.0f ? dimensions_.width : widest,
-                        dimensions_.height > 0.0f ? dimensions_.height : height));
+    for (const auto& line : detail::splitLines(text)) {
+        const std::size_t first = result.glyphs.size();
+        const float width = placeLine(line, fontSize, &result.glyphs);
+        lines.push_back({first, width});
+        widest = std::max(widest, width);
+    }
+    const float step = lineHeight(fontSize);
+    const float textHeight = float(lines.size()) * step;
+    result.size = Size(dimensions.width > 0.0f ? dimensions.width : widest,
+                       dimensions.height > 0.0f ? dimensions.height : textHeight);
+    const float spare = result.size.height - textHeight;
+    const float top = result.size.height - (vAlign == TextVAlignment::Top      ? 0.0f
+                                            : vAlign == TextVAlignment::Center ? spare * 0.5f
+                                                                               : spare);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const float room = result.size.width - lines[i].width;
+        const float x = hAlign == TextHAlignment::Left ? 0.0f : hAlign == TextHAlignment::Center ? room * 0.5f : room;
+        const float baseline = top - float(i) * step - ascent(fontSize);
+        const std::size_t end = i + 1 < lines.size() ? lines[i + 1].firstGlyph : result.glyphs.size();
+        for (std::size_t g = lines[i].firstGlyph; g < end; ++g) {
+            result.glyphs[g].x += x;
+            result.glyphs[g].baseline = baseline;
+        }
+    }
+    return result;
 }
 
 void Label::draw(Renderer& renderer, const Transform& world, const Transform&) const {

@@ -29,7 +29,8 @@ public:
         return true;
     }
 
-    float lineWidth(const std::string& utf8Line, float fontSize) const override {
+    float placeLine(const std::string& utf8Line, float fontSize, std::vector<PlacedGlyph>* glyphs) const override {
+        const float k = scale(fontSize);
         int advance = 0, previousGlyph = 0;
         for (char32_t code : decodeUtf8(utf8Line)) {
             const int glyph = glyphFor(code);
@@ -37,10 +38,11 @@ public:
             stbtt_GetGlyphHMetrics(&info_, glyph, &glyphAdvance, nullptr);
             if (previousGlyph && previousGlyph <= kMaxKernedGlyph && glyph <= kMaxKernedGlyph)
                 advance += stbtt_GetGlyphKernAdvance(&info_, previousGlyph, glyph);
+            if (glyphs) glyphs->push_back({glyph, float(advance) * k, 0.0f});
             advance += glyphAdvance;
             previousGlyph = glyph;
         }
-        return float(advance) * scale(fontSize);
+        return float(advance) * k;
     }
 
     float lineHeight(float fontSize) const override {
@@ -49,6 +51,22 @@ public:
 
     float ascent(float fontSize) const override {
         return float(ascent_) * scale(fontSize);
+    }
+
+    GlyphBitmap rasterize(int glyph, float pixelSize) const override {
+        GlyphBitmap bitmap;
+        if (!(pixelSize > 0.0f) || glyph < 0 || glyph >= info_.numGlyphs) return bitmap;
+        const float k = stbtt_ScaleForMappingEmToPixels(&info_, pixelSize);
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        stbtt_GetGlyphBitmapBox(&info_, glyph, k, k, &x0, &y0, &x1, &y1);
+        if (x1 <= x0 || y1 <= y0) return bitmap;
+        bitmap.width = x1 - x0;
+        bitmap.height = y1 - y0;
+        bitmap.left = x0;
+        bitmap.top = -y0;
+        bitmap.coverage.assign(std::size_t(bitmap.width) * std::size_t(bitmap.height), 0);
+        stbtt_MakeGlyphBitmap(&info_, bitmap.coverage.data(), bitmap.width, bitmap.height, bitmap.width, k, k, glyph);
+        return bitmap;
     }
 
 private:
