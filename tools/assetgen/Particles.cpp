@@ -20,6 +20,7 @@ struct Effect {
     double start[4], finish[4];  // red, green, blue, alpha
     double varianceX, varianceY;
     const char* texture;
+    bool additive;  // glows add their light to what is behind
 };
 
 Bytes plist(const Effect& e) {
@@ -58,7 +59,9 @@ Bytes plist(const Effect& e) {
     real("sourcePositionVariancey", e.varianceY);
     s += "    <key>textureFileName</key>\n    <string>";
     s += e.texture;
-    s += "</string>\n</dict>\n</plist>\n";
+    s += "</string>\n    <key>blendAdditive</key>\n    ";
+    s += e.additive ? "<true/>" : "<false/>";
+    s += "\n</dict>\n</plist>\n";
     return {s.begin(), s.end()};
 }
 
@@ -67,27 +70,27 @@ const std::map<std::string, Effect>& effects() {
         // A golden burst where a difference is found.
         {"hiddenobjectfindgame.plist",
          {1.0, 90, 60, 0.6, 0.2, 150, 50, 90, 180, 0, -120, 30, 10, 6,
-          {1.0, 0.86, 0.35, 1.0}, {1.0, 0.5, 0.2, 0.0}, 8, 8, "particle_star.png"}},
+          {1.0, 0.86, 0.35, 1.0}, {1.0, 0.5, 0.2, 0.0}, 8, 8, "particle_star.png", true}},
         // The star that flies from a find to its progress slot.
         {"Move_Particle_star.plist",
          {-1, 60, 50, 0.45, 0.15, 25, 12, 90, 180, 0, 0, 30, 8, 4,
-          {1.0, 0.92, 0.45, 1.0}, {1.0, 0.6, 0.25, 0.0}, 4, 4, "particle_star.png"}},
+          {1.0, 0.92, 0.45, 1.0}, {1.0, 0.6, 0.25, 0.0}, 4, 4, "particle_star.png", true}},
         // The red trail from a wrong touch to the heart that breaks.
         {"Move_Particlered.plist",
          {-1, 60, 50, 0.4, 0.12, 20, 10, 90, 180, 0, 0, 26, 8, 4,
-          {0.95, 0.22, 0.18, 1.0}, {0.6, 0.05, 0.05, 0.0}, 3, 3, "particle_soft.png"}},
+          {0.95, 0.22, 0.18, 1.0}, {0.6, 0.05, 0.05, 0.0}, 3, 3, "particle_soft.png", false}},
         // The trail from the hint bulb to the hinted difference.
         {"doneParticles.plist",
          {-1, 70, 60, 0.5, 0.15, 22, 10, 90, 180, 0, 0, 28, 8, 6,
-          {1.0, 0.97, 0.7, 1.0}, {1.0, 0.75, 0.3, 0.0}, 4, 4, "particle_soft.png"}},
+          {1.0, 0.97, 0.7, 1.0}, {1.0, 0.75, 0.3, 0.0}, 4, 4, "particle_soft.png", true}},
         // Sparkles that stay on the hinted difference.
         {"indication_particle.plist",
          {-1, 36, 50, 1.1, 0.3, 28, 10, 90, 180, 0, 0, 30, 10, 8,
-          {1.0, 1.0, 0.65, 0.95}, {1.0, 0.7, 0.3, 0.0}, 22, 22, "particle_star.png"}},
+          {1.0, 1.0, 0.65, 0.95}, {1.0, 0.7, 0.3, 0.0}, 22, 22, "particle_star.png", true}},
         // Confetti of light over the whole screen when a level is won.
         {"successSparkle_fullScreen.plist",
          {3.0, 70, 160, 1.6, 0.5, 60, 30, 90, 40, 0, -50, 60, 24, 14,
-          {1.0, 0.88, 0.45, 1.0}, {1.0, 0.55, 0.6, 0.0}, 768, 1024, "particle_star.png"}},
+          {1.0, 0.88, 0.45, 1.0}, {1.0, 0.55, 0.6, 0.0}, 768, 1024, "particle_star.png", true}},
     };
     return table;
 }

@@ -24,6 +24,7 @@ struct ParticleConfig {
     float endSize = 16.0f;
     Color4F startColor, endColor;
     std::string textureFile;
+    bool additive = false;                           // light adds to what is behind it
 };
 
 struct Particle {

@@ -73,6 +73,10 @@ void applyEntry(ParticleConfig& config, const std::string& key, const rapidxml::
         if (isNamed(value, "string")) config.textureFile = value->value();
         return;
     }
+    if (key == "blendAdditive") {
+        if (isNamed(value, "true") || isNamed(value, "false")) config.additive = isNamed(value, "true");
+        return;
+    }
     auto field = numberFields().find(key);
     if (field == numberFields().end() || !(isNamed(value, "real") || isNamed(value, "integer"))) return;
     if (auto number = parseNumber(value->value())) {

@@ -38,7 +38,7 @@ public:
     void textureDestroyed(Texture& texture) override;
 
     // The frame as drawn so far (read before the buffers are swapped).
-    Image readPixels() const;
+    Image readPixels();
 
 private:
     struct State;

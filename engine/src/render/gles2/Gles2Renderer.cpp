@@ -1,0 +1,220 @@
+// Nodes to triangles: each node's content rectangle through its world transform, then through
+// the projection of the design area onto the viewport.
+#include "engine/render/Gles2Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Label.h"
+#include "engine/ParticleSystem.h"
+#include "engine/ProgressBar.h"
+#include "engine/Sprite.h"
+#include "render/gles2/GlyphCache.h"
+#include "render/gles2/ProgressShape.h"
+#include "render/gles2/QuadBatch.h"
+#include "render/gles2/TextureStore.h"
+
+namespace engine {
+
+using detail::Blend;
+using detail::PremultipliedColor;
+using detail::Vertex;
+
+struct Gles2Renderer::State {
+    State(Gles2Renderer& owner, int maxTextureSize)
+        : textures(owner, maxTextureSize), glyphs([this] { batch.flush(); }) {}
+
+    detail::QuadBatch batch;
+    detail::TextureStore textures;
+    detail::GlyphCache glyphs;
+    FrameSetup frame;
+    detail::Projection world;   // design units -> clip
+    detail::Projection screen;  // device view pixels (y down) -> clip
+    float pixelsPerUnit = 1.0f;  // device pixels per design unit, vertically
+    RenderStats last;
+};
+
+namespace {
+
+Vertex vertex(const Transform& t, float x, float y, float u, float v, PremultipliedColor c) {
+    const Vec2 p = t.apply(Vec2(x, y));
+    return {p.x, p.y, u, v, c.r, c.g, c.b, c.a};
+}
+
+// The quad of a rectangle in node space, textured with a region (v0 is the picture's top).
+void addRect(detail::QuadBatch& batch, const Transform& t, const Rect& r, float u0, float v0, float u1, float v1,
+             PremultipliedColor c) {
+    const Vertex corners[4] = {vertex(t, r.getMinX(), r.getMinY(), u0, v1, c),
+                               vertex(t, r.getMaxX(), r.getMinY(), u1, v1, c),
+                               vertex(t, r.getMaxX(), r.getMaxY(), u1, v0, c),
+                               vertex(t, r.getMinX(), r.getMaxY(), u0, v0, c)};
+    batch.addQuad(corners);
+}
+
+float axisLength(float x, float y) {
+    return std::sqrt(x * x + y * y);
+}
+
+}  // namespace
+
+std::unique_ptr<Gles2Renderer> Gles2Renderer::create(std::string* error) {
+    GLint maxTextureSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
+    if (maxTextureSize < 64) {
+        if (error) *error = "no OpenGL ES 2.0 context is current";
+        return nullptr;
+    }
+    std::unique_ptr<Gles2Renderer> renderer(new Gles2Renderer(nullptr));
+    renderer->state_ = std::make_unique<State>(*renderer, maxTextureSize);
+    if (!renderer->state_->batch.init(error)) return nullptr;
+    return renderer;
+}
+
+Gles2Renderer::Gles2Renderer(std::unique_ptr<State> state) : state_(std::move(state)) {}
+
+Gles2Renderer::~Gles2Renderer() = default;
+
+void Gles2Renderer::beginFrame(const FrameSetup& frame) {
+    State& s = *state_;
+    s.frame = frame;
+    const float fw = std::max(frame.frameSize.width, 1.0f), fh = std::max(frame.frameSize.height, 1.0f);
+    const float dw = std::max(frame.designSize.width, 1.0f), dh = std::max(frame.designSize.height, 1.0f);
+    s.world = {2.0f * frame.viewport.size.width / dw / fw, 2.0f * frame.viewport.size.height / dh / fh,
+               2.0f * frame.viewport.origin.x / fw - 1.0f, 2.0f * frame.viewport.origin.y / fh - 1.0f};
+    s.screen = {2.0f / fw, -2.0f / fh, -1.0f, 1.0f};
+    s.pixelsPerUnit = frame.viewport.size.height / dh;
+    s.batch.drawCalls = 0;
+    s.batch.quads = 0;
+    glViewport(0, 0, GLsizei(fw), GLsizei(fh));
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    s.batch.begin();
+}
+
+void Gles2Renderer::drawSprite(const Sprite& sprite, const Transform& world) {
+    State& s = *state_;
+    if (sprite.getOpacity() == 0) return;
+    const detail::TextureRegion& region = s.textures.regionFor(*sprite.getTexture());
+    if (!region.texture) return;
+    s.batch.setState(region.texture, Blend::Normal, s.world);
+    const Size size = sprite.getContentSize();
+    addRect(s.batch, world, Rect(0, 0, size.width, size.height), region.u0, region.v0, region.u1, region.v1,
+            detail::premultiplied(sprite.getColor(), sprite.getOpacity()));
+}
+
+void Gles2Renderer::drawProgressBar(const ProgressBar& bar, const Sprite& sprite, const Transform& world) {
+    State& s = *state_;
+    if (sprite.getOpacity() == 0) return;
+    const detail::TextureRegion& region = s.textures.regionFor(*sprite.getTexture());
+    if (!region.texture) return;
+    const std::vector<Vec2> triangles =
+        detail::progressTriangles(bar.getKind(), bar.getPercentage(), bar.getMidpoint(), bar.getBarChangeRate());
+    if (triangles.empty()) return;
+    s.batch.setState(region.texture, Blend::Normal, s.world);
+    const PremultipliedColor color = detail::premultiplied(sprite.getColor(), sprite.getOpacity());
+    const Size size = bar.getContentSize();
+    auto at = [&](const Vec2& unit) {
+        return vertex(world, unit.x * size.width, unit.y * size.height, region.u0 + unit.x * (region.u1 - region.u0),
+                      region.v1 - unit.y * (region.v1 - region.v0), color);
+    };
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        s.batch.addTriangle(at(triangles[i]), at(triangles[i + 1]), at(triangles[i + 2]));
+    }
+}
+
+void Gles2Renderer::drawLabel(const Label& label, const Transform& world) {
+    State& s = *state_;
+    if (label.getOpacity() == 0 || label.getFontSize() <= 0.0f) return;
+    const Font& font = *label.getFont();
+    // Glyphs at the size they take on the device, so text stays sharp on a large screen.
+    const float devicePoints = label.getFontSize() * axisLength(world.c, world.d) * s.pixelsPerUnit;
+    const int pixelSize = std::clamp(int(std::lround(devicePoints)), 1, detail::GlyphCache::kLargestPixelSize);
+    const float unitsPerPixel = label.getFontSize() / float(pixelSize);
+    const PremultipliedColor color = detail::premultiplied(label.getColor(), label.getOpacity());
+    for (const PlacedGlyph& placed : label.getLayout().glyphs) {
+        const detail::GlyphImage& g = s.glyphs.glyph(font, placed.glyph, pixelSize);
+        if (g.empty) continue;
+        s.batch.setState(s.glyphs.texture(), Blend::Normal, s.world);
+        const float left = placed.x + float(g.left) * unitsPerPixel;
+        const float top = placed.baseline + float(g.top) * unitsPerPixel;
+        addRect(s.batch, world,
+                Rect(left, top - float(g.height) * unitsPerPixel, float(g.width) * unitsPerPixel,
+                     float(g.height) * unitsPerPixel),
+                g.u0, g.v0, g.u1, g.v1, color);
+    }
+}
+
+void Gles2Renderer::drawParticles(const ParticleSystem& system, const Transform& parentWorld) {
+    State& s = *state_;
+    const detail::TextureRegion& region = s.textures.regionFor(*system.getTexture());
+    if (!region.texture) return;
+    const Blend blend = system.getConfig().additive ? Blend::Additive : Blend::Normal;
+    s.batch.setState(region.texture, blend, s.world);
+    const float scale = system.getScaleX();
+    const float opacity = float(system.getOpacity()) / 255.0f;
+    for (const Particle& p : system.getParticles()) {
+        const float half = std::max(p.size, 0.0f) * scale * 0.5f;
+        if (half <= 0.0f) continue;
+        addRect(s.batch, parentWorld, Rect(p.position.x - half, p.position.y - half, 2 * half, 2 * half), region.u0,
+                region.v0, region.u1, region.v1, detail::premultiplied(p.color, opacity));
+    }
+}
+
+void Gles2Renderer::endFrame() {
+    State& s = *state_;
+    s.batch.flush();
+    s.last = getStats();
+}
+
+void Gles2Renderer::drawScreenImage(Texture& texture, const Rect& viewRect, float opacity) {
+    State& s = *state_;
+    const detail::TextureRegion& region = s.textures.regionFor(texture);
+    if (!region.texture || !(opacity > 0.0f)) return;
+    s.batch.setState(region.texture, Blend::Normal, s.screen);
+    const std::uint8_t alpha = std::uint8_t(std::clamp(opacity, 0.0f, 1.0f) * 255.0f + 0.5f);
+    // View pixels run downwards, so the rectangle's top row is at its origin.
+    const Vertex corners[4] = {
+        {viewRect.getMinX(), viewRect.getMaxY(), region.u0, region.v1, alpha, alpha, alpha, alpha},
+        {viewRect.getMaxX(), viewRect.getMaxY(), region.u1, region.v1, alpha, alpha, alpha, alpha},
+        {viewRect.getMaxX(), viewRect.getMinY(), region.u1, region.v0, alpha, alpha, alpha, alpha},
+        {viewRect.getMinX(), viewRect.getMinY(), region.u0, region.v0, alpha, alpha, alpha, alpha}};
+    s.batch.addQuad(corners);
+    s.batch.flush();
+}
+
+RenderStats Gles2Renderer::getStats() const {
+    const State& s = *state_;
+    RenderStats stats;
+    stats.drawCalls = s.batch.drawCalls;
+    stats.quads = s.batch.quads;
+    stats.textureCount = s.textures.textureCount() + (s.glyphs.texture() ? 1 : 0);
+    stats.textureBytes = s.textures.textureBytes() + s.glyphs.textureBytes();
+    stats.uploadedPictures = s.textures.pictureCount();
+    return stats;
+}
+
+void Gles2Renderer::textureDestroyed(Texture& texture) {
+    state_->batch.flush();
+    state_->textures.release(texture);
+}
+
+Image Gles2Renderer::readPixels() {
+    state_->batch.flush();
+    Image image;
+    image.width = int(state_->frame.frameSize.width);
+    image.height = int(state_->frame.frameSize.height);
+    if (image.width <= 0 || image.height <= 0) return Image();
+    std::vector<std::uint8_t> bottomUp(std::size_t(image.width) * std::size_t(image.height) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    image.rgba.resize(bottomUp.size());
+    const std::size_t row = std::size_t(image.width) * 4;
+    for (int y = 0; y < image.height; ++y) {
+        std::copy_n(&bottomUp[std::size_t(image.height - 1 - y) * row], row, &image.rgba[std::size_t(y) * row]);
+    }
+    // The scene covers an opaque clear colour: what is shown is opaque.
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+    return image;
+}
+
+}  // namespace engine

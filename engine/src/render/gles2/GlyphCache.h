@@ -1,0 +1,48 @@
+// Glyphs rasterised at the pixel size they are shown at, on one page of their own; a full page
+// starts again empty.
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <tuple>
+#include <utility>
+
+#include "engine/Label.h"
+#include "render/gles2/AtlasAllocator.h"
+
+namespace engine::detail {
+
+struct GlyphImage {
+    bool empty = true;  // a space: nothing to draw
+    int width = 0, height = 0, left = 0, top = 0;  // pixels, as the font placed it
+    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+};
+
+class GlyphCache {
+public:
+    static constexpr int kPageSide = 1024;
+    // Larger text is drawn from glyphs of this size, scaled.
+    static constexpr int kLargestPixelSize = 200;
+
+    // beforeClear draws whatever still uses the page before a full page starts again.
+    explicit GlyphCache(std::function<void()> beforeClear) : beforeClear_(std::move(beforeClear)) {}
+    ~GlyphCache();
+
+    const GlyphImage& glyph(const Font& font, int glyph, int pixelSize);
+    GLuint texture() const { return texture_; }
+    std::size_t textureBytes() const { return texture_ ? std::size_t(kPageSide) * kPageSide * 4 : 0; }
+
+private:
+    using Key = std::tuple<std::uint64_t, int, int>;
+    void clear();
+
+    GLuint texture_ = 0;
+    AtlasAllocator slots_{kPageSide};
+    std::map<Key, GlyphImage> glyphs_;
+    std::function<void()> beforeClear_;
+};
+
+}  // namespace engine::detail

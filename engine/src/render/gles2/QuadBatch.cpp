@@ -1,0 +1,160 @@
+// One shader for everything: a premultiplied texel times a premultiplied vertex colour.
+#include "render/gles2/QuadBatch.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace engine::detail {
+namespace {
+
+constexpr GLuint kPosition = 0, kTexCoord = 1, kColor = 2;
+// Flushed once this many vertices are queued, whatever the state.
+constexpr std::size_t kMaxVertices = 6 * 8192;
+
+const char* const kVertexShader = R"(
+attribute vec2 a_position;
+attribute vec2 a_texCoord;
+attribute vec4 a_color;
+uniform vec4 u_projection;
+varying vec2 v_texCoord;
+varying vec4 v_color;
+void main() {
+    gl_Position = vec4(a_position * u_projection.xy + u_projection.zw, 0.0, 1.0);
+    v_texCoord = a_texCoord;
+    v_color = a_color;
+}
+)";
+
+const char* const kFragmentShader = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying vec2 v_texCoord;
+varying vec4 v_color;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
+}
+)";
+
+GLuint compile(GLenum kind, const char* source, std::string* error) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok == GL_TRUE) return shader;
+    char log[512] = {};
+    glGetShaderInfoLog(shader, sizeof log - 1, nullptr, log);
+    if (error) *error = std::string("shader does not compile: ") + log;
+    glDeleteShader(shader);
+    return 0;
+}
+
+std::uint8_t toByte(float unit) {
+    return std::uint8_t(std::clamp(unit, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+}  // namespace
+
+PremultipliedColor premultiplied(const Color3B& color, std::uint8_t opacity) {
+    auto scale = [&](std::uint8_t c) { return std::uint8_t((unsigned(c) * opacity + 127) / 255); };
+    return {scale(color.r), scale(color.g), scale(color.b), opacity};
+}
+
+PremultipliedColor premultiplied(const Color4F& color, float opacity) {
+    const float a = std::clamp(color.a * opacity, 0.0f, 1.0f);
+    return {toByte(color.r * a), toByte(color.g * a), toByte(color.b * a), toByte(a)};
+}
+
+bool QuadBatch::init(std::string* error) {
+    const GLuint vertex = compile(GL_VERTEX_SHADER, kVertexShader, error);
+    const GLuint fragment = vertex ? compile(GL_FRAGMENT_SHADER, kFragmentShader, error) : 0;
+    if (!fragment) {
+        if (vertex) glDeleteShader(vertex);
+        return false;
+    }
+    program_ = glCreateProgram();
+    glAttachShader(program_, vertex);
+    glAttachShader(program_, fragment);
+    glBindAttribLocation(program_, kPosition, "a_position");
+    glBindAttribLocation(program_, kTexCoord, "a_texCoord");
+    glBindAttribLocation(program_, kColor, "a_color");
+    glLinkProgram(program_);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        if (error) *error = "shader program does not link";
+        return false;
+    }
+    projectionUniform_ = glGetUniformLocation(program_, "u_projection");
+    samplerUniform_ = glGetUniformLocation(program_, "u_texture");
+    glGenBuffers(1, &buffer_);
+    vertices_.reserve(kMaxVertices);
+    return true;
+}
+
+QuadBatch::~QuadBatch() {
+    if (buffer_) glDeleteBuffers(1, &buffer_);
+    if (program_) glDeleteProgram(program_);
+}
+
+void QuadBatch::begin() {
+    vertices_.clear();
+    stateSet_ = false;
+    glUseProgram(program_);
+    glUniform1i(samplerUniform_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glEnableVertexAttribArray(kPosition);
+    glEnableVertexAttribArray(kTexCoord);
+    glEnableVertexAttribArray(kColor);
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, x)));
+    glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, u)));
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, r)));
+    glEnable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void QuadBatch::setState(GLuint texture, Blend blend, const Projection& projection) {
+    if (stateSet_ && texture == texture_ && blend == blend_ && projection == projection_) return;
+    flush();
+    texture_ = texture;
+    blend_ = blend;
+    projection_ = projection;
+    stateSet_ = true;
+}
+
+void QuadBatch::reserveRoom(std::size_t vertices) {
+    if (vertices_.size() + vertices > kMaxVertices) flush();
+}
+
+void QuadBatch::addQuad(const Vertex (&c)[4]) {
+    reserveRoom(6);
+    vertices_.insert(vertices_.end(), {c[0], c[1], c[2], c[0], c[2], c[3]});
+    ++quads;
+}
+
+void QuadBatch::addTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
+    reserveRoom(3);
+    vertices_.insert(vertices_.end(), {a, b, c});
+}
+
+void QuadBatch::flush() {
+    if (vertices_.empty()) return;
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    if (blend_ == Blend::Additive) {
+        glBlendFunc(GL_ONE, GL_ONE);
+    } else {
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    glUniform4f(projectionUniform_, projection_.scaleX, projection_.scaleY, projection_.offsetX, projection_.offsetY);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size()));
+    vertices_.clear();
+    ++drawCalls;
+}
+
+}  // namespace engine::detail

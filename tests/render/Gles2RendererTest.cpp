@@ -1,0 +1,218 @@
+// What the renderer draws for each node kind: order, transforms, opacity, progress shapes,
+// text, particle blending, pictures over the scene, batching, and read-back to PNG.
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#include <stb/stb_image.h>
+
+#include "RenderFixture.h"
+
+using namespace engine;
+using render_test::near;
+using render_test::Rgba;
+
+namespace {
+
+constexpr Rgba kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kBlack{0, 0, 0}, kWhite{255, 255, 255};
+
+class Gles2RendererTest : public render_test::RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        solidPng("red.png", 100, 100, kRed);
+        solidPng("green.png", 40, 20, kGreen);
+        solidPng("blue.png", 50, 50, kBlue);
+        solidPng("white.png", 16, 16, kWhite);
+        scene = runScene();
+    }
+    Sprite* add(Node* parent, const char* file, Vec2 position, int z = 0) {
+        Sprite* sprite = Sprite::create(file);
+        sprite->setPosition(position);
+        parent->addChild(sprite, z);
+        return sprite;
+    }
+    Scene* scene = nullptr;
+};
+
+// Catches sprites drawn out of order, off their world transform (a child's transform not on
+// top of its parent's), with opacity not blended, or a hidden subtree still drawn.
+TEST_F(Gles2RendererTest, SpritesDrawInOrderWhereTheirTransformsPutThem) {
+    Node* group = Node::create();
+    group->setPosition(200, 300);
+    group->setScale(2.0f);
+    scene->addChild(group);
+    Sprite* red = add(group, "red.png", Vec2(0, 0));               // world 100..300 x 200..400
+    Sprite* green = add(red, "green.png", Vec2(50, 50), 1);       // centre of red, 80 x 40 in the world
+    green->setRotation(90);                                        // now 40 wide, 80 high
+    add(group, "blue.png", Vec2(0, 0), -1);                        // behind red: hidden by it
+    Sprite* halfBlue = add(scene, "blue.png", Vec2(600, 300));
+    halfBlue->setScale(2.0f);
+    halfBlue->setOpacity(128);
+    add(halfBlue, "green.png", Vec2(0, 0));                        // children keep their own opacity
+    Node* hidden = Node::create();
+    hidden->setVisible(false);
+    scene->addChild(hidden, 5);
+    add(hidden, "white.png", Vec2(150, 250))->setScale(4.0f);
+
+    const Image image = drawn();
+    EXPECT_EQ(at(image, 110, 210), kRed);
+    EXPECT_EQ(at(image, 200, 300), kGreen);
+    EXPECT_EQ(at(image, 200, 335), kGreen);   // rotated: tall, not wide
+    EXPECT_EQ(at(image, 235, 300), kRed);
+    EXPECT_EQ(at(image, 95, 300), kBlack);
+    EXPECT_TRUE(near(at(image, 560, 340), Rgba{0, 0, 128})) << at(image, 560, 340);
+    EXPECT_EQ(at(image, 575, 260), kGreen);    // the child at full opacity over the faded blue
+    EXPECT_EQ(at(image, 150, 250), kRed);      // the hidden white layer left no trace
+}
+
+// Catches a bar that grows from the wrong side or ignores its change rate, and a radial sweep
+// that does not start at twelve o'clock or go clockwise.
+TEST_F(Gles2RendererTest, ProgressBarsShowTheirPartOfThePicture) {
+    ProgressBar* bar = ProgressBar::create(Sprite::create("red.png"));
+    bar->setKind(ProgressBar::Kind::Bar);
+    bar->setMidpoint(Vec2(0.0f, 0.5f));
+    bar->setBarChangeRate(Vec2(1.0f, 0.0f));
+    bar->setPercentage(30);
+    bar->setPosition(200, 200);  // 150..250 both ways
+    scene->addChild(bar);
+    ProgressBar* radial = ProgressBar::create(Sprite::create("blue.png"));
+    radial->setScale(4.0f);
+    radial->setPercentage(25);
+    radial->setPosition(500, 500);  // 400..600 both ways
+    scene->addChild(radial);
+
+    const Image image = drawn();
+    EXPECT_EQ(at(image, 155, 245), kRed);
+    EXPECT_EQ(at(image, 175, 155), kRed);
+    EXPECT_EQ(at(image, 185, 200), kBlack);
+    EXPECT_EQ(at(image, 550, 590), kBlue);   // top right quarter: the first quarter of the sweep
+    EXPECT_EQ(at(image, 590, 510), kBlue);
+    EXPECT_EQ(at(image, 450, 590), kBlack);
+    EXPECT_EQ(at(image, 550, 450), kBlack);
+    radial->setPercentage(75);
+    const Image more = drawn();
+    EXPECT_EQ(at(more, 450, 450), kBlue);
+    EXPECT_EQ(at(more, 450, 550), kBlack);
+}
+
+// Catches text drawn outside the box it measures, in the wrong colour, or not at all.
+TEST_F(Gles2RendererTest, LabelsDrawTheirColourInsideTheirBox) {
+    copyFont("font.ttf");
+    Label* label = Label::createWithTTF("HHHH", "font.ttf", 60);
+    label->setColor(Color3B{0, 255, 0});
+    label->setPosition(384, 512);
+    scene->addChild(label);
+    const Image image = drawn();
+    const Rect box = label->getBoundingBox();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const Rgba c = render_test::pixelAt(image, x, y);
+            if (c == kBlack) continue;
+            EXPECT_EQ(c.r, c.b);
+            const bool in = box.containsPoint(Vec2(float(x), 1024.0f - float(y)));
+            inside += in && c.g > 200;
+            outside += !in;
+        }
+    }
+    EXPECT_GT(inside, 1000);
+    EXPECT_EQ(outside, 0);
+}
+
+// Catches particles of an additive file drawn over what is behind instead of adding to it,
+// and those of a normal file adding.
+TEST_F(Gles2RendererTest, ParticlesBlendAsTheirFileSays) {
+    add(scene, "red.png", Vec2(384, 512))->setScale(7.0f);
+    for (bool additive : {true, false}) {
+        SCOPED_TRACE(additive);
+        ParticleConfig config;
+        config.textureFile = "white.png";
+        config.emissionRate = 1000;
+        config.life = 100;
+        config.startSize = config.endSize = 60;
+        config.startColor = config.endColor = Color4F{0.0f, 0.5f, 0.0f, 1.0f};
+        config.maxParticles = 1;
+        config.additive = additive;
+        ParticleSystem* system = ParticleSystem::createWithConfig(config);
+        system->setPosition(384, 512);
+        scene->addChild(system);
+        frames(2);
+        const Image image = drawn();
+        const Rgba expected = additive ? Rgba{255, 128, 0} : Rgba{0, 128, 0};
+        EXPECT_TRUE(near(at(image, 384, 512), expected)) << at(image, 384, 512);
+        system->removeFromParent();
+    }
+}
+
+// Catches a screen picture placed off its device rectangle (view pixels run downwards), drawn
+// under the scene, or without its opacity.
+TEST_F(Gles2RendererTest, ScreenImagesGoOverTheFinishedScene) {
+    add(scene, "red.png", Vec2(384, 512))->setScale(11.0f);
+    Texture* banner = Runtime::get().getTextureCache().addImage("blue.png");
+    Runtime::get().drawFrame();
+    renderer->drawScreenImage(*banner, Rect(0, 0, 768, 50));
+    renderer->drawScreenImage(*banner, Rect(100, 500, 10, 10), 0.5f);
+    const Image image = renderer->readPixels();
+    EXPECT_EQ(render_test::pixelAt(image, 300, 10), kBlue);
+    EXPECT_EQ(render_test::pixelAt(image, 300, 60), kRed);
+    EXPECT_TRUE(near(render_test::pixelAt(image, 105, 505), Rgba{128, 0, 128})) << render_test::pixelAt(image, 105, 505);
+    EXPECT_EQ(render_test::pixelAt(image, 105, 495), kRed);
+}
+
+// Catches a draw call per sprite: small pictures share a page, so alternating them stays one
+// call; a large picture of its own breaks the run.
+TEST_F(Gles2RendererTest, ConsecutiveSmallPicturesGoInOneDrawCall) {
+    solidPng("large.png", 600, 600, kWhite);
+    for (int i = 0; i < 60; ++i) add(scene, i % 2 ? "green.png" : "blue.png", Vec2(float(10 * i), 100));
+    drawn();
+    EXPECT_EQ(renderer->getStats().drawCalls, 1u);
+    EXPECT_EQ(renderer->getStats().quads, 60u);
+    add(scene, "large.png", Vec2(400, 600));
+    add(scene, "red.png", Vec2(400, 600));
+    drawn();
+    EXPECT_EQ(renderer->getStats().drawCalls, 3u);
+}
+
+// Catches GPU copies kept after their picture died, pages kept once empty, or pictures of a
+// page freed while others on it are still shown.
+TEST_F(Gles2RendererTest, GpuCopiesGoWithTheirPictures) {
+    solidPng("large.png", 600, 600, kWhite);
+    add(scene, "red.png", Vec2(100, 100));
+    drawn();
+    const RenderStats before = renderer->getStats();
+    Scene* next = Scene::create();
+    add(next, "large.png", Vec2(300, 300));
+    add(next, "green.png", Vec2(300, 300));
+    add(next, "red.png", Vec2(100, 100));
+    Runtime::get().replaceScene(next);
+    frames(1);
+    drawn();
+    EXPECT_EQ(renderer->getStats().textureCount, before.textureCount + 1);
+    EXPECT_EQ(renderer->getStats().uploadedPictures, 3u);
+    Runtime::get().replaceScene(Scene::create());
+    frames(1);
+    drawn();
+    EXPECT_EQ(renderer->getStats().uploadedPictures, 0u);
+    EXPECT_EQ(renderer->getStats().textureBytes, 0u);
+}
+
+// Catches a read-back upside down or a PNG that does not hold the frame.
+TEST_F(Gles2RendererTest, FramesReadBackAndWriteAsPng) {
+    add(scene, "green.png", Vec2(20, 1014));  // top left corner
+    const Image image = drawn();
+    EXPECT_EQ(render_test::pixelAt(image, 5, 5), kGreen);
+    EXPECT_EQ(render_test::pixelAt(image, 5, 1018), kBlack);
+    const std::string file = path("frame.png").string();
+    ASSERT_TRUE(engine::writePng(file, image));
+    int w = 0, h = 0, channels = 0;
+    unsigned char* png = stbi_load(file.c_str(), &w, &h, &channels, 4);
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(w, 768);
+    EXPECT_EQ(h, 1024);
+    EXPECT_EQ(std::vector<unsigned char>(png, png + std::size_t(w) * h * 4), image.rgba);
+    stbi_image_free(png);
+    std::string error;
+    EXPECT_FALSE(engine::writePng(path("missing/folder/frame.png").string(), image, &error));
+    EXPECT_NE(error.find("frame.png"), std::string::npos);
+}
+
+}  // namespace
