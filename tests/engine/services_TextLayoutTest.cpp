@@ -1,6 +1,8 @@
 // Text layout: the glyphs a label draws sit where its measured box and alignment say, and
 // glyphs rasterise at the pixel size asked for.
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "services_Fixture.h"
 
@@ -73,6 +75,49 @@ TEST_F(TextLayoutTest, GlyphsRasteriseAtThePixelSize) {
     EXPECT_GT(*std::max_element(large.coverage.begin(), large.coverage.end()), 250);
     EXPECT_EQ(large.coverage.size(), std::size_t(large.width) * std::size_t(large.height));
     EXPECT_TRUE(font->rasterize(h, 0).coverage.empty());
+}
+
+// Catches damaged outlines handed to the rasteriser, which trusts them: a glyph made of itself
+// (endless nesting), a point count past its data, and a location past the glyph table must
+// each give an empty glyph, never a read outside the file or a crash.
+TEST_F(TextLayoutTest, DamagedOutlinesRasteriseAsNothing) {
+    std::ifstream in(services_test::kLiberationSans, std::ios::binary);
+    const std::string original((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto u16 = [](const std::string& f, std::size_t at) {
+        return std::size_t(std::uint8_t(f[at])) << 8 | std::uint8_t(f[at + 1]);
+    };
+    auto u32 = [&](const std::string& f, std::size_t at) { return u16(f, at) << 16 | u16(f, at + 2); };
+    auto put16 = [](std::string& f, std::size_t at, std::size_t v) {
+        f[at] = char(v >> 8);
+        f[at + 1] = char(v & 0xFF);
+    };
+    auto table = [&](const char* tag) {
+        for (std::size_t t = 0; t < u16(original, 4); ++t)
+            if (original.compare(12 + 16 * t, 4, tag) == 0) return u32(original, 12 + 16 * t + 8);
+        return std::size_t(0);
+    };
+    const int glyph = font->layout("H", 10, Size(), TextHAlignment::Left, TextVAlignment::Top).glyphs[0].glyph;
+    const bool longOffsets = u16(original, table("head") + 50) == 1;
+    const std::size_t locaEntry = table("loca") + std::size_t(glyph) * (longOffsets ? 4 : 2);
+    const std::size_t outline = table("glyf") + (longOffsets ? u32(original, locaEntry) : 2 * u16(original, locaEntry));
+    ASSERT_GT(u16(original, outline), 0u);  // a simple glyph, to damage
+
+    std::string selfMade = original;
+    put16(selfMade, outline, 0xFFFF);
+    put16(selfMade, outline + 10, 0x0022);  // offsets as x and y bytes, more components follow
+    put16(selfMade, outline + 12, std::size_t(glyph));
+    std::string tooManyPoints = original;
+    put16(tooManyPoints, outline + 10 + 2 * (u16(original, outline) - 1), 0xFFF0);
+    std::string pastTheTable = original;
+    for (std::size_t k = 0; k < (longOffsets ? 4u : 2u); ++k) pastTheTable[locaEntry + k] = char(0x7F);
+    for (const auto& [name, bytes] : {std::pair{"self.ttf", selfMade}, {"points.ttf", tooManyPoints}, {"past.ttf", pastTheTable}}) {
+        SCOPED_TRACE(name);
+        writeFile(name, bytes);
+        auto damaged = Font::load(name);
+        ASSERT_NE(damaged, nullptr);
+        EXPECT_TRUE(damaged->rasterize(glyph, 40).coverage.empty());
+        EXPECT_FALSE(damaged->rasterize(glyph + 1, 40).coverage.empty());  // its neighbours still draw
+    }
 }
 
 }  // namespace

@@ -103,7 +103,74 @@ bool segmentMapSane(const Bytes& d, std::uint64_t at) {
     return true;
 }
 
+// Composite glyphs built of composites deeper than this are refused.
+constexpr int kMaxGlyphNesting = 4;
+
+// [start, end) of the glyph's outline in the data; empty for a glyph without one; nullopt when
+// the location table does not say where it is inside the glyph table.
+std::optional<std::pair<std::uint64_t, std::uint64_t>> glyphSpan(const Bytes& d, std::uint32_t glyph) {
+    const Table head = *findTable(d, "head"), loca = *findTable(d, "loca"), glyf = *findTable(d, "glyf");
+    const std::uint32_t glyphs = u16(d, findTable(d, "maxp")->offset + 4);
+    const std::uint32_t longOffsets = u16(d, head.offset + 50);
+    if (glyph >= glyphs || longOffsets > 1) return std::nullopt;
+    const std::uint64_t entry = longOffsets ? 4 : 2;
+    if (loca.length < entry * (glyph + 2ull) || !inside(d, loca.offset, entry * (glyph + 2ull))) return std::nullopt;
+    const auto at = [&](std::uint64_t i) {
+        return longOffsets ? std::uint64_t(u32(d, loca.offset + 4 * i)) : 2ull * u16(d, loca.offset + 2 * i);
+    };
+    const std::uint64_t start = at(glyph), end = at(glyph + 1ull);
+    if (start > end || end > glyf.length || !inside(d, glyf.offset, glyf.length)) return std::nullopt;
+    return std::pair{glyf.offset + start, glyf.offset + end};
+}
+
+// Points with their flags and coordinates, as the parser walks them.
+bool simpleOutlineInside(const Bytes& d, std::uint64_t at, std::uint64_t end, std::uint32_t contours) {
+    const std::uint64_t ends = at + 10;
+    if (contours == 0) return true;
+    if (ends + 2ull * contours + 2 > end) return false;
+    const std::uint64_t points = u16(d, ends + 2ull * (contours - 1)) + 1ull;
+    std::uint64_t p = ends + 2ull * contours + 2 + u16(d, ends + 2ull * contours);
+    std::uint64_t xBytes = 0, yBytes = 0;
+    for (std::uint64_t i = 0; i < points;) {
+        if (p >= end) return false;
+        const unsigned flags = d[p++];
+        std::uint64_t repeat = 1;
+        if (flags & 8) {
+            if (p >= end) return false;
+            repeat += d[p++];
+        }
+        xBytes += repeat * ((flags & 2) ? 1 : (flags & 16) ? 0 : 2);
+        yBytes += repeat * ((flags & 4) ? 1 : (flags & 32) ? 0 : 2);
+        i += repeat;
+    }
+    return p + xBytes + yBytes <= end;
+}
+
+bool outlineInside(const Bytes& d, std::uint32_t glyph, int depth) {
+    const auto span = glyphSpan(d, glyph);
+    if (!span) return false;
+    const auto [at, end] = *span;
+    if (at == end) return true;
+    if (end - at < 10) return false;
+    const std::uint32_t contours = u16(d, at);
+    if (contours < 0x8000u) return simpleOutlineInside(d, at, end, contours);
+    if (depth >= kMaxGlyphNesting) return false;
+    // Components: flags, glyph, offsets (as x and y values only), then an optional transform.
+    for (std::uint64_t p = at + 10;;) {
+        if (p + 4 > end) return false;
+        const std::uint32_t flags = u16(d, p), component = u16(d, p + 2);
+        if (!(flags & 2)) return false;
+        p += 4 + ((flags & 1) ? 4 : 2) + ((flags & 8) ? 2 : (flags & 64) ? 4 : (flags & 128) ? 8 : 0);
+        if (p > end || !outlineInside(d, component, depth + 1)) return false;
+        if (!(flags & 32)) return true;
+    }
+}
+
 }  // namespace
+
+bool hasSafeGlyphOutline(const Bytes& data, int glyph) {
+    return glyph >= 0 && outlineInside(data, std::uint32_t(glyph), 0);
+}
 
 bool hasSafeTrueTypeTables(const Bytes& data) {
     return data.size() >= 12 && isTrueTypeOutlineFont(data) && directoryInside(data) && metricsTablesSane(data) &&

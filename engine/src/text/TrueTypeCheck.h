@@ -10,5 +10,8 @@ namespace engine::detail {
 bool hasSafeTrueTypeTables(const std::vector<unsigned char>& data);
 // The character map subtable at this offset (the one the parser chose) can be searched safely.
 bool hasSafeCharacterMap(const std::vector<unsigned char>& data, std::uint32_t offset);
+// The glyph's outline, and those of the glyphs it is made of, lie inside the glyph table and
+// nest only a few deep (the parser follows components without limit).
+bool hasSafeGlyphOutline(const std::vector<unsigned char>& data, int glyph);
 
 }  // namespace engine::detail

@@ -55,11 +55,14 @@ public:
 
     GlyphBitmap rasterize(int glyph, float pixelSize) const override {
         GlyphBitmap bitmap;
-        if (!(pixelSize > 0.0f) || glyph < 0 || glyph >= info_.numGlyphs) return bitmap;
+        if (!(pixelSize > 0.0f) || glyph < 0 || glyph >= info_.numGlyphs || !hasSafeGlyphOutline(data_, glyph))
+            return bitmap;
         const float k = stbtt_ScaleForMappingEmToPixels(&info_, pixelSize);
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         stbtt_GetGlyphBitmapBox(&info_, glyph, k, k, &x0, &y0, &x1, &y1);
-        if (x1 <= x0 || y1 <= y0) return bitmap;
+        // A box far beyond the em square is a damaged outline, not a glyph.
+        const int most = int(pixelSize) * 4 + 16;
+        if (x1 <= x0 || y1 <= y0 || x1 - x0 > most || y1 - y0 > most) return bitmap;
         bitmap.width = x1 - x0;
         bitmap.height = y1 - y0;
         bitmap.left = x0;
