@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/Engine.h"
+#include "engine/Renderer.h"
 
 namespace {
 
@@ -82,6 +83,37 @@ void BM_BusySceneVirtualSeconds(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BusySceneVirtualSeconds)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Takes what the draw phase hands over and draws nothing: the walk alone is measured.
+class NullRenderer : public Renderer {
+public:
+    void beginFrame(const FrameSetup&) override {}
+    void drawSprite(const Sprite&, const Transform&) override { ++items; }
+    void drawLabel(const Label&, const Transform&) override { ++items; }
+    void drawProgressBar(const ProgressBar&, const Sprite&, const Transform&) override { ++items; }
+    void drawParticles(const ParticleSystem&, const Transform&) override { ++items; }
+    void endFrame() override {}
+    void drawScreenImage(Texture&, const Rect&, float) override {}
+    RenderStats getStats() const override { return {}; }
+    void textureDestroyed(Texture&) override {}
+    long items = 0;
+};
+
+// One iteration is one draw phase over the busy scene, with its drawing order settled.
+void BM_DrawPhaseWalk(benchmark::State& state) {
+    setLogSink({});
+    long calls = 0;
+    buildScene(calls);
+    NullRenderer renderer;
+    Runtime& runtime = Runtime::get();
+    runtime.mainLoop(1.0f / 60.0f);
+    runtime.setRenderer(&renderer);
+    for (auto _ : state) runtime.drawFrame();
+    benchmark::DoNotOptimize(renderer.items);
+    Runtime::reset();
+}
+
+BENCHMARK(BM_DrawPhaseWalk)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

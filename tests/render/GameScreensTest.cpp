@@ -65,6 +65,11 @@ SessionSetup level(int number) {
     return setup;
 }
 
+SessionSetup phone(SessionSetup setup) {
+    setup.frame = Size(1080, 1920);
+    return setup;
+}
+
 // Catches a screen whose pictures are not batched (a draw call per sprite or per glyph).
 TEST_F(GameScreensTest, EveryScreenDrawsInFewCalls) {
     SessionSetup levelSelect;
@@ -80,6 +85,7 @@ TEST_F(GameScreensTest, EveryScreenDrawsInFewCalls) {
         {"level, computer", level(firstLevelOf(LevelMode::Computer))},
         {"level, rapid rush", level(firstLevelOf(LevelMode::Rapid))},
         {"level, hard", level(firstLevelOf(LevelMode::Hard))},
+        {"level, plain, 1080x1920", phone(level(firstLevelOf(LevelMode::Plain)))},
     };
     for (const auto& [name, setup] : screens) {
         SCOPED_TRACE(name);
