@@ -8,7 +8,7 @@
 #include "RenderFixture.h"
 #include "level/LevelLayout.h"
 #include "tests/game/ScriptedPlayer.h"
-#include "tests/screens/ScreenSession.h"
+#include "tests/support/Session.h"
 
 using namespace engine;
 
