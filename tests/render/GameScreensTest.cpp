@@ -141,4 +141,68 @@ TEST_F(GameScreensTest, GpuMemoryStaysFlatOverFiftyLevels) {
     EXPECT_LE(perLevel.back().textureBytes, perLevel[1].textureBytes);
 }
 
+// Catches a picture drawn elsewhere than the node's box says, or mirrored: at a point of each
+// visible, opaque, unturned sprite that nothing later covers, the frame shows that sprite's pixel.
+TEST_F(GameScreensTest, SpritesShowWhereTheirBoxesAre) {
+    start(level(firstLevelOf(LevelMode::Plain)));
+    session->wait(3.0);
+    Runtime::get().drawFrame();
+    const Image image = renderer->readPixels();
+    struct Drawn {
+        Node* node;
+        Rect box;
+    };
+    std::vector<Drawn> order;
+    session->runningScene()->visitInDrawOrder([&](Node& node) {
+        // Only what draws can cover: layers and plain nodes are see-through.
+        const auto* sprite = dynamic_cast<Sprite*>(&node);
+        const bool draws = (sprite && sprite->getTexture()) || dynamic_cast<Label*>(&node) ||
+                           dynamic_cast<ProgressBar*>(&node) || dynamic_cast<ParticleSystem*>(&node);
+        if (!draws || !node.isVisibleOnScreen() || node.getContentSize().width <= 0.0f) return;
+        const Size size = node.getContentSize();
+        order.push_back({&node, node.getNodeToWorldTransform().applyToRect(Rect(0, 0, size.width, size.height))});
+    });
+    int checked = 0;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        auto* sprite = dynamic_cast<Sprite*>(order[i].node);
+        if (!sprite || !sprite->getTexture() || sprite->getOpacity() != 255 || sprite->getRotation() != 0.0f ||
+            !(sprite->getColor() == Color3B{}))
+            continue;
+        const Rect& box = order[i].box;
+        // Off the middle, so a picture turned or mirrored shows.
+        const Vec2 centre(box.origin.x + 0.3f * box.size.width, box.origin.y + 0.7f * box.size.height);
+        bool covered = !Rect(0, 0, 767, 1023).containsPoint(centre);
+        for (std::size_t later = i + 1; later < order.size() && !covered; ++later)
+            covered = order[later].box.containsPoint(centre);
+        if (covered) continue;
+        Texture* texture = sprite->getTexture();
+        const auto& pixels = texture->getPixels();
+        const int tx = std::clamp(int((centre.x - box.origin.x) / box.size.width * float(texture->getPixelsWide())), 0,
+                                  texture->getPixelsWide() - 1);
+        const int ty = std::clamp(int((box.getMaxY() - centre.y) / box.size.height * float(texture->getPixelsHigh())), 0,
+                                  texture->getPixelsHigh() - 1);
+        const auto texel = [&](int x, int y) {
+            x = std::clamp(x, 0, texture->getPixelsWide() - 1);
+            y = std::clamp(y, 0, texture->getPixelsHigh() - 1);
+            const std::uint8_t* p = &pixels[(std::size_t(y) * std::size_t(texture->getPixelsWide()) + std::size_t(x)) * 4];
+            return std::pair{render_test::Rgba{p[0], p[1], p[2]}, p[3]};
+        };
+        if (texel(tx, ty).second != 255) {
+            texture->releasePixels();
+            continue;
+        }
+        SCOPED_TRACE(sprite->getName() + " " + texture->getFileName());
+        // Filtering blends neighbours: the colour shown is one of the picture's near that point.
+        const render_test::Rgba shown = render_test::pixelAt(image, int(centre.x), int(1024.0f - centre.y));
+        bool matches = false;
+        for (int dy = -2; dy <= 2 && !matches; ++dy)
+            for (int dx = -2; dx <= 2 && !matches; ++dx) matches = render_test::near(shown, texel(tx + dx, ty + dy).first, 24);
+        EXPECT_TRUE(matches) << shown << " where the picture has " << texel(tx, ty).first;
+        texture->releasePixels();
+        ++checked;
+    }
+    std::cout << "[ boxes    ] " << checked << " sprites checked\n";
+    EXPECT_GE(checked, 5);
+}
+
 }  // namespace
