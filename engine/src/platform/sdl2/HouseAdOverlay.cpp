@@ -1,0 +1,35 @@
+// Draws what the house ads show, each picture stretched over its place on the frame. The
+// pictures are kept for the whole run, as the cache lets go of those no scene holds.
+#include "engine/platform/HouseAdOverlay.h"
+
+#include "engine/Renderer.h"
+#include "engine/Runtime.h"
+#include "engine/Sprite.h"
+
+namespace engine::house {
+
+HouseAdOverlay::HouseAdOverlay(const HouseAds& ads) : ads_(ads) {}
+
+HouseAdOverlay::~HouseAdOverlay() {
+    for (auto& [name, texture] : pictures_)
+        if (texture) texture->release();
+}
+
+Texture* HouseAdOverlay::picture(const char* name) {
+    if (auto found = pictures_.find(name); found != pictures_.end()) return found->second;
+    Texture* texture = Runtime::get().getTextureCache().addImage(name);
+    if (texture) texture->retain();
+    pictures_[name] = texture;
+    return texture;
+}
+
+void HouseAdOverlay::draw(Renderer& renderer, int frameWidth, int frameHeight) {
+    for (const Placed& placed : ads_.layout(frameWidth, frameHeight)) {
+        if (Texture* texture = picture(placed.picture)) {
+            const house::Rect& r = placed.rect;
+            renderer.drawScreenImage(*texture, engine::Rect(float(r.left), float(r.top), float(r.width), float(r.height)));
+        }
+    }
+}
+
+}  // namespace engine::house
