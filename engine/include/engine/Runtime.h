@@ -115,6 +115,8 @@ public:
     // Takes effect at the start of the next frame. A SlideInFromTop runs its slide first.
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const { return running_; }
+    // The scene asked for by replaceScene that the next frame will run, or nullptr.
+    Scene* getPendingScene() const { return next_; }
 
     // Stops every action and scheduled function; input keeps arriving.
     void pause();

@@ -1,0 +1,321 @@
+// The page around the game: fetches the game's files (the first package before the game
+// starts, the rest in the background in the order a player needs them), stands in for the
+// Java side with house ads, offers a sound toggle and window.quilmore for tests and bug
+// reports, and keeps the page still while it is played.
+(function () {
+  'use strict';
+
+  // Filled in when the site is built: the packages with their files, and the level pictures.
+  var SITE = @SITE@;
+
+  var ASSET_ROOT = '/assets';
+  var MUTED_KEY = 'quilmore-page.muted';
+  var params = new URLSearchParams(location.search);
+  var adsShown = params.get('ads') === '1';
+  var started = performance.now();
+  var firstFrameAt = null;
+  var allPicturesAt = null;
+  var gameRunning = false;
+  var byId = function (id) { return document.getElementById(id); };
+
+  // [Section] Fetching and unpacking
+
+  function fetchBytes(url, size, onProgress) {
+    return fetch(url).then(function (response) {
+      if (!response.ok) throw new Error(url + ': ' + response.status);
+      if (!response.body || !onProgress) return response.arrayBuffer();
+      var reader = response.body.getReader();
+      var chunks = [];
+      var received = 0;
+      var pump = function () {
+        return reader.read().then(function (part) {
+          if (part.done) {
+            var all = new Uint8Array(received);
+            var at = 0;
+            chunks.forEach(function (chunk) { all.set(chunk, at); at += chunk.length; });
+            return all.buffer;
+          }
+          chunks.push(part.value);
+          received += part.value.length;
+          onProgress(Math.min(1, received / size));
+          return pump();
+        });
+      };
+      return pump();
+    });
+  }
+
+  // A package: "QPK1", the header's length (4 bytes, little end first), a JSON header of
+  // [name, size] pairs, then the files one after another.
+  function unpack(buffer) {
+    var view = new DataView(buffer);
+    var magic = String.fromCharCode(view.getUint8(0), view.getUint8(1), view.getUint8(2), view.getUint8(3));
+    if (magic !== 'QPK1') throw new Error('not a package');
+    var headerLength = view.getUint32(4, true);
+    var header = JSON.parse(new TextDecoder().decode(new Uint8Array(buffer, 8, headerLength)));
+    var at = 8 + headerLength;
+    return header.map(function (entry) {
+      var file = { name: entry[0], bytes: new Uint8Array(buffer, at, entry[1]) };
+      at += entry[1];
+      return file;
+    });
+  }
+
+  function withRetries(what, attempt) {
+    var tries = 0;
+    var once = function () {
+      return attempt().catch(function (error) {
+        tries += 1;
+        if (tries >= 4) throw error;
+        return new Promise(function (resolve) { setTimeout(resolve, 500 * tries); }).then(once);
+      });
+    };
+    return once().catch(function (error) {
+      console.warn('quilmore: could not fetch ' + what + ' (' + error.message + ')');
+      return null;
+    });
+  }
+
+  // [Section] The game's files
+
+  var arriving = new Set();
+  SITE.packages.slice(1).forEach(function (pack) { pack.files.forEach(function (name) { arriving.add(name); }); });
+  SITE.levels.forEach(function (level) { arriving.add(level.name); });
+
+  function store(files) {
+    var FS = Module.FS;
+    files.forEach(function (file) {
+      FS.writeFile(ASSET_ROOT + '/' + file.name, file.bytes);
+      arriving.delete(file.name);
+    });
+    if (Module.audio) Module.audio.filesArrived(files.map(function (file) { return file.name; }));
+  }
+
+  function setBar(element, fraction) {
+    element.querySelector('.fill').style.width = Math.round(fraction * 100) + '%';
+  }
+
+  var first = SITE.packages[0];
+  var firstPackage = fetchBytes(first.url, first.size, function (fraction) { setBar(byId('loader'), fraction); });
+
+  // The newest open level first, then the ones it opens, then the older ones.
+  function levelOrder() {
+    var newest = 1;
+    try {
+      newest = parseInt(localStorage.getItem('quilmore.LevelnumberString'), 10) || 1;
+    } catch (e) {}
+    newest = Math.min(Math.max(newest, 1), SITE.levels.length);
+    var order = [];
+    for (var n = newest; n <= SITE.levels.length; n++) order.push(SITE.levels[n - 1]);
+    for (var m = newest - 1; m >= 1; m--) order.push(SITE.levels[m - 1]);
+    return order;
+  }
+
+  function fetchInBackground() {
+    var queue = SITE.packages.slice(1).map(function (pack) {
+      return function () {
+        return withRetries(pack.url, function () { return fetchBytes(pack.url, pack.size); }).then(function (buffer) {
+          if (buffer) store(unpack(buffer));
+          else pack.files.forEach(function (name) { arriving.delete(name); });
+        });
+      };
+    });
+    levelOrder().forEach(function (level) {
+      queue.push(function () {
+        return withRetries(level.url, function () { return fetchBytes(level.url, level.size); }).then(function (buffer) {
+          if (buffer) store([{ name: level.name, bytes: new Uint8Array(buffer) }]);
+          else arriving.delete(level.name);
+        });
+      });
+    });
+    var next = function () {
+      var job = queue.shift();
+      if (!job) {
+        allPicturesAt = performance.now();
+        byId('waiting').hidden = true;
+        return;
+      }
+      job().then(next);
+      setBar(byId('waiting'), 1 - (queue.length + 1) / (SITE.packages.length - 1 + SITE.levels.length));
+    };
+    next();
+  }
+
+  // [Section] House ads, the page's stand-in for the Java side
+
+  var ads = {
+    banner: byId('banner-top'),
+    rectangle: byId('banner-rectangle'),
+    icon: byId('icon-ad'),
+    moreGames: byId('more-games'),
+  };
+  var BANNER_CSS_HEIGHT = 50;
+
+  // Device pixels per CSS pixel of the canvas, as the game draws it.
+  function canvasRatio() {
+    var canvas = byId('game');
+    return canvas.clientWidth > 0 ? canvas.width / canvas.clientWidth : 1;
+  }
+
+  function showBanner(atTop) {
+    if (!adsShown) return;
+    ads.banner.style.height = BANNER_CSS_HEIGHT + 'px';
+    ads.banner.style.top = atTop ? '0' : '';
+    ads.banner.style.bottom = atTop ? '' : '0';
+    ads.banner.hidden = false;
+  }
+
+  var kelvaro = {
+    signatures: {
+      ShowAlertAD: '()V', isAlertLoaded: '()Ljava/lang/String;', IconAdShow: '()V',
+      isIconLoaded: '()Ljava/lang/String;', bannerHeight: '()Ljava/lang/String;', moreApps: '()V',
+      interstitialAd: '()V', bannerAdTop: '()V', bannerAdBottom: '()V', hideBanner: '()V',
+      showRectangleBanner: '(I)V', rectangleBannerHide: '()V', showIconAd: '(IIII)V',
+    },
+    ShowAlertAD: function () {},
+    isAlertLoaded: function () { return 'NO'; },
+    IconAdShow: function () {},
+    isIconLoaded: function () { return adsShown ? 'YES' : 'NO'; },
+    bannerHeight: function () {
+      return String(ads.banner.hidden ? 0 : Math.round(BANNER_CSS_HEIGHT * canvasRatio()));
+    },
+    moreApps: function () { if (adsShown) ads.moreGames.hidden = false; },
+    // No interstitial is ever ready.
+    interstitialAd: function () {},
+    bannerAdTop: function () { showBanner(true); },
+    bannerAdBottom: function () { showBanner(false); },
+    hideBanner: function () { ads.banner.hidden = true; },
+    showRectangleBanner: function () { if (adsShown) ads.rectangle.hidden = false; },
+    rectangleBannerHide: function () { ads.rectangle.hidden = true; },
+    // The rectangle is in the canvas's device pixels; size 0 removes the icon.
+    showIconAd: function (left, top, width, height) {
+      if (!adsShown || width <= 0 || height <= 0) {
+        ads.icon.hidden = true;
+        return;
+      }
+      var ratio = canvasRatio();
+      ads.icon.style.left = left / ratio + 'px';
+      ads.icon.style.top = top / ratio + 'px';
+      ads.icon.style.width = width / ratio + 'px';
+      ads.icon.style.height = height / ratio + 'px';
+      ads.icon.hidden = false;
+    },
+  };
+  byId('more-games-close').addEventListener('click', function () { ads.moreGames.hidden = true; });
+  ads.icon.addEventListener('click', function () { kelvaro.moreApps(); });
+
+  // [Section] Sound toggle (the M key too), remembered
+
+  var muted = false;
+  try { muted = localStorage.getItem(MUTED_KEY) === '1'; } catch (e) {}
+
+  function applyMuted() {
+    var button = byId('sound');
+    button.setAttribute('aria-pressed', muted ? 'true' : 'false');
+    button.setAttribute('aria-label', muted ? 'Sound off' : 'Sound on');
+    if (Module.audio) Module.audio.setMuted(muted);
+  }
+
+  function toggleSound() {
+    muted = !muted;
+    try { localStorage.setItem(MUTED_KEY, muted ? '1' : '0'); } catch (e) {}
+    applyMuted();
+  }
+
+  byId('sound').addEventListener('click', toggleSound);
+  window.addEventListener('keydown', function (event) {
+    if ((event.key === 'm' || event.key === 'M') && !event.ctrlKey && !event.metaKey && !event.altKey) toggleSound();
+  });
+
+  // [Section] Keeping the page still: no context menu, selection, zoom or pull to refresh
+
+  ['contextmenu', 'selectstart', 'gesturestart', 'dblclick'].forEach(function (type) {
+    document.addEventListener(type, function (event) { event.preventDefault(); });
+  });
+  document.addEventListener('touchmove', function (event) { if (event.cancelable) event.preventDefault(); }, { passive: false });
+
+  // [Section] Frame intervals, for the figures
+
+  var frameStamps = [];
+  function recordFrame(now) {
+    frameStamps.push(now);
+    if (frameStamps.length > 1200) frameStamps.shift();
+    requestAnimationFrame(recordFrame);
+  }
+  requestAnimationFrame(recordFrame);
+
+  // [Section] The game's module
+
+  window.Module = {
+    assetRoot: ASSET_ROOT,
+    assetsArriving: arriving,
+    javaClasses: { 'com/kelvaro/sdk/KelvaroStagekit': kelvaro },
+    print: function (text) { console.log(text); },
+    printErr: function (text) { console.warn(text); },
+    page: {
+      showWaiting: function (waiting) { byId('waiting').hidden = !waiting; },
+      frameDrawn: function () {
+        firstFrameAt = performance.now();
+        byId('loader').classList.add('gone');
+      },
+      gameEnded: function () { byId('ended').hidden = false; },
+    },
+    preRun: [function () {
+      Module.addRunDependency('first-package');
+      firstPackage.then(function (buffer) {
+        Module.FS.mkdir(ASSET_ROOT);
+        store(unpack(buffer));
+        Module.removeRunDependency('first-package');
+      }, function (error) {
+        console.error('quilmore: the game could not be loaded (' + error.message + ')');
+        byId('loader').querySelector('p').textContent = 'Quilmore could not be loaded. Check the connection and reload.';
+      });
+    }],
+    postRun: [function () {
+      gameRunning = true;
+      applyMuted();
+      fetchInBackground();
+    }],
+  };
+  byId('play-again').addEventListener('click', function () { location.reload(); });
+
+  window.quilmore = Object.freeze({
+    // The simulator's dump event of what is on the screen now (null before the game runs).
+    dump: function () {
+      if (!gameRunning) return null;
+      return JSON.parse(Module.UTF8ToString(Module._quilmore_dump()));
+    },
+    // Milliseconds from navigation to the first frame drawn, and until every level picture
+    // was in (null until then).
+    timings: function () {
+      return { script: started, firstFrame: firstFrameAt, allPictures: allPicturesAt };
+    },
+    // Intervals between the last display refreshes, in milliseconds.
+    frameIntervals: function () {
+      var intervals = [];
+      for (var i = 1; i < frameStamps.length; i++) intervals.push(frameStamps[i] - frameStamps[i - 1]);
+      return intervals;
+    },
+    filesArriving: function () { return arriving.size; },
+  });
+
+  // [Section] Offline: the service worker keeps the build; a new build takes over at once on
+  // the next start, all of it.
+
+  if ('serviceWorker' in navigator) {
+    window.addEventListener('load', function () {
+      var takingOver = false;
+      navigator.serviceWorker.addEventListener('controllerchange', function () {
+        if (takingOver) location.reload();
+      });
+      navigator.serviceWorker.register('sw.js').then(function (registration) {
+        if (registration.waiting && navigator.serviceWorker.controller) {
+          takingOver = true;
+          registration.waiting.postMessage('take-over');
+        }
+      }, function (error) {
+        console.warn('quilmore: no offline play (' + error.message + ')');
+      });
+    });
+  }
+})();

@@ -1,0 +1,43 @@
+// The browser platform: a WebGL canvas filling the page, touches and the mouse as one touch,
+// Escape and the browser's back as the back key, the page being hidden as the background,
+// and asset files that arrive while the game already runs.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/Application.h"
+#include "engine/platform/Bootstrap.h"
+
+namespace engine {
+
+class WebPlatform {
+public:
+    // canvasSelector: the page's canvas ("#game").
+    explicit WebPlatform(const char* canvasSelector);
+    ~WebPlatform();
+
+    // The browser's backends: Web Audio, localStorage (keys prefixed storePrefix) and the page's
+    // counterpart of the Java side. assetRoot is where the page puts the files it receives.
+    PlatformServices services(const char* assetRoot, const char* storePrefix) const;
+
+    // Sizes the canvas to the page, creates the WebGL context and launches the application.
+    void launch(Application& app);
+    // One display refresh: the fixed steps the wall clock calls for, then one drawing.
+    // Returns false once the game asked to end.
+    bool frame();
+
+    WebPlatform(const WebPlatform&) = delete;
+    WebPlatform& operator=(const WebPlatform&) = delete;
+
+    struct State;
+
+private:
+    std::unique_ptr<State> state_;
+};
+
+// Runs iteration once per display refresh until it returns false: the browser's stand-in for
+// `while (iteration()) {}`, which a page cannot block in. Does not return.
+[[noreturn]] void runFrameLoop(std::function<bool()> iteration);
+
+}  // namespace engine

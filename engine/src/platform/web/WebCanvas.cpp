@@ -1,0 +1,55 @@
+// Canvas sizing and the WebGL context of the browser platform.
+#include "platform/web/WebCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <GLES2/gl2.h>
+
+#include "engine/Log.h"
+#include "platform/web/WebPage.h"
+
+namespace engine::web {
+
+void Canvas::fitToPage() {
+    double cssWidth = 0.0, cssHeight = 0.0;
+    emscripten_get_element_css_size(selector_.c_str(), &cssWidth, &cssHeight);
+    const double ratio = std::min(emscripten_get_device_pixel_ratio(), kMaxPixelRatio);
+    width_ = std::max(1, int(std::lround(cssWidth * ratio)));
+    height_ = std::max(1, int(std::lround(cssHeight * ratio)));
+    ratio_ = cssWidth > 0.0 ? double(width_) / cssWidth : ratio;
+    emscripten_set_canvas_element_size(selector_.c_str(), width_, height_);
+}
+
+bool Canvas::createContext(const SurfaceAttributes& attributes) {
+    EmscriptenWebGLContextAttributes wanted;
+    emscripten_webgl_init_context_attributes(&wanted);
+    wanted.majorVersion = 1;
+    wanted.minorVersion = 0;
+    wanted.alpha = attributes.alphaBits > 0;
+    wanted.depth = attributes.depthBits > 0;
+    wanted.stencil = attributes.stencilBits > 0;
+    wanted.antialias = attributes.multisamplingCount > 0;
+    wanted.premultipliedAlpha = true;
+    context_ = emscripten_webgl_create_context(selector_.c_str(), &wanted);
+    if (context_ <= 0) {
+        log(LogPriority::Error, "WebPlatform", "this browser cannot draw with WebGL");
+        context_ = 0;
+        return false;
+    }
+    emscripten_webgl_make_context_current(context_);
+    return true;
+}
+
+void Canvas::draw() {
+    if (!context_) return;
+    glViewport(0, 0, width_, height_);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (!drawnOnce_) {
+        drawnOnce_ = true;
+        frameDrawn();
+    }
+}
+
+}  // namespace engine::web

@@ -1,0 +1,45 @@
+// The browser platform's side in the page. The page script (Module.page) answers what only
+// it knows: which assets are still on their way, and how it shows waiting and the end.
+mergeInto(LibraryManager.library, {
+  quilmore_page_is_arriving: function (name) {
+    var arriving = Module['assetsArriving'];
+    return arriving && arriving.has(UTF8ToString(name)) ? 1 : 0;
+  },
+  quilmore_page_show_waiting: function (waiting) {
+    var page = Module['page'];
+    if (page && page.showWaiting) page.showWaiting(waiting !== 0);
+  },
+  quilmore_page_keep_touches: function (selector) {
+    // Touches on the canvas are the game's: no scrolling, zooming or mouse events made up
+    // from them. A touch the browser already scrolls with cannot be cancelled; it is left be.
+    var canvas = document.querySelector(UTF8ToString(selector));
+    ['touchstart', 'touchmove', 'touchend', 'touchcancel'].forEach(function (type) {
+      canvas.addEventListener(type, function (event) {
+        if (event.cancelable) event.preventDefault();
+      }, { passive: false });
+    });
+  },
+  quilmore_page_install_back: function () {
+    // Our own entry: the browser's back pops it, the game sees its back key, and the
+    // entry is put back so the next back does the same.
+    history.pushState({ quilmore: true }, '');
+    window.addEventListener('popstate', function () {
+      history.pushState({ quilmore: true }, '');
+      Module['_quilmore_web_back']();
+    });
+  },
+  quilmore_page_frame_drawn: function () {
+    var page = Module['page'];
+    if (page && page.frameDrawn) page.frameDrawn();
+  },
+  quilmore_page_console: function (priority, text) {
+    var line = UTF8ToString(text);
+    if (priority >= 3) console.error(line);
+    else if (priority === 2) console.warn(line);
+    else console.log(line);
+  },
+  quilmore_page_game_ended: function () {
+    var page = Module['page'];
+    if (page && page.gameEnded) page.gameEnded();
+  },
+});

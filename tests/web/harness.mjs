@@ -1,0 +1,143 @@
+// What the browser tests share: the site's server, Debian's Chromium on a phone's portrait
+// screen, the game's dump, and taps at design points (768 x 1024, origin bottom left).
+import { spawn, execFileSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const repo = path.resolve(here, '../..');
+export const site = process.env.QUILMORE_SITE || path.join(repo, 'build-web/site');
+const chromiumPath = process.env.QUILMORE_CHROMIUM || '/usr/bin/chromium';
+const simPath = process.env.QUILMORE_SIM || path.join(repo, 'build-test/tools/sim/quilmore-sim');
+
+export const DESIGN = { width: 768, height: 1024 };
+// A phone held upright: 412 x 915 CSS pixels at a device pixel ratio of 2.625, by touch.
+export const PHONE = { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
+
+export function checkSetUp() {
+  if (!existsSync(chromiumPath)) return `no Chromium at ${chromiumPath}`;
+  if (!existsSync(path.join(site, 'index.html'))) return `no web site in ${site} (build it first)`;
+  return null;
+}
+
+// The level layout table as quilmore-sim prints it.
+export function layouts() {
+  return JSON.parse(execFileSync(simPath, ['--layouts'], { encoding: 'utf8' })).levels;
+}
+
+// Starts tools/web/serve.py on a free port; resolves with its address and a stop().
+export function startServer(port = 0) {
+  return new Promise((resolve, reject) => {
+    const server = spawn('python3', [path.join(repo, 'tools/web/serve.py'), '--root', site, '--port', String(port)],
+      { stdio: ['ignore', 'pipe', 'inherit'] });
+    let exited = false;
+    server.on('exit', () => { exited = true; });
+    server.on('error', reject);
+    server.stdout.setEncoding('utf8');
+    server.stdout.on('data', (text) => {
+      const found = text.match(/http:\/\/[0-9.]+:(\d+)\//);
+      if (found) {
+        resolve({
+          url: found[0],
+          port: Number(found[1]),
+          stop: () => new Promise((done) => {
+            if (exited) return done();
+            server.once('exit', done);
+            server.kill();
+          }),
+        });
+      }
+    });
+  });
+}
+
+export async function launch() {
+  const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
+  return chromium.launch({ executablePath: chromiumPath, args });
+}
+
+// Every console error and uncaught exception of the page, and its console lines.
+export function watchConsole(page) {
+  const seen = { errors: [], lines: [] };
+  page.on('console', (message) => {
+    seen.lines.push(`${message.type()}: ${message.text()}`);
+    if (message.type() === 'error') seen.errors.push(message.text());
+  });
+  page.on('pageerror', (error) => seen.errors.push(`uncaught: ${error.message}`));
+  page.on('requestfailed', (request) => seen.lines.push(`failed: ${request.url()} ${request.failure().errorText}`));
+  page.on('response', (response) => {
+    if (response.status() >= 400) seen.lines.push(`status ${response.status()}: ${response.url()}`);
+  });
+  return seen;
+}
+
+export async function dump(page) {
+  return page.evaluate(() => (window.quilmore ? window.quilmore.dump() : null));
+}
+
+// Polls the dump until check(dump) holds.
+export async function waitForDump(page, what, check, timeout = 15000) {
+  const end = Date.now() + timeout;
+  let last = null;
+  while (Date.now() < end) {
+    last = await dump(page);
+    if (last && check(last)) return last;
+    await page.waitForTimeout(100);
+  }
+  throw new Error(`timed out waiting for ${what}; last scene ${last ? last.scene : 'none'}`);
+}
+
+export function waitForScene(page, scene, timeout) {
+  return waitForDump(page, `scene ${scene}`, (d) => d.scene === scene, timeout);
+}
+
+function visibleNode(d, name) {
+  const nodes = d.nodes.filter((n) => n.name === name && n.visible);
+  return nodes.length ? nodes[nodes.length - 1] : null;
+}
+
+export function hasNode(d, name) {
+  return visibleNode(d, name) !== null;
+}
+
+// A tap by touch at a design point, through the canvas as the page lays it out.
+export async function tapDesign(page, x, y) {
+  const box = await page.locator('#game').boundingBox();
+  await page.touchscreen.tap(box.x + (x / DESIGN.width) * box.width, box.y + (1 - y / DESIGN.height) * box.height);
+}
+
+// Taps the centre of the top-most visible node of that name once it is there and settled.
+export async function tapNode(page, name) {
+  const d = await waitForDump(page, `node ${name}`, (dd) => hasNode(dd, name));
+  const [left, bottom, width, height] = visibleNode(d, name).box;
+  await tapDesign(page, left + width / 2, bottom + height / 2);
+}
+
+// Taps a button until the scene it leads to is running (it may still be rising into place).
+export async function tapNodeInto(page, name, scene) {
+  for (let attempt = 0; attempt < 20; attempt++) {
+    const now = await dump(page);
+    if (now && now.scene === scene) return now;
+    await tapNode(page, name);
+    try {
+      return await waitForScene(page, scene, 700);
+    } catch (notYet) {
+      // tapped before it answered touches; again
+    }
+  }
+  throw new Error(`tapping ${name} never led to ${scene}`);
+}
+
+// From a fresh start through the splash and the menus into a level's play scene.
+export async function playLevel(page, level) {
+  await waitForScene(page, 'Devive_Vavive_Daririd');
+  await tapNodeInto(page, 'playButton', 'MainScene');
+  await tapNodeInto(page, 'playButton', 'ChapterScene');
+  await tapNodeInto(page, 'chapterCards[1]', 'Chaptel1LevelScene');
+  await tapNodeInto(page, `levelBoxes[${level}]`, 'SimpleLevel');
+  // Touches on the picture count once the level opens, half a second after it is set up.
+  await page.waitForTimeout(700);
+  return waitForDump(page, 'the level to open', (d) => d.state.levelscenevar === 0);
+}
