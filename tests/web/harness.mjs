@@ -4,6 +4,7 @@ import { spawn, execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { before, after } from 'node:test';
 import { chromium } from 'playwright-core';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -140,4 +141,26 @@ export async function playLevel(page, level) {
   // Touches on the picture count once the level opens, half a second after it is set up.
   await page.waitForTimeout(700);
   return waitForDump(page, 'the level to open', (d) => d.state.levelscenevar === 0);
+}
+
+// Wins the level running now by tapping its differences in the upper copy.
+export async function winLevel(page, level) {
+  for (const difference of layouts()[level - 1].differences) {
+    await tapDesign(page, difference.a[0], difference.a[1]);
+    await page.waitForTimeout(300);
+  }
+  return waitForDump(page, 'the level-complete overlay', (d) => hasNode(d, 'LevelComplate'));
+}
+
+// One browser for the tests of a file; skip is the reason to skip them, or false.
+export function useBrowser() {
+  const missing = checkSetUp();
+  const shared = { browser: null, skip: missing || false };
+  before(async () => {
+    if (!missing) shared.browser = await launch();
+  });
+  after(async () => {
+    if (shared.browser) await shared.browser.close();
+  });
+  return shared;
 }

@@ -96,7 +96,8 @@ def main():
 
     assets = [p.name for p in args.assets.iterdir() if p.is_file()]
     rules = read_package_rules(args.page.parent / "packages.txt")
-    packages = sort_assets([a for a in assets if a not in ICONS.values()], rules)
+    shipped_apart = set(ICONS.values()) | set(HOUSE_ADS)
+    packages = sort_assets([a for a in assets if a not in shipped_apart], rules)
     levels = packages.pop("levels")
     site_table = {"packages": [], "levels": []}
     for name, names in packages.items():
@@ -108,15 +109,11 @@ def main():
         shutil.copyfile(args.assets / name, site / url)
         site_table["levels"].append({"name": name, "url": url, "size": (site / url).stat().st_size})
 
-    for icon, asset in ICONS.items():
-        if (args.assets / asset).is_file():
-            shutil.copyfile(args.assets / asset, site / icon)
-        else:
-            print(f"build_site: no {asset} among the assets; the site has no {icon}", file=sys.stderr)
-    for picture in HOUSE_ADS:
-        if (args.assets / picture).is_file():
-            (site / "ads").mkdir(exist_ok=True)
-            shutil.copyfile(args.assets / picture, site / "ads" / picture)
+    (site / "ads").mkdir()
+    for target, asset in [(icon, asset) for icon, asset in ICONS.items()] + [("ads/" + p, p) for p in HOUSE_ADS]:
+        if not (args.assets / asset).is_file():
+            raise SystemExit(f"build_site: the assets have no {asset}")
+        shutil.copyfile(args.assets / asset, site / target)
 
     program = Path(args.program)
     shutil.copyfile(program.with_suffix(".js"), site / "quilmore.js")

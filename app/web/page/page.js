@@ -151,6 +151,14 @@
   };
   var BANNER_CSS_HEIGHT = 50;
 
+  // The pictures are fetched only when an ad is first shown.
+  function reveal(element) {
+    [element].concat(Array.prototype.slice.call(element.querySelectorAll('img'))).forEach(function (image) {
+      if (image.dataset.picture && !image.src) image.src = image.dataset.picture;
+    });
+    element.hidden = false;
+  }
+
   // Device pixels per CSS pixel of the canvas, as the game draws it.
   function canvasRatio() {
     var canvas = byId('game');
@@ -162,7 +170,7 @@
     ads.banner.style.height = BANNER_CSS_HEIGHT + 'px';
     ads.banner.style.top = atTop ? '0' : '';
     ads.banner.style.bottom = atTop ? '' : '0';
-    ads.banner.hidden = false;
+    reveal(ads.banner);
   }
 
   var kelvaro = {
@@ -179,13 +187,13 @@
     bannerHeight: function () {
       return String(ads.banner.hidden ? 0 : Math.round(BANNER_CSS_HEIGHT * canvasRatio()));
     },
-    moreApps: function () { if (adsShown) ads.moreGames.hidden = false; },
+    moreApps: function () { if (adsShown) reveal(ads.moreGames); },
     // No interstitial is ever ready.
     interstitialAd: function () {},
     bannerAdTop: function () { showBanner(true); },
     bannerAdBottom: function () { showBanner(false); },
     hideBanner: function () { ads.banner.hidden = true; },
-    showRectangleBanner: function () { if (adsShown) ads.rectangle.hidden = false; },
+    showRectangleBanner: function () { if (adsShown) reveal(ads.rectangle); },
     rectangleBannerHide: function () { ads.rectangle.hidden = true; },
     // The rectangle is in the canvas's device pixels; size 0 removes the icon.
     showIconAd: function (left, top, width, height) {
@@ -198,10 +206,17 @@
       ads.icon.style.top = top / ratio + 'px';
       ads.icon.style.width = width / ratio + 'px';
       ads.icon.style.height = height / ratio + 'px';
-      ads.icon.hidden = false;
+      reveal(ads.icon);
     },
   };
   byId('more-games-close').addEventListener('click', function () { ads.moreGames.hidden = true; });
+  // Escape closes the more-games page before the game sees it as its back key.
+  window.addEventListener('keydown', function (event) {
+    if (event.key !== 'Escape' || ads.moreGames.hidden) return;
+    ads.moreGames.hidden = true;
+    event.stopImmediatePropagation();
+    event.preventDefault();
+  }, true);
   ads.icon.addEventListener('click', function () { kelvaro.moreApps(); });
 
   // [Section] Sound toggle (the M key too), remembered
@@ -254,9 +269,12 @@
     printErr: function (text) { console.warn(text); },
     page: {
       showWaiting: function (waiting) { byId('waiting').hidden = !waiting; },
+      // The rest of the game's files are fetched once the splash is up, so they never
+      // hold it back.
       frameDrawn: function () {
         firstFrameAt = performance.now();
         byId('loader').classList.add('gone');
+        fetchInBackground();
       },
       gameEnded: function () { byId('ended').hidden = false; },
     },
@@ -274,7 +292,6 @@
     postRun: [function () {
       gameRunning = true;
       applyMuted();
-      fetchInBackground();
     }],
   };
   byId('play-again').addEventListener('click', function () { location.reload(); });

@@ -42,10 +42,12 @@ bool Canvas::createContext(const SurfaceAttributes& attributes) {
 }
 
 void Canvas::draw() {
-    if (!context_) return;
-    glViewport(0, 0, width_, height_);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (context_) {
+        glViewport(0, 0, width_, height_);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    // Told even without WebGL, so the page goes on fetching what the game needs.
     if (!drawnOnce_) {
         drawnOnce_ = true;
         frameDrawn();

@@ -1,0 +1,83 @@
+// The web build's figures on a phone's portrait screen in Debian's Chromium: bytes of each
+// served file (raw and on the wire), bytes on the wire before the first frame, time from
+// navigation to the first frame (cold, median of 5), time until every level picture is in,
+// and the frame interval while a level is played (median and 99th percentile).
+// Run after building the site:  node bench/web/figures.mjs   (not part of ./test)
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
+import { PHONE, site, startServer, launch, playLevel } from '../../tests/web/harness.mjs';
+
+const RUNS = 5;
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+}
+
+function percentile(values, p) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)];
+}
+
+function printFiles() {
+  const lines = readFileSync(path.join(site, '..', 'site-sizes.txt'), 'utf8').trim().split('\n').slice(1);
+  let raw = 0;
+  let wire = 0;
+  console.log('file\traw\twire');
+  for (const line of lines) {
+    const [name, r, w] = line.split('\t');
+    raw += Number(r);
+    wire += Number(w);
+    console.log(`${name}\t${r}\t${w}`);
+  }
+  console.log(`all ${lines.length} files\t${raw}\t${wire}`);
+}
+
+// One cold visit: a fresh profile, so nothing comes from a cache or the service worker.
+async function coldVisit(browser, url) {
+  const context = await browser.newContext(PHONE);
+  const page = await context.newPage();
+  const wire = [];
+  page.on('requestfinished', async (request) => {
+    const sizes = await request.sizes().catch(() => null);
+    if (sizes) wire.push({ at: Date.now(), url: request.url(), bytes: sizes.responseBodySize + sizes.responseHeadersSize });
+  });
+  const start = Date.now();
+  await page.goto(url);
+  await page.waitForFunction(() => window.quilmore.timings().firstFrame !== null, null, { timeout: 30000 });
+  const firstFrameWall = Date.now();
+  await page.waitForFunction(() => window.quilmore.timings().allPictures !== null, null, { timeout: 60000 });
+  const timings = await page.evaluate(() => window.quilmore.timings());
+  await context.close();
+  const beforeFirst = wire.filter((w) => w.at <= firstFrameWall && w.at >= start).reduce((sum, w) => sum + w.bytes, 0);
+  return { firstFrame: timings.firstFrame, allPictures: timings.allPictures, wireBeforeFirstFrame: beforeFirst };
+}
+
+async function frameIntervals(browser, url) {
+  const context = await browser.newContext(PHONE);
+  const page = await context.newPage();
+  await page.goto(url);
+  await playLevel(page, 1);
+  await page.waitForTimeout(6000);
+  const intervals = (await page.evaluate(() => window.quilmore.frameIntervals())).slice(-300);
+  await context.close();
+  return intervals;
+}
+
+printFiles();
+const server = await startServer();
+const browser = await launch();
+try {
+  const visits = [];
+  for (let i = 0; i < RUNS; i++) visits.push(await coldVisit(browser, server.url));
+  console.log(`first frame after navigation, cold, median of ${RUNS}: ${median(visits.map((v) => v.firstFrame)).toFixed(0)} ms`
+    + ` (runs: ${visits.map((v) => v.firstFrame.toFixed(0)).join(', ')})`);
+  console.log(`bytes on the wire before the first frame (headers included), median: ${median(visits.map((v) => v.wireBeforeFirstFrame))}`);
+  console.log(`every level picture in after navigation, median of ${RUNS}: ${median(visits.map((v) => v.allPictures)).toFixed(0)} ms`);
+  const intervals = await frameIntervals(browser, server.url);
+  console.log(`frame interval playing level 1 (${intervals.length} frames): median ${median(intervals).toFixed(2)} ms,`
+    + ` 99th percentile ${percentile(intervals, 99).toFixed(2)} ms`);
+} finally {
+  await browser.close();
+  await server.stop();
+}

@@ -1,0 +1,40 @@
+// The web build without browser storage, by touch on a phone's portrait screen in Debian's
+// Chromium, and the back key during play.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import {
+  PHONE, useBrowser, layouts, startServer, watchConsole, waitForDump, hasNode, tapDesign, playLevel,
+} from './harness.mjs';
+
+const shared = useBrowser();
+
+// Guards play without storage (private mode, blocked storage): defaults, one console line,
+// and the game goes on; and the Escape key as the back key during play.
+test('with localStorage throwing the game plays, and Escape opens the exit pop-up', { skip: shared.skip }, async () => {
+  const server = await startServer();
+  const context = await shared.browser.newContext(PHONE);
+  await context.addInitScript(() => {
+    const refuse = () => { throw new DOMException('storage is blocked', 'SecurityError'); };
+    for (const name of ['getItem', 'setItem', 'removeItem', 'key', 'clear']) Storage.prototype[name] = refuse;
+    Object.defineProperty(Storage.prototype, 'length', { get: refuse });
+  });
+  const page = await context.newPage();
+  const seen = watchConsole(page);
+  try {
+    await page.goto(server.url);
+    await playLevel(page, 1);
+    const difference = layouts()[0].differences[0];
+    await tapDesign(page, difference.a[0], difference.a[1]);
+    await waitForDump(page, 'a find', (d) => d.state.findobject === 1);
+
+    await page.keyboard.press('Escape');
+    const paused = await waitForDump(page, 'the exit pop-up', (d) => hasNode(d, 'Exit_PopUp_Ad_View'));
+    assert.equal(paused.state.open_check, 1);
+    const storageLines = seen.lines.filter((line) => line.includes('browser storage'));
+    assert.equal(storageLines.length, 1, storageLines.join('\n'));
+    assert.deepEqual(seen.errors, [], seen.lines.join('\n'));
+  } finally {
+    await context.close();
+    await server.stop();
+  }
+});
