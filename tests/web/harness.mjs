@@ -116,19 +116,23 @@ export async function tapNode(page, name) {
   await tapDesign(page, left + width / 2, bottom + height / 2);
 }
 
-// Taps a button until the scene it leads to is running (it may still be rising into place).
-export async function tapNodeInto(page, name, scene) {
+// Taps a button until what it does has happened (it may still be moving into place).
+export async function tapNodeUntil(page, name, what, check) {
   for (let attempt = 0; attempt < 20; attempt++) {
     const now = await dump(page);
-    if (now && now.scene === scene) return now;
+    if (now && check(now)) return now;
     await tapNode(page, name);
     try {
-      return await waitForScene(page, scene, 700);
+      return await waitForDump(page, what, check, 700);
     } catch (notYet) {
       // tapped before it answered touches; again
     }
   }
-  throw new Error(`tapping ${name} never led to ${scene}`);
+  throw new Error(`tapping ${name} never led to ${what}`);
+}
+
+export function tapNodeInto(page, name, scene) {
+  return tapNodeUntil(page, name, `scene ${scene}`, (d) => d.scene === scene);
 }
 
 // From a fresh start through the splash and the menus into a level's play scene.

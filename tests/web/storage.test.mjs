@@ -3,14 +3,14 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  PHONE, useBrowser, layouts, startServer, watchConsole, waitForDump, hasNode, tapDesign, playLevel,
+  PHONE, useBrowser, layouts, startServer, watchConsole, waitForDump, hasNode, tapDesign, tapNodeUntil, playLevel,
 } from './harness.mjs';
 
 const shared = useBrowser();
 
 // Guards play without storage (private mode, blocked storage): defaults, one console line,
-// and the game goes on; and the Escape key as the back key during play.
-test('with localStorage throwing the game plays, and Escape opens the exit pop-up', { skip: shared.skip }, async () => {
+// and the game goes on; and Escape and the browser's back as the back key during play.
+test('with localStorage throwing the game plays; Escape and the browser back open the exit pop-up', { skip: shared.skip }, async () => {
   const server = await startServer();
   const context = await shared.browser.newContext(PHONE);
   await context.addInitScript(() => {
@@ -30,6 +30,9 @@ test('with localStorage throwing the game plays, and Escape opens the exit pop-u
     await page.keyboard.press('Escape');
     const paused = await waitForDump(page, 'the exit pop-up', (d) => hasNode(d, 'Exit_PopUp_Ad_View'));
     assert.equal(paused.state.open_check, 1);
+    await tapNodeUntil(page, 'noButton', 'the pop-up closed', (d) => d.state.open_check === 0);
+    await page.goBack();
+    await waitForDump(page, 'the exit pop-up again', (d) => d.state.open_check === 1 && hasNode(d, 'Exit_PopUp_Ad_View'));
     const storageLines = seen.lines.filter((line) => line.includes('browser storage'));
     assert.equal(storageLines.length, 1, storageLines.join('\n'));
     assert.deepEqual(seen.errors, [], seen.lines.join('\n'));
