@@ -75,6 +75,8 @@ def resolve(root, url_path):
 class SiteHandler(http.server.BaseHTTPRequestHandler):
     server_version = "QuilmoreSite"
     sys_version = ""
+    # Keeps connections open: the page fetches dozens of files one after another.
+    protocol_version = "HTTP/1.1"
     root = Path(".")
     quiet = True
 

@@ -10,6 +10,7 @@
 
   var ASSET_ROOT = '/assets';
   var MUTED_KEY = 'quilmore-page.muted';
+  var FETCHES_AT_ONCE = 3;
   var params = new URLSearchParams(location.search);
   var adsShown = params.get('ads') === '1';
   var started = performance.now();
@@ -128,15 +129,22 @@
         });
       });
     });
+    // A few fetches at a time, started in the order of the queue.
+    var total = queue.length;
+    var running = 0;
     var next = function () {
-      var job = queue.shift();
-      if (!job) {
+      while (running < FETCHES_AT_ONCE && queue.length) {
+        running += 1;
+        queue.shift()().then(function () {
+          running -= 1;
+          setBar(byId('waiting'), 1 - (queue.length + running) / total);
+          next();
+        });
+      }
+      if (running === 0 && !queue.length && allPicturesAt === null) {
         allPicturesAt = performance.now();
         byId('waiting').hidden = true;
-        return;
       }
-      job().then(next);
-      setBar(byId('waiting'), 1 - (queue.length + 1) / (SITE.packages.length - 1 + SITE.levels.length));
     };
     next();
   }

@@ -20,20 +20,18 @@ mergeInto(LibraryManager.library, {
     return signatures[found.name] === UTF8ToString(signature) ? 1 : 0;
   },
 
-  quilmore_java_call_void__deps: ['$QuilmoreJava'],
-  quilmore_java_call_void: function (classPath, method, args, count) {
-    var found = QuilmoreJava.find(classPath, method);
-    if (!found) return;
-    var values = [];
-    for (var i = 0; i < count; i++) values.push(HEAP32[(args >> 2) + i]);
-    found.object[found.name].apply(found.object, values);
-  },
-
-  quilmore_java_call_string__deps: ['$QuilmoreJava', 'malloc'],
-  quilmore_java_call_string: function (classPath, method) {
+  quilmore_java_call__deps: ['$QuilmoreJava', 'malloc'],
+  quilmore_java_call: function (classPath, method, argumentsJson) {
     var found = QuilmoreJava.find(classPath, method);
     if (!found) return 0;
-    var answer = found.object[found.name]();
+    var answer;
+    try {
+      answer = found.object[found.name].apply(found.object, JSON.parse(UTF8ToString(argumentsJson)));
+    } catch (e) {
+      // As a Java exception would: the call fails, the game goes on.
+      console.warn('quilmore: ' + found.name + ' failed (' + e + ')');
+      return 0;
+    }
     if (answer === null || answer === undefined) return 0;
     var text = String(answer);
     var size = lengthBytesUTF8(text) + 1;
