@@ -36,6 +36,13 @@ InputDispatcher& input() {
     return Runtime::get().getInputDispatcher();
 }
 
+// The scene a pending change brings in: for a slide, the scene sliding in.
+Node* incomingScene() {
+    Scene* pending = Runtime::get().getPendingScene();
+    if (auto* slide = dynamic_cast<SlideInFromTop*>(pending)) return slide->getIncoming();
+    return pending;
+}
+
 // Sprites of the tree that asked for a picture which the page is still fetching.
 void collectWaitingSprites(Node* node, std::vector<Sprite*>& waiting) {
     if (auto* sprite = dynamic_cast<Sprite*>(node)) {
@@ -99,7 +106,7 @@ struct WebPlatform::State {
     // everything has arrived its sprites take the pictures they asked for.
     bool holdForPictures() {
         std::vector<Sprite*> waiting;
-        if (Scene* pending = Runtime::get().getPendingScene()) collectWaitingSprites(pending, waiting);
+        if (Node* incoming = incomingScene()) collectWaitingSprites(incoming, waiting);
         if (!waiting.empty()) {
             if (!holding) web::showWaiting(true);
             holding = true;
@@ -108,7 +115,7 @@ struct WebPlatform::State {
         if (holding) {
             holding = false;
             web::showWaiting(false);
-            if (Scene* pending = Runtime::get().getPendingScene()) refreshArrivedPictures(pending);
+            if (Node* incoming = incomingScene()) refreshArrivedPictures(incoming);
             clock.restart(wallSeconds());
         }
         return false;
