@@ -9,7 +9,7 @@ add_library(engine_web STATIC
   src/bridge/web/WebJavaBackend.cpp
 )
 target_include_directories(engine_web PRIVATE src)
-target_link_libraries(engine_web PUBLIC engine quilmore_options)
+target_link_libraries(engine_web PUBLIC engine engine_gles2 quilmore_options)
 set(engine_web_libraries
   src/platform/web/web_page.js
   src/audio/webaudio/webaudio.js

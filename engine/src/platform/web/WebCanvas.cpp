@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <GLES2/gl2.h>
-
 #include "engine/Log.h"
 #include "platform/web/WebPage.h"
 
@@ -38,15 +36,22 @@ bool Canvas::createContext(const SurfaceAttributes& attributes) {
         return false;
     }
     emscripten_webgl_make_context_current(context_);
+    std::string error;
+    renderer_ = Gles2Renderer::create(&error);
+    if (!renderer_) {
+        log(LogPriority::Error, "WebPlatform", "cannot draw: " + error);
+        return false;
+    }
+    Runtime::get().setRenderer(renderer_.get());
     return true;
 }
 
+Canvas::~Canvas() {
+    if (renderer_) Runtime::get().setRenderer(nullptr);
+}
+
 void Canvas::draw() {
-    if (context_) {
-        glViewport(0, 0, width_, height_);
-        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
+    Runtime::get().drawFrame();
     // Told even without WebGL, so the page goes on fetching what the game needs.
     if (!drawnOnce_) {
         drawnOnce_ = true;

@@ -2,12 +2,14 @@
 // its WebGL 1 context and the drawing of each frame.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include <emscripten/html5.h>
 
 #include "engine/Math.h"
 #include "engine/Runtime.h"
+#include "engine/render/Gles2Renderer.h"
 
 namespace engine::web {
 
@@ -16,8 +18,8 @@ public:
     // A phone's full pixel ratio costs more fill than it shows; 2 keeps text sharp.
     static constexpr double kMaxPixelRatio = 2.0;
 
-    Canvas() = default;
     explicit Canvas(std::string selector) : selector_(std::move(selector)) {}
+    ~Canvas();
 
     // Matches the drawing buffer to the canvas's laid-out size at the capped pixel ratio.
     void fitToPage();
@@ -25,8 +27,10 @@ public:
     // Device pixels per CSS pixel as drawn (after the cap and rounding).
     double pixelRatio() const { return ratio_; }
 
-    // WebGL 1 with the attributes the application asked for.
+    // WebGL 1 with the attributes the application asked for, and the renderer drawing the
+    // running scene into it.
     bool createContext(const SurfaceAttributes& attributes);
+    // The running scene, as the renderer draws it.
     void draw();
 
 private:
@@ -35,6 +39,7 @@ private:
     int height_ = 0;
     double ratio_ = 1.0;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
+    std::unique_ptr<Gles2Renderer> renderer_;
     bool drawnOnce_ = false;
 };
 

@@ -58,6 +58,8 @@ void collectWaitingSprites(Node* node, std::vector<Sprite*>& waiting) {
 }  // namespace
 
 struct WebPlatform::State {
+    explicit State(const char* selector) : canvas(selector), surface(selector) {}
+
     std::string canvas;
     Application* app = nullptr;
     FixedStepClock clock;
@@ -198,9 +200,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quilmore_web_back() {
     input().keyReleased(KeyCode::Back);
 }
 
-WebPlatform::WebPlatform(const char* canvasSelector) : state_(std::make_unique<State>()) {
-    state_->canvas = canvasSelector;
-    state_->surface = web::Canvas(canvasSelector);
+WebPlatform::WebPlatform(const char* canvasSelector) : state_(std::make_unique<State>(canvasSelector)) {
     current = state_.get();
 }
 
