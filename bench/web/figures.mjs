@@ -33,24 +33,28 @@ function printFiles() {
   console.log(`all ${lines.length} files\t${raw}\t${wire}`);
 }
 
-// One cold visit: a fresh profile, so nothing comes from a cache or the service worker.
+// One cold visit: a fresh profile, so nothing comes from a cache or the service worker. The
+// bytes before the first frame are those of the requests made before it (resource timing:
+// body as sent plus headers).
 async function coldVisit(browser, url) {
   const context = await browser.newContext(PHONE);
   const page = await context.newPage();
-  const wire = [];
-  page.on('requestfinished', async (request) => {
-    const sizes = await request.sizes().catch(() => null);
-    if (sizes) wire.push({ at: Date.now(), url: request.url(), bytes: sizes.responseBodySize + sizes.responseHeadersSize });
-  });
-  const start = Date.now();
   await page.goto(url);
   await page.waitForFunction(() => window.quilmore.timings().firstFrame !== null, null, { timeout: 30000 });
-  const firstFrameWall = Date.now();
   await page.waitForFunction(() => window.quilmore.timings().allPictures !== null, null, { timeout: 60000 });
-  const timings = await page.evaluate(() => window.quilmore.timings());
+  const figures = await page.evaluate(() => {
+    const timings = window.quilmore.timings();
+    const entries = performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'));
+    const before = entries.filter((e) => e.startTime < timings.firstFrame);
+    return {
+      firstFrame: timings.firstFrame,
+      allPictures: timings.allPictures,
+      wireBeforeFirstFrame: before.reduce((sum, e) => sum + e.transferSize, 0),
+      filesBeforeFirstFrame: before.map((e) => e.name.replace(location.origin, '')),
+    };
+  });
   await context.close();
-  const beforeFirst = wire.filter((w) => w.at <= firstFrameWall && w.at >= start).reduce((sum, w) => sum + w.bytes, 0);
-  return { firstFrame: timings.firstFrame, allPictures: timings.allPictures, wireBeforeFirstFrame: beforeFirst };
+  return figures;
 }
 
 async function frameIntervals(browser, url) {
@@ -72,7 +76,8 @@ try {
   for (let i = 0; i < RUNS; i++) visits.push(await coldVisit(browser, server.url));
   console.log(`first frame after navigation, cold, median of ${RUNS}: ${median(visits.map((v) => v.firstFrame)).toFixed(0)} ms`
     + ` (runs: ${visits.map((v) => v.firstFrame.toFixed(0)).join(', ')})`);
-  console.log(`bytes on the wire before the first frame (headers included), median: ${median(visits.map((v) => v.wireBeforeFirstFrame))}`);
+  console.log(`bytes on the wire before the first frame (headers included), median: ${median(visits.map((v) => v.wireBeforeFirstFrame))}`
+    + ` (${visits[0].filesBeforeFirstFrame.join(' ')})`);
   console.log(`every level picture in after navigation, median of ${RUNS}: ${median(visits.map((v) => v.allPictures)).toFixed(0)} ms`);
   const intervals = await frameIntervals(browser, server.url);
   console.log(`frame interval playing level 1 (${intervals.length} frames): median ${median(intervals).toFixed(2)} ms,`
