@@ -244,16 +244,6 @@ void DesktopSession::up(float x, float y) {
     impl_->platform->touch(engine::TouchPhase::Ended, impl_->toView(x, y));
 }
 
-bool DesktopSession::tapNode(const std::string& name) {
-    const engine::Node* node = findVisibleNode(shownScene(), name);
-    if (!node) {
-        return false;
-    }
-    const engine::Rect box = screenBox(*node);
-    tap(box.getMidX(), box.getMidY());
-    return true;
-}
-
 void DesktopSession::back() {
     impl_->platform->back();
 }

@@ -28,7 +28,6 @@ public:
     void down(float x, float y) override;
     void move(float x, float y) override;
     void up(float x, float y) override;
-    bool tapNode(const std::string& name) override;
     void back() override;
     void background() override;
     void foreground() override;

@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "tools/sim/SimScript.h"
+#include "tools/sim/SimDump.h"
+#include "tools/sim/SimScreens.h"
 
 namespace {
 
@@ -153,6 +155,16 @@ bool isJavaCommand(const std::string& line) {
 }
 
 }  // namespace
+
+bool ScriptTarget::tapNode(const std::string& name) {
+    const engine::Node* node = findVisibleNode(shownScene(), name);
+    if (!node) {
+        return false;
+    }
+    const engine::Rect box = screenBox(*node);
+    tap(box.getMidX(), box.getMidY());
+    return true;
+}
 
 int runSimScript(ScriptTarget& target, std::istream& script) {
     bool started = false;

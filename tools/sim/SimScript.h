@@ -22,8 +22,8 @@ public:
     virtual void down(float x, float y) = 0;
     virtual void move(float x, float y) = 0;
     virtual void up(float x, float y) = 0;
-    // Taps the centre of the top-most visible node of the running scene with that name.
-    virtual bool tapNode(const std::string& name) = 0;
+    // Taps the centre of the top-most visible node of the scene shown with that name.
+    bool tapNode(const std::string& name);
     virtual void back() = 0;
     virtual void background() = 0;
     virtual void foreground() = 0;

@@ -264,16 +264,6 @@ void SimSession::up(float x, float y) {
     impl_->lookForOverlays();
 }
 
-bool SimSession::tapNode(const std::string& name) {
-    const engine::Node* node = findNode(name);
-    if (!node) {
-        return false;
-    }
-    const engine::Rect box = screenBox(*node);
-    tap(box.getMidX(), box.getMidY());
-    return true;
-}
-
 void SimSession::back() {
     if (!impl_->platform || ended()) {
         return;

@@ -59,8 +59,6 @@ public:
     void down(float x, float y) override;
     void move(float x, float y) override;
     void up(float x, float y) override;
-    // Taps the centre of the top-most visible node of the running scene with that name.
-    bool tapNode(const std::string& name) override;
     void back() override;
     void background() override;
     void foreground() override;
