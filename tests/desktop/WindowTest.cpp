@@ -9,8 +9,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/Audio.h"
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
+#include "engine/platform/SdlAudio.h"
 #include "tools/desktop/DesktopSession.h"
 #include "tools/sim/SimScreens.h"
 
@@ -104,6 +106,41 @@ TEST(Window, AnUnwritableFolderIsSaidOnceAndTheGamePlaysOn) {
     EXPECT_NE(said.find("progress will not be kept"), std::string::npos) << said;
     EXPECT_EQ(engine::Settings::getInstance()->getIntegerForKey("HintScore", -1), 5);
     EXPECT_FALSE(session.ended());
+}
+
+// The keys around the game: M switches all sound off and on, F11 and Alt+Enter go fullscreen
+// and back, and Escape is the back key (which ends the game on the main menu).
+TEST(Window, KeysMuteGoFullscreenAndGoBack) {
+    TempFolder folder;
+    DesktopSession session(options("MainScene", (folder.path() / "settings").string()));
+    ASSERT_TRUE(session.start(nullptr));
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    auto press = [&](SDL_Keycode key, Uint16 modifiers = KMOD_NONE) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.windowID = SDL_GetWindowID(window);
+        event.key.keysym.sym = key;
+        event.key.keysym.mod = modifiers;
+        SDL_PushEvent(&event);
+        session.wait(1.0 / 60.0);
+    };
+    auto* sound = dynamic_cast<engine::SdlAudioBackend*>(&engine::Audio::backend());
+    ASSERT_NE(sound, nullptr) << "SDL's dummy audio driver gives a real sound backend";
+    press(SDLK_m);
+    EXPECT_TRUE(sound->isMuted());
+    press(SDLK_m);
+    EXPECT_FALSE(sound->isMuted());
+
+    auto fullscreen = [&] { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
+    press(SDLK_F11);
+    EXPECT_TRUE(fullscreen());
+    press(SDLK_RETURN, KMOD_LALT);
+    EXPECT_FALSE(fullscreen());
+
+    EXPECT_FALSE(session.ended());
+    press(SDLK_ESCAPE);
+    session.wait(0.5);
+    EXPECT_TRUE(session.ended());
 }
 
 // Without a GPU context the program says so in one line and fails, rather than crashing.
