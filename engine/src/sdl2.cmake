@@ -10,4 +10,4 @@ add_library(engine_sdl2 STATIC
   src/platform/sdl2/HouseAdOverlay.cpp
 )
 target_include_directories(engine_sdl2 PRIVATE src)
-target_link_libraries(engine_sdl2 PUBLIC engine SDL2::SDL2 SDL2_mixer::SDL2_mixer quilmore_options PRIVATE GLESv2)
+target_link_libraries(engine_sdl2 PUBLIC engine SDL2::SDL2 SDL2_mixer::SDL2_mixer engine_gles2 quilmore_options)

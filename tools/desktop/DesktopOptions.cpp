@@ -19,7 +19,7 @@ const char* const kDesktopUsage =
     "  --script FILE          play a simulator script in real time, then go on playing\n"
     "  --screenshot FILE      write a PNG of the frame shown at --at SECONDS of game time and exit;\n"
     "                         the game then steps exactly 1/60 s per frame\n"
-    "  --at SECONDS           game time of the screenshot (default 0)\n"
+    "  --at SECONDS           game time of the screenshot (default: when the script ends, else 0)\n"
     "  --ads                  show the house ads (banner, rectangle, icon, more-games page)\n"
     "  --help                 print this and exit\n";
 

@@ -11,7 +11,7 @@ struct DesktopOptions {
     SimOptions game;         // assets, frame, settings file, seed, start screen, sets
     std::string script;      // played in real time; "" for none
     std::string screenshot;  // "" for none
-    double at = 0.0;         // game seconds of the screenshot
+    double at = -1.0;        // game seconds of the screenshot; below 0: when the script ends
     bool ads = false;        // show the house ads
     bool help = false;
 };

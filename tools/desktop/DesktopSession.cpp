@@ -8,11 +8,13 @@
 
 #include "app/QuilmoreApp.h"
 #include "engine/Runtime.h"
+#include "engine/Sprite.h"
 #include "engine/platform/Bootstrap.h"
 #include "engine/platform/HouseAds.h"
 #include "engine/platform/Sdl2.h"
 #include "engine/platform/SdlAudio.h"
 #include "engine/platform/UserSettings.h"
+#include "engine/render/Gles2Renderer.h"
 #include "state/GameState.h"
 #include "tools/sim/SimDump.h"
 #include "tools/sim/SimScreens.h"
@@ -105,17 +107,37 @@ struct DesktopSession::Impl {
             platform->step();
             ++steps;
         }
+        // Before a screenshot nobody watches: the frames are played, not drawn.
+        if (screenshotPending() && steps != shotStep) {
+            return;
+        }
         platform->draw();
-        if (screenshotPending() && steps == shotStep) {
+        drawHouseAds();
+        if (screenshotPending()) {
             writeScreenshot();
         }
         platform->present();
     }
 
+    // What the house ads show, over the game, each picture stretched over its rectangle.
+    void drawHouseAds() {
+        const engine::Size frame = platform->getDrawableSize();
+        for (const engine::house::Placed& placed : ads->layout(int(frame.width), int(frame.height))) {
+            if (engine::Texture* picture = engine::Runtime::get().getTextureCache().addImage(placed.picture)) {
+                const engine::house::Rect& at = placed.rect;
+                platform->renderer().drawScreenImage(
+                    *picture, engine::Rect(float(at.left), float(at.top), float(at.width), float(at.height)));
+            }
+        }
+    }
+
     void writeScreenshot() {
         shotWritten = true;
-        std::cerr << "quilmore: screenshots need the renderer\n";
-        exitCode = 1;
+        std::string problem;
+        if (!engine::writePng(options.screenshot, platform->renderer().readPixels(), &problem)) {
+            std::cerr << "quilmore: cannot write the screenshot " << options.screenshot << ": " << problem << '\n';
+            exitCode = 1;
+        }
     }
 
     void runSteps(long long count) {
@@ -197,12 +219,17 @@ bool DesktopSession::start(std::string* error) {
     });
     if (!impl_->options.screenshot.empty()) {
         impl_->platform->clock().setLockstep(true);
-        impl_->shotStep = std::llround(impl_->options.at * 60.0);
+        // Without a time the shot waits for the end of the script (see playOn).
+        impl_->shotStep = impl_->options.at >= 0.0 ? std::llround(impl_->options.at * 60.0)
+                                                   : std::numeric_limits<long long>::max();
     }
     return true;
 }
 
 int DesktopSession::playOn() {
+    if (impl_->screenshotPending() && impl_->options.at < 0.0) {
+        impl_->shotStep = impl_->steps;
+    }
     while (!impl_->stopped()) {
         impl_->refresh(std::numeric_limits<long long>::max());
     }

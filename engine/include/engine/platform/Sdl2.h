@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class Gles2Renderer;
+
 struct Sdl2WindowOptions {
     // The device frame in pixels; (0, 0) opens a 3:4 window that fits the screen. A frame
     // larger than the screen is shown scaled to fit.
@@ -31,15 +33,17 @@ struct ScreenOverlayInput {
 
 class Sdl2Platform {
 public:
-    // Asks the application for its surface attributes, then opens the window and its context.
-    // nullptr and one line saying why when there is no video device or no GPU context.
+    // Asks the application for its surface attributes, then opens the window, its context and
+    // the renderer. nullptr and one line saying why when there is no video device or no GPU
+    // context.
     static std::unique_ptr<Sdl2Platform> open(Application& app, const Sdl2WindowOptions& options,
                                               std::string* error);
     ~Sdl2Platform();
     Sdl2Platform(const Sdl2Platform&) = delete;
     Sdl2Platform& operator=(const Sdl2Platform&) = delete;
 
-    // Tells the application that launching finished, on the device frame, and starts the clock.
+    // Installs the renderer, tells the application that launching finished on the device frame,
+    // and starts the clock.
     void launch();
     // Handles the events that arrived; while minimised, waits for events without drawing (the
     // application is in the background meanwhile). False once the window is closed.
@@ -48,8 +52,12 @@ public:
     int stepsDue();
     // One game step of the runtime's frame interval.
     void step();
-    // Clears the drawing surface and draws the running scene through the runtime's renderer.
+    // Clears the drawing surface and draws the running scene.
     void draw();
+    // What draws the scene; anything drawn over it goes through it too, after draw().
+    Gles2Renderer& renderer();
+    // Waits until the GPU has drawn everything asked for (for timing).
+    void finishDrawing();
     // Shows what was drawn (waits for the display's refresh with vsync).
     void present();
 

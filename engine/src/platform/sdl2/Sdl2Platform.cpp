@@ -10,6 +10,7 @@
 
 #include "engine/Input.h"
 #include "engine/Runtime.h"
+#include "engine/render/Gles2Renderer.h"
 
 namespace engine {
 
@@ -63,9 +64,17 @@ void requestSurface(const SurfaceAttributes& attributes) {
 struct Sdl2Platform::Window {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    std::unique_ptr<Gles2Renderer> renderer;
     Size frame;  // asked for on the command line; (0, 0) for none
 
+    // The renderer goes before its context, the context before its window.
     ~Window() {
+        if (renderer) {
+            if (Runtime::get().getRenderer() == renderer.get()) {
+                Runtime::get().setRenderer(nullptr);
+            }
+            renderer.reset();
+        }
         if (context) {
             SDL_GL_DeleteContext(context);
         }
@@ -103,6 +112,11 @@ std::unique_ptr<Sdl2Platform> Sdl2Platform::open(Application& app, const Sdl2Win
         return fail(std::string("no OpenGL ES 2.0 context: ") + SDL_GetError());
     }
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    std::string problem;
+    window->renderer = Gles2Renderer::create(&problem);
+    if (!window->renderer) {
+        return fail("the OpenGL ES 2.0 context cannot draw: " + problem);
+    }
     return std::unique_ptr<Sdl2Platform>(new Sdl2Platform(app, std::move(window)));
 }
 
@@ -116,6 +130,7 @@ void Sdl2Platform::launch() {
     // frame it sees, while the view then fits the drawable it really has.
     const bool haveFrame = window_->frame.width >= 1.0f && window_->frame.height >= 1.0f;
     View::setDefaultFrameSize(haveFrame ? window_->frame : getDrawableSize());
+    Runtime::get().setRenderer(window_->renderer.get());
     app_.applicationDidFinishLaunching();
     refit();
     clock_.restart(wallSeconds());
@@ -146,6 +161,15 @@ void Sdl2Platform::draw() {
     glViewport(0, 0, GLsizei(drawable.width), GLsizei(drawable.height));
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    Runtime::get().drawFrame();
+}
+
+Gles2Renderer& Sdl2Platform::renderer() {
+    return *window_->renderer;
+}
+
+void Sdl2Platform::finishDrawing() {
+    glFinish();
 }
 
 void Sdl2Platform::present() {

@@ -1,0 +1,374 @@
+// Screenshots of the game in a window, each checked against the simulator's scene at the same
+// game time: where a visible sprite shows and nothing later covers it, the pixels are its
+// picture's; a hidden layer over it leaves no trace; a label's box holds its colour; the
+// house-ad banner squeezes the game below it.
+#include <gtest/gtest.h>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#include <stb/stb_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/Label.h"
+#include "engine/ParticleSystem.h"
+#include "engine/ProgressBar.h"
+#include "engine/Sprite.h"
+#include "engine/platform/HouseAds.h"
+#include "tools/sim/SimDump.h"
+#include "tools/sim/SimSession.h"
+
+namespace {
+
+constexpr int kWidth = 768;
+constexpr int kHeight = 1024;
+// Per channel: linear filtering and blending in 8 bits.
+constexpr int kTolerance = 24;
+// A particle system may throw its particles this far (design points) from where it stands.
+constexpr float kParticleReach = 260.0f;
+
+struct Shot {
+    const char* name;
+    std::string start;
+    std::vector<std::pair<std::string, std::string>> sets;
+    std::string script;  // simulator script; "@file" reads examples/file
+    double settle;       // seconds played after the script
+    bool ads = false;
+    bool hiddenOverVisible = false;  // a hidden layer lies over checked pixels
+};
+
+void PrintTo(const Shot& shot, std::ostream* out) {
+    *out << shot.name;
+}
+
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgba;
+    const unsigned char* at(int x, int y) const { return &rgba[(std::size_t(y) * width + x) * 4]; }
+};
+
+Picture loadPng(const std::string& path) {
+    Picture picture;
+    int channels = 0;
+    unsigned char* pixels = stbi_load(path.c_str(), &picture.width, &picture.height, &channels, 4);
+    if (pixels) {
+        picture.rgba.assign(pixels, pixels + std::size_t(picture.width) * picture.height * 4);
+        stbi_image_free(pixels);
+    }
+    return picture;
+}
+
+// What the checks need of one node of the simulator's scene, in drawing order.
+struct Seen {
+    std::string name;
+    std::string picture;  // sprites only
+    std::string text;     // labels only
+    engine::Color3B color;
+    engine::Rect box;     // design points, origin bottom left
+    bool visible = false;
+    bool drawsPixels = false;
+    bool particles = false;
+    bool plainSprite = false;  // whole picture, unrotated, opaque node
+};
+
+std::vector<Seen> look(SimSession& session) {
+    std::vector<Seen> seen;
+    session.runningScene()->visitInDrawOrder([&](engine::Node& node) {
+        Seen entry;
+        entry.name = node.getName();
+        entry.box = screenBox(node);
+        entry.visible = node.isVisibleOnScreen();
+        entry.color = node.getColor();
+        if (auto* label = dynamic_cast<engine::Label*>(&node)) {
+            entry.text = label->getString();
+            entry.drawsPixels = !entry.text.empty();
+        } else if (dynamic_cast<engine::ParticleSystem*>(&node)) {
+            entry.particles = true;
+            entry.drawsPixels = true;
+        } else if (auto* bar = dynamic_cast<engine::ProgressBar*>(&node)) {
+            entry.drawsPixels = bar->getSprite() != nullptr;
+        } else if (auto* sprite = dynamic_cast<engine::Sprite*>(&node)) {
+            entry.picture = sprite->getFileName();
+            entry.drawsPixels = sprite->getTexture() != nullptr;
+            entry.plainSprite = entry.drawsPixels && node.getRotation() == 0.0f && node.getOpacity() == 255;
+        }
+        seen.push_back(entry);
+    });
+    return seen;
+}
+
+bool covers(const Seen& later, const engine::Vec2& point) {
+    if (!later.visible || !later.drawsPixels) {
+        return false;
+    }
+    if (later.particles) {
+        const engine::Vec2 centre(later.box.getMidX(), later.box.getMidY());
+        return std::abs(point.x - centre.x) < kParticleReach && std::abs(point.y - centre.y) < kParticleReach;
+    }
+    return later.box.containsPoint(point);
+}
+
+std::string readExample(const std::string& file) {
+    std::ifstream in(std::string(QUILMORE_EXAMPLES) + "/" + file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Touching edges count: a point is a box of size 0.
+bool overlaps(const engine::Rect& a, const engine::Rect& b) {
+    return a.getMinX() <= b.getMaxX() && b.getMinX() <= a.getMaxX() && a.getMinY() <= b.getMaxY() &&
+           b.getMinY() <= a.getMaxY();
+}
+
+// Something visible drawn after node i lies over the box.
+bool coveredLater(const std::vector<Seen>& seen, std::size_t i, const engine::Rect& box) {
+    for (std::size_t j = i + 1; j < seen.size(); ++j) {
+        const Seen& later = seen[j];
+        if (later.visible && later.drawsPixels &&
+            (later.particles ? covers(later, engine::Vec2(box.getMidX(), box.getMidY()))
+                             : overlaps(later.box, box))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The house ads over the game draw on top of everything; box in design points.
+bool overAds(const std::vector<engine::house::Placed>& ads, const engine::Rect& box) {
+    for (const engine::house::Placed& placed : ads) {
+        const engine::Rect shown(float(placed.rect.left), float(kHeight - placed.rect.top - placed.rect.height),
+                                 float(placed.rect.width), float(placed.rect.height));
+        if (overlaps(shown, box)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class Screenshots : public ::testing::TestWithParam<Shot> {
+protected:
+    // Runs the simulator to the shot's moment and returns its game time.
+    double simulate(const Shot& shot, const std::string& script) {
+        SimOptions options;
+        options.startClass = shot.start;
+        options.sets = shot.sets;
+        session_ = std::make_unique<SimSession>(options);
+        // The house ads shown answer as a device with a top banner of 50 pixels and an icon ad.
+        std::istringstream lines((shot.ads ? "java bannerHeight 50\njava isIconLoaded YES\n" : "") + script);
+        EXPECT_EQ(runSimScript(*session_, lines), 0);
+        session_->wait(shot.settle);
+        return session_->now();
+    }
+
+    // The window program's screenshot at that moment.
+    Picture screenshot(const Shot& shot, const std::string& script, double at) {
+        const std::filesystem::path folder(QUILMORE_SCREENSHOTS);
+        std::filesystem::create_directories(folder);
+        const std::filesystem::path png = folder / (std::string(shot.name) + ".png");
+        const std::filesystem::path scriptFile = folder / (std::string(shot.name) + ".sim");
+        const std::filesystem::path settings = folder / (std::string(shot.name) + ".settings");
+        std::filesystem::remove(png);
+        std::filesystem::remove(settings);
+        std::ofstream(scriptFile) << script;
+        std::ostringstream command;
+        command << "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 "
+                << "ASAN_OPTIONS=detect_leaks=0 " << QUILMORE_PROGRAM << " --frame " << kWidth << 'x' << kHeight
+                << " --settings " << settings << " --script " << scriptFile << " --screenshot " << png
+                << " --at " << at;
+        if (!shot.start.empty()) {
+            command << " --start " << shot.start;
+        }
+        for (const auto& [name, value] : shot.sets) {
+            command << " --set " << name << '=' << value;
+        }
+        if (shot.ads) {
+            command << " --ads";
+        }
+        command << " > " << (folder / (std::string(shot.name) + ".log")) << " 2>&1";
+        EXPECT_EQ(std::system(command.str().c_str()), 0) << command.str();
+        return loadPng(png.string());
+    }
+
+    // What the house ads show after the Java calls the simulator saw (none without --ads).
+    std::vector<engine::house::Placed> houseAdsShown(const Shot& shot) const {
+        if (!shot.ads) {
+            return {};
+        }
+        engine::house::HouseAds ads(engine::house::HouseAds::Mode::Shown);
+        for (const nlohmann::ordered_json& call : session_->events("java")) {
+            if (call["sig"].get<std::string>().ends_with(")V")) {
+                std::vector<engine::JavaArg> args;
+                for (const int arg : call["args"].get<std::vector<int>>()) {
+                    args.emplace_back(arg);
+                }
+                ads.callVoid("com/kelvaro/sdk/KelvaroStagekit", call["method"], call["sig"], args);
+            }
+        }
+        return ads.layout(kWidth, kHeight);
+    }
+
+    std::unique_ptr<SimSession> session_;
+};
+
+bool near(const unsigned char* a, const unsigned char* b) {
+    for (int c = 0; c < 3; ++c) {
+        if (std::abs(int(a[c]) - int(b[c])) > kTolerance) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A texel whose neighbours share its colour, fully opaque: filtering cannot blur it.
+bool steadyTexel(const Picture& picture, int x, int y) {
+    if (x < 1 || y < 1 || x + 1 >= picture.width || y + 1 >= picture.height) {
+        return false;
+    }
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const unsigned char* texel = picture.at(x + dx, y + dy);
+            if (texel[3] < 250 || !near(texel, picture.at(x, y))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+TEST_P(Screenshots, ShowWhatTheSimulatorShows) {
+    const Shot& shot = GetParam();
+    const std::string script = shot.script.starts_with("@") ? readExample(shot.script.substr(1)) : shot.script;
+    const double at = simulate(shot, script);
+    const std::vector<Seen> seen = look(*session_);
+    const Picture frame = screenshot(shot, script, at);
+    ASSERT_EQ(frame.width, kWidth);
+    ASSERT_EQ(frame.height, kHeight);
+
+    const std::vector<engine::house::Placed> ads = houseAdsShown(shot);
+    std::map<std::string, Picture> pictures;
+    int spritePoints = 0;
+    int hiddenPoints = 0;
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        const Seen& node = seen[i];
+        if (!node.visible || !node.plainSprite || node.box.size.width < 4 || node.box.size.height < 4) {
+            continue;
+        }
+        auto [entry, added] = pictures.try_emplace(node.picture);
+        if (added) {
+            entry->second = loadPng(std::string(QUILMORE_ASSET_DIR) + "/" + node.picture);
+        }
+        const Picture& picture = entry->second;
+        if (picture.width == 0) {
+            continue;
+        }
+        // A grid of points inside the box, each checked where nothing visible lies over it.
+        for (int gy = 1; gy < 8; ++gy) {
+            for (int gx = 1; gx < 8; ++gx) {
+                const engine::Vec2 point(node.box.origin.x + node.box.size.width * gx / 8.0f,
+                                         node.box.origin.y + node.box.size.height * gy / 8.0f);
+                bool covered = false;
+                bool underHidden = false;
+                for (std::size_t j = i + 1; j < seen.size() && !covered; ++j) {
+                    covered = covers(seen[j], point);
+                    underHidden = underHidden || (!seen[j].visible && seen[j].drawsPixels && seen[j].box.containsPoint(point));
+                }
+                const int px = int(point.x);
+                const int py = kHeight - 1 - int(point.y);
+                const int tx = int(float(gx) / 8.0f * picture.width);
+                const int ty = int((1.0f - float(gy) / 8.0f) * picture.height);
+                if (covered || overAds(ads, engine::Rect(point.x, point.y, 0.0f, 0.0f)) || px < 0 || py < 0 || px >= kWidth || py >= kHeight || !steadyTexel(picture, tx, ty)) {
+                    continue;
+                }
+                ++spritePoints;
+                hiddenPoints += underHidden ? 1 : 0;
+                const unsigned char* shown = frame.at(px, py);
+                const unsigned char* texel = picture.at(tx, ty);
+                EXPECT_TRUE(near(shown, texel))
+                    << node.name << " (" << node.picture << ") at " << px << "," << py << ": shows " << int(shown[0])
+                    << "," << int(shown[1]) << "," << int(shown[2]) << ", picture has " << int(texel[0]) << ","
+                    << int(texel[1]) << "," << int(texel[2]);
+            }
+        }
+    }
+    EXPECT_GE(spritePoints, 10) << "too few uncovered sprite pixels to judge";
+    if (shot.hiddenOverVisible) {
+        EXPECT_GT(hiddenPoints, 0) << "no checked pixel lies under a hidden layer";
+    }
+
+    // Labels: some pixels of the label's colour inside its box.
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        const Seen& label = seen[i];
+        if (!label.visible || label.text.empty() || label.box.size.width < 2 || label.box.size.height < 2 ||
+            coveredLater(seen, i, label.box) || overAds(ads, label.box)) {
+            continue;
+        }
+        const unsigned char colour[3] = {label.color.r, label.color.g, label.color.b};
+        int matching = 0;
+        for (int y = int(label.box.getMinY()); y < int(label.box.getMaxY()); ++y) {
+            for (int x = int(label.box.getMinX()); x < int(label.box.getMaxX()); ++x) {
+                if (x >= 0 && y >= 0 && x < kWidth && y < kHeight && near(frame.at(x, kHeight - 1 - y), colour)) {
+                    ++matching;
+                }
+            }
+        }
+        EXPECT_GE(matching, 4) << "label " << label.name << " '" << label.text << "' shows none of its colour";
+    }
+
+    if (shot.ads) {
+        // The house banner is drawn in its strip, and nothing of the game's is laid out there.
+        ASSERT_FALSE(ads.empty());
+        const engine::house::Placed& banner = ads.front();
+        EXPECT_EQ(banner.rect.top, 0);
+        EXPECT_EQ(banner.rect.height, 50);
+        const Picture picture = loadPng(std::string(QUILMORE_ASSET_DIR) + "/" + banner.picture);
+        int bannerPoints = 0;
+        for (int gx = 1; gx < 16; ++gx) {
+            const int tx = picture.width * gx / 16;
+            const int ty = picture.height / 2;
+            if (!steadyTexel(picture, tx, ty)) {
+                continue;
+            }
+            ++bannerPoints;
+            const unsigned char* shown =
+                frame.at(banner.rect.left + banner.rect.width * gx / 16, banner.rect.top + banner.rect.height / 2);
+            EXPECT_TRUE(near(shown, picture.at(tx, ty))) << "banner at " << gx << "/16";
+        }
+        EXPECT_GE(bannerPoints, 4);
+        // The banner's strip: nothing of the game's is laid out there.
+        for (const Seen& node : seen) {
+            if (node.visible && node.drawsPixels && !node.particles) {
+                EXPECT_LE(node.box.getMinY(), float(kHeight - 50) + 0.5f) << node.name << " starts under the banner";
+            }
+        }
+    }
+}
+
+const Shot kShots[] = {
+    {"splash", "", {}, "wait 1\n", 0.0},
+    {"main_menu", "MainScene", {}, "wait 3\n", 0.0},
+    {"chapter_select", "ChapterScene", {}, "wait 1\n", 0.0},
+    {"level_select", "Chaptel1LevelScene", {{"chapterManage", "1"}}, "wait 1\n", 0.0},
+    {"level_plain", "SimpleLevel", {{"levelbgnumber", "1"}}, "wait 2\n", 0.0, false, true},
+    {"level_night", "SimpleLevel", {{"levelbgnumber", "4"}}, "wait 3\n", 0.0},
+    {"level_rapid", "SimpleLevel", {{"levelbgnumber", "12"}}, "wait 4\n", 0.0},
+    {"level_computer", "SimpleLevel", {{"levelbgnumber", "8"}}, "wait 4\n", 0.0},
+    {"level_hard_panel", "SimpleLevel", {{"levelbgnumber", "20"}}, "wait 1\n", 0.0},
+    {"pause_panel", "SimpleLevel", {{"levelbgnumber", "1"}}, "wait 1\ntapnode Pause_Button\n", 1.0},
+    {"exit_popup", "SimpleLevel", {{"levelbgnumber", "1"}}, "wait 1\nkey back\n", 1.0},
+    {"level_complete", "SimpleLevel", {{"levelbgnumber", "1"}}, "@level-won.sim", 2.0},
+    {"level_failed", "SimpleLevel", {{"levelbgnumber", "1"}}, "@level-lost-lives.sim", 2.0},
+    {"main_menu_with_ads", "MainScene", {}, "wait 2\n", 0.0, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Window, Screenshots, ::testing::ValuesIn(kShots),
+                         [](const ::testing::TestParamInfo<Shot>& shot) { return std::string(shot.param.name); });
+
+}  // namespace
