@@ -14,6 +14,9 @@ struct DesktopOptions {
     double at = -1.0;        // game seconds of the screenshot; below 0: when the script ends
     bool ads = false;        // show the house ads
     bool help = false;
+    // For measuring (not on the command line): one step per refresh, every frame drawn, no
+    // wait for the display.
+    bool lockstep = false;
 };
 
 extern const char* const kDesktopUsage;

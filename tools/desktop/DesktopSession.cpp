@@ -1,5 +1,6 @@
 #include "tools/desktop/DesktopSession.h"
 
+#include <chrono>
 #include <cmath>
 #include <iostream>
 #include <limits>
@@ -89,6 +90,7 @@ struct DesktopSession::Impl {
     bool shotWritten = false;
     bool closed = false;
     int exitCode = 0;
+    std::function<void(double)> frameObserver;
 
     bool screenshotPending() const { return shotStep >= 0 && !shotWritten; }
 
@@ -99,6 +101,7 @@ struct DesktopSession::Impl {
             closed = true;
             return;
         }
+        const auto began = std::chrono::steady_clock::now();
         long long due = std::min<long long>(platform->stepsDue(), most);
         if (screenshotPending()) {
             due = std::min(due, shotStep - steps);
@@ -115,6 +118,10 @@ struct DesktopSession::Impl {
         drawHouseAds();
         if (screenshotPending()) {
             writeScreenshot();
+        }
+        if (frameObserver) {
+            platform->finishDrawing();
+            frameObserver(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
         }
         platform->present();
     }
@@ -190,7 +197,7 @@ bool DesktopSession::start(std::string* error) {
 
     engine::Sdl2WindowOptions window;
     window.frame = impl_->options.game.frame;
-    window.vsync = impl_->options.screenshot.empty();
+    window.vsync = impl_->options.screenshot.empty() && !impl_->options.lockstep;
     launchGame(impl_->options.game.startClass, impl_->options.game.sets, [&](engine::Application& app) {
         impl_->platform = engine::Sdl2Platform::open(app, window, error);
         if (impl_->platform) {
@@ -217,6 +224,7 @@ bool DesktopSession::start(std::string* error) {
             sound->setMuted(!sound->isMuted());
         }
     });
+    impl_->platform->clock().setLockstep(impl_->options.lockstep);
     if (!impl_->options.screenshot.empty()) {
         impl_->platform->clock().setLockstep(true);
         // Without a time the shot waits for the end of the script (see playOn).
@@ -305,4 +313,8 @@ void DesktopSession::reportError(int line, const std::string& text, const std::s
 
 bool DesktopSession::ended() const {
     return impl_->stopped();
+}
+
+void DesktopSession::setFrameObserver(std::function<void(double seconds)> observer) {
+    impl_->frameObserver = std::move(observer);
 }

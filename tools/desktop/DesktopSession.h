@@ -3,6 +3,7 @@
 // screenshot, when each refresh is exactly one step of 1/60 s).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,10 @@ public:
     nlohmann::ordered_json dump() override;
     void reportError(int line, const std::string& text, const std::string& reason) override;
     bool ended() const override;
+
+    // For measuring: called after every drawn frame with the CPU seconds it took (the steps,
+    // the drawing and the wait for the GPU to finish it); the GPU is waited for only then.
+    void setFrameObserver(std::function<void(double seconds)> observer);
 
 private:
     struct Impl;

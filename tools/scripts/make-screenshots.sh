@@ -9,15 +9,15 @@ cmake --build build -j "$(nproc)" --target quilmore assets
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-# Small enough for a README: half the design size.
+# Small enough for a README (under 150 KB each): 300 x 400 pixels.
 shot() {
   local file=$1
   shift
-  build/tools/desktop/quilmore --frame 384x512 --settings "$scratch/settings" --screenshot "docs/$file" "$@"
+  build/tools/desktop/quilmore --frame 300x400 --settings "$scratch/settings" --screenshot "docs/$file" "$@" >/dev/null
   rm -f "$scratch/settings"
 }
 shot main-menu.png --at 3 --start MainScene
-shot level.png --at 2.5 --start SimpleLevel --set levelbgnumber=3
+shot level.png --at 2.5 --start SimpleLevel --set levelbgnumber=2
 # The level-won example ends as the overlay starts to pop; two seconds more show it whole.
 cp examples/level-won.sim "$scratch/won.sim"
 echo "wait 2" >> "$scratch/won.sim"

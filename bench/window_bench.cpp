@@ -1,0 +1,216 @@
+// The game in a window, measured: CPU frame time of the heaviest screens, draw calls, texture
+// memory over fifty levels, level set-up, and start to first frame beside a bare SDL2 window
+// that only clears. Run it on SDL's offscreen driver to measure Mesa's software renderer:
+//   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy build-bench/bench/window_bench
+#include <SDL.h>
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/Renderer.h"
+#include "engine/Runtime.h"
+#include "level/SimpleLevel.h"
+#include "state/GameStateFields.h"
+#include "tools/desktop/DesktopSession.h"
+#include "tools/sim/SimScreens.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millis(Clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+double percentile(std::vector<double> values, double share) {
+    if (values.empty()) {
+        return 0.0;
+    }
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, std::size_t(share * double(values.size())))];
+}
+
+DesktopOptions options(int width, int height, const std::string& start,
+                       std::vector<std::pair<std::string, std::string>> sets = {}) {
+    DesktopOptions chosen;
+    chosen.game.frame = engine::Size(float(width), float(height));
+    chosen.game.startClass = start;
+    chosen.game.sets = std::move(sets);
+    chosen.game.settingsFile = "/tmp/quilmore-bench-settings";
+    chosen.lockstep = true;
+    std::remove(chosen.game.settingsFile.c_str());
+    return chosen;
+}
+
+engine::RenderStats stats() {
+    return engine::Runtime::get().getRenderer()->getStats();
+}
+
+struct Screen {
+    const char* name;
+    std::string start;
+    std::vector<std::pair<std::string, std::string>> sets;
+    std::function<void(DesktopSession&)> reach;  // from start-up to the moment measured
+    double seconds;                              // frames measured
+};
+
+// Frame times and draw calls of one screen at one size.
+void measureScreen(const Screen& screen, int width, int height) {
+    DesktopSession session(options(width, height, screen.start, screen.sets));
+    if (!session.start(nullptr)) {
+        std::printf("cannot open the window\n");
+        return;
+    }
+    screen.reach(session);
+    std::vector<double> frames;
+    std::size_t mostDrawCalls = 0;
+    session.setFrameObserver([&](double seconds) {
+        frames.push_back(seconds * 1000.0);
+        mostDrawCalls = std::max(mostDrawCalls, stats().drawCalls);
+    });
+    session.wait(screen.seconds);
+    std::printf("%-22s %4dx%-4d  frame median %6.2f ms  p99 %6.2f ms  (%zu frames)  draw calls at most %zu\n",
+                screen.name, width, height, percentile(frames, 0.5), percentile(frames, 0.99), frames.size(),
+                mostDrawCalls);
+}
+
+// Every level's picture in turn: the texture memory should not grow with the levels played.
+void measureTextureMemory() {
+    DesktopSession session(options(768, 1024, "SimpleLevel", {{"levelbgnumber", "1"}}));
+    session.start(nullptr);
+    std::size_t first = 0;
+    std::size_t most = 0;
+    for (int level = 1; level <= 50; ++level) {
+        writeGameState("levelbgnumber", std::to_string(level));
+        engine::Runtime::get().replaceScene(SimpleLevel::createScene());
+        session.wait(1.0);
+        const std::size_t bytes = stats().textureBytes;
+        first = level == 1 ? bytes : first;
+        most = std::max(most, bytes);
+    }
+    std::printf("texture memory: after level 1 %.1f MB, most %.1f MB, after level 50 %.1f MB (%zu textures)\n",
+                double(first) / 1048576.0, double(most) / 1048576.0, double(stats().textureBytes) / 1048576.0,
+                stats().textureCount);
+}
+
+// From the tap on a level box to the first frame of the level drawn.
+void measureLevelSetUp(int width, int height) {
+    std::vector<double> tapToFrame;
+    std::vector<double> setUpFrame;
+    for (int level : {1, 4, 8, 12, 20}) {
+        DesktopSession session(options(width, height, "Chaptel1LevelScene",
+                                       {{"chapterManage", level <= 15 ? "1" : "2"}, {"locknumber", "51"}}));
+        session.start(nullptr);
+        session.wait(1.0);
+        double lastFrame = 0.0;
+        session.setFrameObserver([&](double seconds) { lastFrame = seconds * 1000.0; });
+        const auto tapped = Clock::now();
+        const std::string box = "levelBoxes[" + std::to_string(level) + "]";
+        session.tapNode(box);
+        while (!dynamic_cast<SimpleLevel*>(contentLayerOf(shownScene())) && !session.ended()) {
+            session.wait(1.0 / 60.0);
+        }
+        tapToFrame.push_back(millis(Clock::now() - tapped));
+        setUpFrame.push_back(lastFrame);
+    }
+    std::printf("level set-up %4dx%-4d: tap to first level frame median %.1f ms, most %.1f ms; "
+                "the frame that builds the level median %.1f ms, most %.1f ms\n",
+                width, height, percentile(tapToFrame, 0.5), percentile(tapToFrame, 1.0),
+                percentile(setUpFrame, 0.5), percentile(setUpFrame, 1.0));
+}
+
+// A window that only clears: what opening SDL, a window and a context costs by itself.
+double bareWindowFirstFrame(int width, int height) {
+    const auto began = Clock::now();
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_Window* window = SDL_CreateWindow("bare", 0, 0, width, height, SDL_WINDOW_OPENGL);
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFinish();
+    SDL_GL_SwapWindow(window);
+    const double spent = millis(Clock::now() - began);
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return spent;
+}
+
+// The game: services, window, context, renderer, launch and the splash's first frame drawn.
+double gameFirstFrame(int width, int height) {
+    const auto began = Clock::now();
+    double spent = 0.0;
+    DesktopSession session(options(width, height, ""));
+    session.setFrameObserver([&](double) {
+        if (spent == 0.0) {
+            spent = millis(Clock::now() - began);
+        }
+    });
+    session.start(nullptr);
+    session.wait(1.0 / 60.0);
+    return spent;
+}
+
+void measureStart(int width, int height) {
+    std::vector<double> bare;
+    std::vector<double> game;
+    for (int run = 0; run < 7; ++run) {
+        bare.push_back(bareWindowFirstFrame(width, height));
+        game.push_back(gameFirstFrame(width, height));
+    }
+    const double bareMedian = percentile(bare, 0.5);
+    const double gameMedian = percentile(game, 0.5);
+    std::printf("start to first frame %4dx%-4d: game median %.1f ms, bare SDL2 window median %.1f ms, ratio %.2f\n",
+                width, height, gameMedian, bareMedian, gameMedian / bareMedian);
+}
+
+}  // namespace
+
+int main() {
+    std::printf("cores: %u (hardware threads seen by this process)\n", std::thread::hardware_concurrency());
+    const Screen screens[] = {
+        {"level select", "Chaptel1LevelScene", {{"chapterManage", "1"}, {"locknumber", "51"}},
+         [](DesktopSession& s) { s.wait(1.0); }, 3.0},
+        // Five finds on level 1, each with its burst of particles, measured as they play.
+        {"level with particles", "SimpleLevel", {{"levelbgnumber", "1"}},
+         [](DesktopSession& s) {
+             s.wait(0.6);
+             s.tap(161.999298f, 723.830933f);
+             s.wait(0.1);
+             s.tap(746.398987f, 186.591736f);
+         },
+         3.0},
+        // The seven finds of level 1, then the overlay as it pops up with its sparkle.
+        {"level complete", "SimpleLevel", {{"levelbgnumber", "1"}},
+         [](DesktopSession& s) {
+             const float finds[7][2] = {{161.999298f, 723.830933f}, {746.398987f, 186.591736f},
+                                        {154.799316f, 599.436584f}, {701.998962f, 850.929443f},
+                                        {477.599091f, 627.380249f}, {37.199375f, 354.253632f},
+                                        {435.599121f, 814.873108f}};
+             s.wait(0.6);
+             for (const auto& find : finds) {
+                 s.tap(find[0], find[1]);
+                 s.wait(0.1);
+             }
+             s.wait(1.1);
+         },
+         3.0},
+    };
+    for (const auto& [width, height] : {std::pair{768, 1024}, std::pair{1080, 1920}}) {
+        for (const Screen& screen : screens) {
+            measureScreen(screen, width, height);
+        }
+        measureLevelSetUp(width, height);
+        measureStart(width, height);
+    }
+    measureTextureMemory();
+    return 0;
+}
