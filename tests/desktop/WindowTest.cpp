@@ -143,6 +143,26 @@ TEST(Window, KeysMuteGoFullscreenAndGoBack) {
     EXPECT_TRUE(session.ended());
 }
 
+// A picture that cannot be decoded and a missing music file: the game still starts, draws and
+// writes its screenshot.
+TEST(Window, BrokenAndMissingAssetsDoNotStopTheGame) {
+    TempFolder folder;
+    const std::filesystem::path assets = folder.path() / "assets";
+    std::filesystem::create_directories(assets);
+    for (const auto& entry : std::filesystem::directory_iterator(QUILMORE_ASSET_DIR)) {
+        std::filesystem::create_symlink(entry.path(), assets / entry.path().filename());
+    }
+    std::filesystem::remove(assets / "Main_Screen_Bg.png");
+    std::ofstream(assets / "Main_Screen_Bg.png") << "\x89PNG\r\n\x1a\n not a picture";
+    std::filesystem::remove(assets / "Raze-Vevedor.mp3");
+    const std::filesystem::path shot = folder.path() / "menu.png";
+    const std::string command = std::string(QUILMORE_PROGRAM) + " --assets " + assets.string() +
+                                " --start MainScene --frame 300x400 --screenshot " + shot.string() + " --at 1 --settings " +
+                                (folder.path() / "settings").string() + " 2>/dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
 // Without a GPU context the program says so in one line and fails, rather than crashing.
 TEST(Window, NoGpuContextIsOneLineAndAFailure) {
     const std::filesystem::path log = std::filesystem::temp_directory_path() / "quilmore-no-gpu.log";
