@@ -3,6 +3,7 @@
 // that only clears. Run it on SDL's offscreen driver to measure Mesa's software renderer:
 //   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy build-bench/bench/window_bench
 #include <SDL.h>
+#include <sched.h>
 #include <GLES2/gl2.h>
 
 #include <algorithm>
@@ -175,7 +176,10 @@ void measureStart(int width, int height) {
 }  // namespace
 
 int main() {
-    std::printf("cores: %u (hardware threads seen by this process)\n", std::thread::hardware_concurrency());
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    sched_getaffinity(0, sizeof(cores), &cores);
+    std::printf("cores: %d this process may run on (of %u)\n", CPU_COUNT(&cores), std::thread::hardware_concurrency());
     const Screen screens[] = {
         {"level select", "Chaptel1LevelScene", {{"chapterManage", "1"}, {"locknumber", "51"}},
          [](DesktopSession& s) { s.wait(1.0); }, 3.0},
