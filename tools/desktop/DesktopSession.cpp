@@ -9,8 +9,8 @@
 
 #include "app/QuilmoreApp.h"
 #include "engine/Runtime.h"
-#include "engine/Sprite.h"
 #include "engine/platform/Bootstrap.h"
+#include "engine/platform/HouseAdOverlay.h"
 #include "engine/platform/HouseAds.h"
 #include "engine/platform/Sdl2.h"
 #include "engine/platform/SdlAudio.h"
@@ -83,6 +83,7 @@ std::string settingsPath(const DesktopOptions& options) {
 struct DesktopSession::Impl {
     DesktopOptions options;
     std::unique_ptr<engine::house::HouseAds> ads;
+    std::unique_ptr<engine::house::HouseAdOverlay> adOverlay;  // holds textures: goes first
     std::unique_ptr<engine::Sdl2Platform> platform;
     ScriptedAnswers* java = nullptr;  // owned by the engine's Java bridge
     long long steps = 0;              // game steps run since launch
@@ -115,7 +116,8 @@ struct DesktopSession::Impl {
             return;
         }
         platform->draw();
-        drawHouseAds();
+        const engine::Size frame = platform->getDrawableSize();
+        adOverlay->draw(platform->renderer(), int(frame.width), int(frame.height));
         if (screenshotPending()) {
             writeScreenshot();
         }
@@ -124,18 +126,6 @@ struct DesktopSession::Impl {
             frameObserver(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
         }
         platform->present();
-    }
-
-    // What the house ads show, over the game, each picture stretched over its rectangle.
-    void drawHouseAds() {
-        const engine::Size frame = platform->getDrawableSize();
-        for (const engine::house::Placed& placed : ads->layout(int(frame.width), int(frame.height))) {
-            if (engine::Texture* picture = engine::Runtime::get().getTextureCache().addImage(placed.picture)) {
-                const engine::house::Rect& at = placed.rect;
-                platform->renderer().drawScreenImage(
-                    *picture, engine::Rect(float(at.left), float(at.top), float(at.width), float(at.height)));
-            }
-        }
     }
 
     void writeScreenshot() {
@@ -180,6 +170,7 @@ DesktopSession::DesktopSession(DesktopOptions options) : impl_(std::make_unique<
 }
 
 DesktopSession::~DesktopSession() {
+    impl_->adOverlay.reset();
     engine::removePlatformServices();
     impl_->platform.reset();
     resetGameState();
@@ -207,6 +198,7 @@ bool DesktopSession::start(std::string* error) {
     if (!impl_->platform) {
         return false;
     }
+    impl_->adOverlay = std::make_unique<engine::house::HouseAdOverlay>(*impl_->ads);
     engine::house::HouseAds& ads = *impl_->ads;
     engine::Sdl2Platform& platform = *impl_->platform;
     impl_->platform->setOverlayInput({[&ads, &platform](engine::TouchPhase phase, const engine::Vec2& point) {
