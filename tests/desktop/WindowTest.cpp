@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "engine/Audio.h"
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
@@ -165,7 +167,8 @@ TEST(Window, BrokenAndMissingAssetsDoNotStopTheGame) {
 
 // Without a GPU context the program says so in one line and fails, rather than crashing.
 TEST(Window, NoGpuContextIsOneLineAndAFailure) {
-    const std::filesystem::path log = std::filesystem::temp_directory_path() / "quilmore-no-gpu.log";
+    const std::filesystem::path log = std::filesystem::temp_directory_path() /
+                                            ("quilmore-no-gpu-" + std::to_string(getpid()) + ".log");
     const std::string command = std::string("__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent ") + QUILMORE_PROGRAM +
                                 " --start MainScene 2> " + log.string();
     const int status = std::system(command.c_str());

@@ -43,6 +43,8 @@ TEST(PlatformBootstrap, InstallsEveryServiceAndRemovesThemAgain) {
     CountingObserver observer;
     auto audio = std::make_unique<engine::SilentAudioBackend>();
     engine::AudioBackend* audioSeen = audio.get();
+    // Marks the platform's backend: a fresh one could land at the same address.
+    audio->setMusicVolume(0.25f);
 
     engine::PlatformServices services;
     services.assetRoot = "/no/such/assets";
@@ -72,8 +74,9 @@ TEST(PlatformBootstrap, InstallsEveryServiceAndRemovesThemAgain) {
     engine::removePlatformServices();
     EXPECT_EQ(engine::Runtime::get().getRunningScene(), nullptr);
     EXPECT_EQ(engine::JavaBridge::backend(), nullptr);
-    EXPECT_NE(&engine::Audio::backend(), audioSeen);
-    EXPECT_NE(dynamic_cast<engine::SilentAudioBackend*>(&engine::Audio::backend()), nullptr);
+    const auto* silent = dynamic_cast<const engine::SilentAudioBackend*>(&engine::Audio::backend());
+    ASSERT_NE(silent, nullptr);
+    EXPECT_EQ(silent->getMusicVolume(), 1.0f) << "the platform's sound backend is still installed";
     EXPECT_FALSE(engine::Settings::getInstance()->hasKey("HintScore"));
     engine::log(engine::LogPriority::Debug, "main", "dropped");
     EXPECT_EQ(logged.size(), 1u);
