@@ -1,13 +1,12 @@
 #include "app/Kelvaro.h"
 
-#include <algorithm>
-#include <cctype>
 #include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/JavaBridge.h"
+#include "engine/Numbers.h"
 #include "engine/Runtime.h"
 
 namespace {
@@ -35,27 +34,6 @@ std::string callQuery(const char* method) {
     std::string answer = engine::JavaBridge::callStaticStringMethod(info);
     engine::JavaBridge::releaseClassReference(info);
     return answer;
-}
-
-// Reads text as `stream >> int` does: white space skipped, optional sign, digits, the rest
-// ignored; no number gives 0 and a number out of range the nearest limit.
-int readIntLikeStream(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    // Accumulated as a magnitude that stops growing once it is past every int.
-    const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
-    long long magnitude = 0;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-        magnitude = std::min(magnitude * 10 + (text[i] - '0'), limit);
-    }
-    return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
 // Truncates toward zero; out-of-range values give the nearest int limit and NaN gives 0.
@@ -108,7 +86,7 @@ bool Kelvaro::isIconADLoaded() {
 }
 
 int Kelvaro::getBannerHeight() {
-    return readIntLikeStream(callQuery("bannerHeight"));
+    return engine::readLeadingInt(callQuery("bannerHeight"));
 }
 
 void Kelvaro::showMoreApps() {

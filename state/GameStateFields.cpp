@@ -1,12 +1,8 @@
 #include "state/GameStateFields.h"
 
-#include <cctype>
-#include <cerrno>
-#include <charconv>
-#include <cmath>
-#include <cstdlib>
 #include <type_traits>
 
+#include "engine/Numbers.h"
 #include "engine/Settings.h"
 #include "state/GameState.h"
 
@@ -50,30 +46,14 @@ const Field* findField(const std::string& name) {
     return nullptr;
 }
 
+// An optional sign and digits within int's range.
 std::optional<int> parseInt(const std::string& text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    // One sign at most: a '+' may not be followed by another.
-    const bool plus = text.starts_with('+');
-    const char* begin = text.data() + (plus ? 1 : 0);
-    auto [stop, failure] = std::from_chars(begin, end, value);
-    if (text.empty() || (plus && text.size() > 1 && text[1] == '-') || failure != std::errc() || stop != end) {
-        return std::nullopt;
-    }
-    return value;
+    return engine::readNumber<int>(text);
 }
 
+// A finite float, nothing before or after it; one too small for a normal float is refused.
 std::optional<float> parseFloat(const std::string& text) {
-    if (text.empty() || std::isspace(static_cast<unsigned char>(text.front()))) {
-        return std::nullopt;
-    }
-    char* stop = nullptr;
-    errno = 0;
-    const float value = std::strtof(text.c_str(), &stop);
-    if (errno != 0 || *stop != '\0' || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
+    return engine::readNumber<float>(text);
 }
 
 std::optional<engine::Size> parseSize(const std::string& text) {

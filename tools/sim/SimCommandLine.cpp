@@ -1,12 +1,12 @@
 #include "tools/sim/SimCommandLine.h"
 
-#include <charconv>
 #include <fstream>
 #include <iostream>
 #include <optional>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Numbers.h"
 #include "tools/sim/SimLayouts.h"
 #include "tools/sim/SimSession.h"
 
@@ -28,11 +28,10 @@ constexpr const char* kUsage =
 // The largest frame side the simulator accepts.
 constexpr int kLargestFrame = 16384;
 
+// Digits with an optional minus sign, nothing else.
 std::optional<long long> wholeNumber(const std::string& text, long long lowest, long long highest) {
-    long long value = 0;
-    const char* end = text.data() + text.size();
-    auto [stop, failure] = std::from_chars(text.data(), end, value);
-    if (text.empty() || failure != std::errc() || stop != end || value < lowest || value > highest) {
+    const auto value = text.starts_with('+') ? std::nullopt : engine::readNumber<long long>(text);
+    if (!value || *value < lowest || *value > highest) {
         return std::nullopt;
     }
     return value;

@@ -1,6 +1,5 @@
 // The simulator's script language: one command per line, run against a target.
 #include <cmath>
-#include <cstdlib>
 #include <istream>
 #include <optional>
 #include <string>
@@ -8,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Numbers.h"
 #include "tools/sim/SimScript.h"
 #include "tools/sim/SimDump.h"
 #include "tools/sim/SimScreens.h"
@@ -53,13 +53,17 @@ std::vector<std::string> words(const std::string& text) {
     return all;
 }
 
+// A finite number, white space before it allowed; one too small for a double reads as its rounded value.
 std::optional<double> number(const std::string& word) {
-    char* stop = nullptr;
-    const double value = std::strtod(word.c_str(), &stop);
-    if (word.empty() || *stop != '\0' || !std::isfinite(value)) {
+    std::size_t begin = 0;
+    while (begin < word.size() && engine::isAsciiSpace(word[begin])) {
+        ++begin;
+    }
+    const auto value = engine::scanNumber<double>(std::string_view(word).substr(begin));
+    if (!value || begin + value->length != word.size() || !std::isfinite(value->value)) {
         return std::nullopt;
     }
-    return value;
+    return value->value;
 }
 
 // Runs one command; returns "" when done, else why the line cannot be run.

@@ -3,12 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
 
 #include <rapidxml.hpp>
+
+#include "engine/Numbers.h"
 
 namespace engine::detail {
 namespace {
@@ -19,17 +20,24 @@ constexpr float kMaxDistance = 100000.0f;
 constexpr float kMaxParticleSize = 4096.0f;
 constexpr float kMaxAngle = 36000.0f;
 
+bool isXmlSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
 float clampOr(float value, float fallback, float low, float high) {
     return std::isfinite(value) ? std::clamp(value, low, high) : fallback;
 }
 
-std::optional<double> parseNumber(const char* text) {
-    char* end = nullptr;
-    const double value = std::strtod(text, &end);
-    if (end == text) return std::nullopt;
-    while (*end == ' ' || *end == '\t' || *end == '\n' || *end == '\r') ++end;
-    if (*end != '\0' || !std::isfinite(value)) return std::nullopt;
-    return value;
+// White space may surround the number; a number too small for a double reads as its rounded value.
+std::optional<double> parseNumber(std::string_view text) {
+    std::size_t begin = 0;
+    while (begin < text.size() && isAsciiSpace(text[begin])) ++begin;
+    const auto number = scanNumber<double>(text.substr(begin));
+    if (!number) return std::nullopt;
+    std::size_t end = begin + number->length;
+    while (end < text.size() && isXmlSpace(text[end])) ++end;
+    if (end != text.size() || !std::isfinite(number->value)) return std::nullopt;
+    return number->value;
 }
 
 using NumberField = std::function<void(ParticleConfig&, float)>;
@@ -92,10 +100,6 @@ Color4F sanitizeColor(const Color4F& c, const Color4F& fallback) {
 
 // The parser recurses per element; deep nesting in a hostile file must not exhaust the stack.
 constexpr int kMaxNesting = 32;
-
-bool isXmlSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
 
 // Counts element depth as the parser sees it: comments, CDATA, declarations, processing
 // instructions and quoted attribute values hold no tags, so a "</" inside them closes nothing.

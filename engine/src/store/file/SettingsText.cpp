@@ -1,10 +1,9 @@
 #include "store/file/SettingsText.h"
 
-#include <cerrno>
 #include <cinttypes>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
+
+#include "engine/Numbers.h"
 
 namespace engine::detail {
 namespace {
@@ -61,13 +60,10 @@ std::optional<std::string> unescapeKey(const std::string& text) {
     return out;
 }
 
-std::optional<int> parseInt(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    errno = 0;
-    char* end = nullptr;
-    const long long value = std::strtoll(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || value < INT_MIN || value > INT_MAX) return std::nullopt;
-    return int(value);
+// White space may come before the number, nothing after it.
+std::optional<int> parseInt(std::string_view text) {
+    while (!text.empty() && isAsciiSpace(text.front())) text.remove_prefix(1);
+    return readNumber<int>(text);
 }
 
 }  // namespace
