@@ -1,5 +1,5 @@
-// The settings store: values survive a crash at any point of a save, damaged files read as no
-// keys and are repaired by the next save, and failed saves keep the values in memory.
+// The settings store: values survive a crash at any point of a save, hand-written files read as
+// they stand, damaged files are set aside, and failed saves keep the values in memory.
 #include <cinttypes>
 #include <climits>
 #include <cstdint>
@@ -55,31 +55,77 @@ TEST_F(SettingsTest, CrashAtAnyPointOfASaveLeavesTheOldOrTheNewValues) {
     EXPECT_EQ(stored(), newValues);
 }
 
-// Catches a damaged file read as garbage values (or a crash) instead of no keys, and a store
-// that is not repaired by the next save.
-TEST_F(SettingsTest, DamagedFilesReadAsNoKeysAndTheNextSaveRepairsThem) {
-    const Values values = {{"LevelnumberString", 12}, {"HintScore", 9}};
-    ASSERT_TRUE(createFileSettingsBackend(file())->save(values));
-    std::string good;
-    {
-        std::ifstream in(file(), std::ios::binary);
-        good.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+std::string readAll(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct PlainCase {
+    const char* text;
+    Values values;
+};
+
+// Catches a hand-written file of KEY=VALUE lines read as no keys, or a line that is not one
+// taken for a value.
+TEST_F(SettingsTest, FilesWithNoCheckLineReadAsPlainLines) {
+    const PlainCase cases[] = {
+        {"", {}},
+        {"HintScore=5\nLevelnumberString=12\n", {{"HintScore", 5}, {"LevelnumberString", 12}}},
+        {"HintScore=5\r\nLevelnumberString=12", {{"HintScore", 5}, {"LevelnumberString", 12}}},
+        {"  HintScore = -3 \n\n# a comment\nLevelnumberString\t=\t4\n", {{"HintScore", -3}, {"LevelnumberString", 4}}},
+        {"HintScore=1\nHintScore=2\n", {{"HintScore", 2}}},
+        {"HintScore=99999999999\nLevelnumberString=-99999999999\n", {{"HintScore", INT_MAX}, {"LevelnumberString", INT_MIN}}},
+        {"HintScore=five\nLevelnumberString=1.5\n=3\nnoequals\nx=1 2\n", {}},
+        {"\x00\xFF garbage", {}},
+        {"a%3Db=1\nraw%zz=2\n", {{"a=b", 1}, {"raw%zz", 2}}},
+    };
+    for (const PlainCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
+        std::ofstream(file(), std::ios::binary | std::ios::trunc) << c.text;
+        EXPECT_EQ(stored(), c.values);
+        EXPECT_EQ(logCount("Settings"), 0u);
     }
-    std::vector<std::string> damaged = {"", "LevelnumberString=12\nHintScore=9\n", "\x00\xFF garbage"};
-    for (std::size_t cut = 1; cut < good.size(); ++cut) damaged.push_back(good.substr(0, cut));
+}
+
+// Catches a hand-written file wiped by the first save instead of gaining its check line.
+TEST_F(SettingsTest, ThePlainFileGainsItsCheckLineAtTheNextSave) {
+    std::ofstream(file()) << "HintScore=5\nLevelnumberString=12\n";
+    Settings::setBackend(createFileSettingsBackend(file()));
+    Settings::getInstance()->setIntegerForKey("HintScore", 4);
+    EXPECT_NE(readAll(file()).find("\n#checksum "), std::string::npos);
+    EXPECT_EQ(stored(), (Values{{"HintScore", 4}, {"LevelnumberString", 12}}));
+}
+
+// Catches a file that fails its check being read as values, overwritten by the next save, or
+// set aside over an earlier set-aside copy.
+TEST_F(SettingsTest, FilesFailingTheirCheckAreSetAsideAndNeverOverwritten) {
+    ASSERT_TRUE(createFileSettingsBackend(file())->save({{"LevelnumberString", 12}, {"HintScore", 9}}));
+    const std::string good = readAll(file());
     std::string flipped = good;
     flipped[flipped.find("12")] = '9';
-    damaged.push_back(flipped);
+    const std::string damaged[] = {
+        flipped,
+        good.substr(0, good.size() - 1),
+        good + "HintScore=8\n",
+        "HintScore=9\n#checksum 0000000000000000\n",
+        "#checksum " + std::string(5000, 'f') + "\n",
+    };
+    std::vector<std::string> asides;
     for (const std::string& text : damaged) {
         SCOPED_TRACE(testing::PrintToString(text));
         std::ofstream(file(), std::ios::binary | std::ios::trunc) << text;
-        EXPECT_TRUE(stored().empty());
+        const std::size_t logsBefore = logCount("Settings");
+        Settings::setBackend(createFileSettingsBackend(file()));
+        EXPECT_FALSE(Settings::getInstance()->hasKey("HintScore"));
+        const std::string aside = file() + ".damaged" + (asides.empty() ? "" : "-" + std::to_string(asides.size() + 1));
+        EXPECT_EQ(readAll(aside), text);
+        EXPECT_EQ(logCount("Settings"), logsBefore + 1);
+        EXPECT_NE(logs.back().text.find(aside), std::string::npos);
+        asides.push_back(aside);
+        Settings::getInstance()->setIntegerForKey("HintScore", 5);
+        EXPECT_EQ(stored(), (Values{{"HintScore", 5}}));
     }
-    Settings::setBackend(createFileSettingsBackend(file()));
-    Settings* settings = Settings::getInstance();
-    EXPECT_EQ(settings->getIntegerForKey("HintScore", 6), 6);
-    settings->setIntegerForKey("HintScore", 5);
-    EXPECT_EQ(stored(), (Values{{"HintScore", 5}}));
+    for (std::size_t i = 0; i < asides.size(); ++i) EXPECT_EQ(readAll(asides[i]), damaged[i]);
 }
 
 // Catches a key that stands twice in a sound file (written by hand, or by another version)
@@ -116,8 +162,25 @@ TEST_F(SettingsTest, FailedSavesKeepTheValuesAndAreLogged) {
     settings->setIntegerForKey("HintScore", 4);
     settings->flush();
     EXPECT_EQ(settings->getIntegerForKey("HintScore", 6), 4);
-    EXPECT_EQ(logCount("Settings"), 2u);
+    EXPECT_EQ(logCount("Settings"), 1u);
     EXPECT_FALSE(std::filesystem::exists(path("no")));
+}
+
+// Catches a store that cannot be written taking the old file with it: a folder where the
+// file should be, and a folder that cannot be made because a file has its name.
+TEST_F(SettingsTest, AStoreThatCannotBeWrittenLeavesWhatIsThere) {
+    std::filesystem::create_directory(path("folder.txt"));
+    std::ofstream(path("blocker").string()) << "HintScore=3\n";
+    for (const std::string& place : {path("folder.txt").string(), path("blocker/settings.txt").string()}) {
+        SCOPED_TRACE(place);
+        Settings::setBackend(createFileSettingsBackend(place));
+        Settings::getInstance()->setIntegerForKey("HintScore", 4);
+        Settings::getInstance()->setIntegerForKey("HintScore", 5);
+        EXPECT_EQ(Settings::getInstance()->getIntegerForKey("HintScore", 0), 5);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(path("folder.txt")));
+    EXPECT_EQ(readAll(path("blocker").string()), "HintScore=3\n");
+    EXPECT_EQ(logCount("Settings"), 2u);
 }
 
 // Catches writes or flushes that the simulator's trace would miss.

@@ -13,7 +13,8 @@ namespace engine {
 class SettingsBackend {
 public:
     virtual ~SettingsBackend() = default;
-    // Everything stored; a missing, empty, truncated or corrupt store reads as no keys.
+    // Everything stored; a missing or empty store reads as no keys, and a damaged one as no keys
+    // once it has been set aside.
     virtual std::map<std::string, int> load() = 0;
     // Replaces what is stored; afterwards either the old or the new content is there, never
     // neither, whatever happens during the call. Returns false when it could not be saved.
@@ -22,7 +23,8 @@ public:
 
 std::unique_ptr<SettingsBackend> createMemorySettingsBackend();
 // Keeps the values in one file: writes a temporary file beside it, flushes it to disk,
-// renames it over the old one and flushes the folder.
+// renames it over the old one and flushes the folder. A file of plain KEY=VALUE lines is read
+// as it stands; a file that fails its check is renamed to PATH.damaged (or .damaged-2, ...).
 std::unique_ptr<SettingsBackend> createFileSettingsBackend(const std::string& path);
 
 // Fault injection for tests. The hook is asked before each step of a save (while writing the
@@ -50,7 +52,8 @@ public:
 
     int getIntegerForKey(const std::string& key, int defaultValue) const;
     // Saved at once, so a value set is never lost to a later crash. A failed save is logged
-    // (tag "Settings") and the value is kept in memory; the next save writes it again.
+    // once (tag "Settings") until a save works again, and the value is kept in memory; the next
+    // save writes it again.
     void setIntegerForKey(const std::string& key, int value);
     // Writes everything out again (a no-op for the data when nothing changed).
     void flush();
@@ -58,8 +61,10 @@ public:
 
 private:
     Settings() = default;
+    void save();
     std::map<std::string, int> values_;
     std::unique_ptr<SettingsBackend> backend_;
+    bool saveFailing_ = false;
 };
 
 }  // namespace engine

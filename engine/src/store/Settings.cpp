@@ -23,6 +23,7 @@ void Settings::setBackend(std::unique_ptr<SettingsBackend> backend) {
     Settings* settings = getInstance();
     settings->backend_ = backend ? std::move(backend) : createMemorySettingsBackend();
     settings->values_ = settings->backend_->load();
+    settings->saveFailing_ = false;
 }
 
 void Settings::setObserver(SettingsObserver* observer) {
@@ -41,12 +42,19 @@ bool Settings::hasKey(const std::string& key) const {
 void Settings::setIntegerForKey(const std::string& key, int value) {
     values_[key] = value;
     if (observer()) observer()->valueSet(key, value);
-    if (!backend_->save(values_)) log(LogPriority::Error, "Settings", "could not save " + key);
+    save();
 }
 
 void Settings::flush() {
     if (observer()) observer()->flushed();
-    if (!backend_->save(values_)) log(LogPriority::Error, "Settings", "could not save the settings");
+    save();
+}
+
+void Settings::save() {
+    const bool saved = backend_->save(values_);
+    if (!saved && !saveFailing_) log(LogPriority::Error, "Settings", "could not save the settings: progress is not being kept");
+    if (saved && saveFailing_) log(LogPriority::Info, "Settings", "the settings are saved again");
+    saveFailing_ = !saved;
 }
 
 }  // namespace engine

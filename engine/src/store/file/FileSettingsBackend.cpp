@@ -16,6 +16,9 @@
 namespace engine {
 namespace {
 
+// How many set-aside copies of damaged files may gather beside the settings file.
+constexpr int kAsideNames = 100;
+
 std::string folderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
@@ -62,15 +65,13 @@ public:
     std::map<std::string, int> load() override {
         auto bytes = detail::readFileBytes(path_);
         if (!bytes) return {};
-        auto values = detail::parseSettings(std::string(bytes->begin(), bytes->end()));
-        if (!values) {
-            log(LogPriority::Warning, "Settings", "ignoring damaged settings file " + path_);
-            return {};
-        }
-        return *values;
+        auto file = detail::parseSettings(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+        if (file.kind == detail::SettingsFileKind::Damaged) setAside();
+        return std::move(file.values);
     }
 
     bool save(const std::map<std::string, int>& values) override {
+        if (keepUntouched_) return false;
         const std::string text = detail::formatSettings(values);
         if (!writeTemporary(text)) return false;
         if (!survives(SettingsSaveStep::Rename, text.size())) return false;
@@ -82,6 +83,22 @@ public:
     }
 
 private:
+    // A file that fails its check may still be someone's progress: it moves to the first free
+    // name beside it and is never overwritten. When it cannot move, no save replaces it.
+    void setAside() {
+        for (int attempt = 1; attempt <= kAsideNames; ++attempt) {
+            const std::string aside = path_ + ".damaged" + (attempt == 1 ? "" : "-" + std::to_string(attempt));
+            if (::access(aside.c_str(), F_OK) == 0) continue;
+            if (std::rename(path_.c_str(), aside.c_str()) != 0) break;
+            log(LogPriority::Warning, "Settings",
+                "settings file " + path_ + " failed its check; kept as " + aside + ", starting from defaults");
+            return;
+        }
+        keepUntouched_ = true;
+        log(LogPriority::Warning, "Settings",
+            "settings file " + path_ + " failed its check and cannot be set aside; starting from defaults");
+    }
+
     // While a hook watches, every byte is its own write so a crash can strike at any offset.
     bool writeTemporary(const std::string& text) {
         FileDescriptor file(::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
@@ -109,6 +126,7 @@ private:
     std::string path_;
     std::string temporary_;
     SettingsCrashHook hook_;
+    bool keepUntouched_ = false;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "store/file/SettingsText.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 
@@ -11,7 +12,7 @@ namespace {
 constexpr const char* kChecksumPrefix = "#checksum ";
 
 // 64-bit FNV-1a: any torn or altered byte changes it.
-std::uint64_t checksum(const std::string& text) {
+std::uint64_t checksum(std::string_view text) {
     std::uint64_t hash = 0xcbf29ce484222325ull;
     for (unsigned char c : text) hash = (hash ^ c) * 0x100000001b3ull;
     return hash;
@@ -44,7 +45,7 @@ int hexDigit(char c) {
     return -1;
 }
 
-std::optional<std::string> unescapeKey(const std::string& text) {
+std::optional<std::string> unescapeKey(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '%') {
@@ -60,10 +61,62 @@ std::optional<std::string> unescapeKey(const std::string& text) {
     return out;
 }
 
-// White space may come before the number, nothing after it.
-std::optional<int> parseInt(std::string_view text) {
+std::string_view trimmed(std::string_view text) {
     while (!text.empty() && isAsciiSpace(text.front())) text.remove_prefix(1);
-    return readNumber<int>(text);
+    while (!text.empty() && isAsciiSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// Calls read for every line of text (without its line break); stops when it answers false.
+template <class Read>
+bool forEachLine(std::string_view text, Read read) {
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        if (!read(text.substr(0, end))) return false;
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return true;
+}
+
+// The store's own lines: exact, any fault fails the whole file.
+std::optional<std::map<std::string, int>> parseCheckedLines(std::string_view body) {
+    std::map<std::string, int> values;
+    const bool read = forEachLine(body, [&](std::string_view line) {
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos) return false;
+        auto key = unescapeKey(line.substr(0, equals));
+        std::string_view number = line.substr(equals + 1);
+        while (!number.empty() && isAsciiSpace(number.front())) number.remove_prefix(1);
+        auto value = readNumber<int>(number);
+        if (!key || !value) return false;
+        values[*key] = *value;
+        return true;
+    });
+    if (!read) return std::nullopt;
+    return values;
+}
+
+// Lines written by hand: white space around keys and values is allowed, a value out of range
+// reads as the nearest int, and a line that is not KEY=VALUE with an integer is skipped.
+std::map<std::string, int> parsePlainLines(std::string_view text) {
+    std::map<std::string, int> values;
+    forEachLine(text, [&](std::string_view line) {
+        line = trimmed(line);
+        const std::size_t equals = line.find('=');
+        if (line.starts_with('#') || equals == std::string_view::npos) return true;
+        const std::string_view rawKey = trimmed(line.substr(0, equals));
+        const std::string_view number = trimmed(line.substr(equals + 1));
+        const auto value = scanNumber<int>(number);
+        if (rawKey.empty() || !value || value->length != number.size()) return true;
+        values[unescapeKey(rawKey).value_or(std::string(rawKey))] = value->value;
+        return true;
+    });
+    return values;
+}
+
+bool isChecksumLineAt(std::string_view text, std::size_t at) {
+    return text.compare(at, std::string_view(kChecksumPrefix).size(), kChecksumPrefix) == 0 &&
+           (at == 0 || text[at - 1] == '\n');
 }
 
 }  // namespace
@@ -74,25 +127,16 @@ std::string formatSettings(const std::map<std::string, int>& values) {
     return body + kChecksumPrefix + hex(checksum(body)) + "\n";
 }
 
-std::optional<std::map<std::string, int>> parseSettings(const std::string& text) {
-    const std::size_t checksumLine = text.rfind(kChecksumPrefix);
-    if (checksumLine == std::string::npos || (checksumLine != 0 && text[checksumLine - 1] != '\n')) return std::nullopt;
-    const std::string body = text.substr(0, checksumLine);
-    if (text.substr(checksumLine) != kChecksumPrefix + hex(checksum(body)) + "\n") return std::nullopt;
-    std::map<std::string, int> values;
-    std::size_t start = 0;
-    while (start < body.size()) {
-        const std::size_t end = body.find('\n', start);
-        const std::string line = body.substr(start, end - start);
-        start = end + 1;
-        const std::size_t equals = line.find('=');
-        if (equals == std::string::npos) return std::nullopt;
-        auto key = unescapeKey(line.substr(0, equals));
-        auto value = parseInt(line.substr(equals + 1));
-        if (!key || !value) return std::nullopt;
-        values[*key] = *value;
-    }
-    return values;
+SettingsFile parseSettings(std::string_view text) {
+    std::size_t checksumLine = text.rfind(kChecksumPrefix);
+    while (checksumLine != std::string_view::npos && !isChecksumLineAt(text, checksumLine))
+        checksumLine = checksumLine == 0 ? std::string_view::npos : text.rfind(kChecksumPrefix, checksumLine - 1);
+    if (checksumLine == std::string_view::npos) return {SettingsFileKind::Plain, parsePlainLines(text)};
+    const std::string_view body = text.substr(0, checksumLine);
+    const std::string expected = kChecksumPrefix + hex(checksum(body)) + "\n";
+    auto values = text.substr(checksumLine) == expected ? parseCheckedLines(body) : std::nullopt;
+    if (!values) return {SettingsFileKind::Damaged, {}};
+    return {SettingsFileKind::Checked, std::move(*values)};
 }
 
 }  // namespace engine::detail

@@ -1,14 +1,27 @@
-// The settings file's text: one "key=value" line per key, then a checksum line over everything before it.
+// The settings file's text: one "key=value" line per key, then a checksum line over everything
+// before it. A file with no checksum line is a hand-written one of plain "KEY=VALUE" lines.
 #pragma once
 
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine::detail {
 
 std::string formatSettings(const std::map<std::string, int>& values);
-// nullopt unless the text is complete and its checksum matches.
-std::optional<std::map<std::string, int>> parseSettings(const std::string& text);
+
+enum class SettingsFileKind {
+    Checked,  // written by the store, checksum matching
+    Plain,    // no checksum line: every line that reads as KEY=VALUE with an integer value
+    Damaged,  // a checksum line that does not match, or a checked file that does not read
+};
+
+struct SettingsFile {
+    SettingsFileKind kind;
+    std::map<std::string, int> values;  // empty when Damaged
+};
+
+SettingsFile parseSettings(std::string_view text);
 
 }  // namespace engine::detail
