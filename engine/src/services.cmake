@@ -1,6 +1,7 @@
 # Pictures, text, particles, sound, settings, Java bridge, random numbers, assets, log, and the
 # bootstrap that installs them for a platform.
 target_sources(engine PRIVATE
+  src/base/AssetManifest.cpp
   src/base/Assets.cpp
   src/base/Files.cpp
   src/base/Log.cpp

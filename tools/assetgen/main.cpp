@@ -5,6 +5,7 @@
 #include "Fonts.h"
 #include "Producers.h"
 #include "level/LevelLayout.h"
+#include "Manifest.h"
 
 #include <algorithm>
 #include <atomic>
@@ -232,6 +233,7 @@ int run(const Options& options) {
     for (auto& t : pool) t.join();
     if (failed) throw std::runtime_error(firstFailure);
 
+    if (!options.out.empty()) manifest::write(options.out);
     if (!options.contactSheet.empty()) writeContactSheet(options.contactSheet);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -21,7 +21,8 @@ public:
     int getPixelsWide() const { return width_; }
     int getPixelsHigh() const { return height_; }
     Size getContentSize() const { return Size(float(width_), float(height_)); }
-    // Decoded on first use; empty when the file cannot be decoded.
+    // Decoded on first use; plain grey pixels of the picture's size when the file cannot be
+    // decoded or the texture is a placeholder for a damaged picture.
     const std::vector<std::uint8_t>& getPixels();
     // Frees the decoded pixels once the renderer has its own copy; getPixels decodes again.
     void releasePixels();
@@ -50,8 +51,9 @@ private:
 
 class TextureCache {
 public:
-    // The cached texture of a picture asset, loading it on first use; nullptr when the
-    // file is missing or not a readable PNG (one warning is logged per name).
+    // The cached texture of a picture asset, loading it on first use. When the file is
+    // missing or not a readable PNG one warning is logged per name, and the result is a
+    // placeholder of the size the asset manifest records, or nullptr when it records none.
     Texture* addImage(const std::string& fileName);
     Texture* getTextureForKey(const std::string& fileName) const;
     // Drops the pictures only the cache holds (the runtime does so after a scene has left).

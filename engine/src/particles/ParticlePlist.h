@@ -15,7 +15,8 @@ std::optional<ParticleConfig> parseParticlePlist(std::string xml);
 // Non-finite numbers fall back to their defaults; the rest are clamped into their ranges.
 ParticleConfig sanitizeParticleConfig(const ParticleConfig& config);
 
-// Systems created from now on draw the same streams as those of a fresh run (the runtime's reset).
+// Systems created from now on draw the same streams as those of a fresh run, and unreadable
+// particle files are reported again (the runtime's reset).
 void restartParticleSeeds();
 
 }  // namespace engine::detail

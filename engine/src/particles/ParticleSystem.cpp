@@ -5,6 +5,7 @@
 #include <cmath>
 #include <new>
 #include <numbers>
+#include <set>
 #include <string>
 
 #include "engine/Assets.h"
@@ -43,10 +44,17 @@ float nextSigned(std::uint32_t& state) {
     return float(state >> 8) / float(1u << 23) - 1.0f;
 }
 
+// Particle files already reported as unreadable in this run: one warning per file.
+std::set<std::string>& reportedFiles() {
+    static std::set<std::string> names;
+    return names;
+}
+
 }  // namespace
 
 void detail::restartParticleSeeds() {
     systemsCreated() = 0;
+    reportedFiles().clear();
 }
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
@@ -62,7 +70,8 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     if (bytes && bytes->size() <= kMaxPlistBytes)
         config = detail::parseParticlePlist(std::string(bytes->begin(), bytes->end()));
     if (config) system->initWithConfig(*config);
-    else log(LogPriority::Warning, "Assets", "missing or malformed particle file " + plistFile);
+    else if (reportedFiles().insert(plistFile).second)
+        log(LogPriority::Warning, "Assets", "missing or malformed particle file " + plistFile);
     system->autorelease();
     return system;
 }

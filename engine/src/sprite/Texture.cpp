@@ -10,6 +10,16 @@
 #include "sprite/PngImage.h"
 
 namespace engine {
+namespace {
+
+// What a picture that cannot be shown draws as: opaque mid grey.
+std::vector<std::uint8_t> plainPixels(int width, int height) {
+    std::vector<std::uint8_t> pixels(std::size_t(width) * std::size_t(height) * 4, 128);
+    for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 255;
+    return pixels;
+}
+
+}  // namespace
 
 Texture::Texture(std::string fileName, std::string fullPath, int width, int height)
     : fileName_(std::move(fileName)), fullPath_(std::move(fullPath)), width_(width), height_(height) {}
@@ -32,8 +42,13 @@ const std::vector<std::uint8_t>& Texture::getPixels() {
     if (decoded_) return pixels_;
     decoded_ = true;
     // The file may have changed since load; a picture of another size counts as undecodable.
+    // A placeholder (no file) was reported when it was made.
+    if (fullPath_.empty()) return pixels_ = plainPixels(width_, height_);
     if (auto bytes = detail::readFileBytes(fullPath_)) pixels_ = detail::decodePngRgba(*bytes, {width_, height_});
-    if (pixels_.empty()) log(LogPriority::Warning, "Assets", "cannot decode picture " + fileName_);
+    if (pixels_.empty()) {
+        log(LogPriority::Warning, "Assets", "cannot decode picture " + fileName_);
+        pixels_ = plainPixels(width_, height_);
+    }
     return pixels_;
 }
 

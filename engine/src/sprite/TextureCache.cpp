@@ -1,4 +1,6 @@
-// One texture per picture name, retained by the cache while something uses it.
+// One texture per picture name, retained by the cache while something uses it; a damaged
+// picture the asset manifest knows becomes a plain placeholder of its recorded size.
+#include "base/AssetManifest.h"
 #include "base/Files.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
@@ -23,7 +25,12 @@ Texture* TextureCache::addImage(const std::string& fileName) {
             missing_[fileName] = true;
             log(LogPriority::Warning, "Assets", "missing or unreadable picture " + fileName);
         }
-        return nullptr;
+        // A picture the manifest knows keeps its size, so what shows it stays where it is and
+        // can still be touched; it draws plain.
+        const detail::AssetRecord* record = detail::findAssetRecord(fileName);
+        if (!record || record->width == 0) return nullptr;
+        path.clear();
+        size = detail::PictureSize{record->width, record->height};
     }
     Texture* texture = new Texture(fileName, path, size->width, size->height);
     textures_[fileName] = texture;
