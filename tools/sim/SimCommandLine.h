@@ -26,3 +26,6 @@ struct ExtraOptions {
 // included) into positional. Returns "" or what is wrong.
 std::string parseSimArguments(const std::vector<std::string>& args, SimOptions& options, const ExtraOptions& extra,
                               std::vector<std::string>& positional);
+
+// text on one line: control characters (an argument may hold a line break) shown as \xNN.
+std::string oneLine(const std::string& text);

@@ -1,5 +1,6 @@
 #include "engine/Numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -64,8 +65,10 @@ long long magnitudeOf(std::string_view text, bool hex) {
         }
     }
     if (i + 1 < text.size()) {
+        // Saturated far beyond any type's range, so adding it cannot overflow.
+        constexpr long long kFarOut = 1LL << 40;
         auto exponent = scanInteger<long long>(text.substr(i + 1));
-        if (exponent) position += exponent->value;
+        if (exponent) position += std::clamp(exponent->value, -kFarOut, kFarOut);
     }
     return position;
 }
