@@ -13,6 +13,7 @@
 #include <set>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "level/LevelLayout.h"
 #include "tests/game/ScriptedPlayer.h"

@@ -3,8 +3,11 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/Node.h"
 #include "engine/Runtime.h"
@@ -46,7 +49,7 @@ public:
             check();
             if (elapsed() >= nextSample) {
                 const SoakSample now = measure();
-                record(now);
+                record(now, seconds);
                 if (sample) sample(now);
                 nextSample += kSampleEvery;
             }
@@ -98,8 +101,16 @@ private:
             session.background();
             session.wait(chance(300) / 100.0);
             session.foreground();
+        } else if (roll < 92 && session.sceneName() == "Chaptel1LevelScene") {
+            // The newest open level, so the run moves on through all fifty.
+            session.tapNode("levelBoxes[" + std::to_string(locknumber) + "]");
+        } else if (roll < 92 && session.sceneName() == "ChapterScene") {
+            session.tapNode("chapterCards[" + std::to_string(1 + chance(3)) + "]");
         } else if (inLevel && roll < 95) {
-            if (scripted.winLevel(levelbgnumber)) ++report_.levelsWon;
+            if (scripted.winLevel(levelbgnumber)) {
+                ++report_.levelsWon;
+                if (chance(2)) scripted.tapInto("nextButton", "loading_screen");
+            }
         } else if (inLevel && roll < 97) {
             if (scripted.loseOnTime()) ++report_.levelsLost;
         } else {
@@ -118,9 +129,11 @@ private:
         return {elapsed(), scene ? countNodes(scene) : 0, heapInUse()};
     }
 
-    void record(const SoakSample& now) {
+    void record(const SoakSample& now, double seconds) {
         report_.samples.push_back(now);
-        const std::size_t hour = std::size_t(now.seconds / kHour);
+        // The last sample may fall a moment past the end; it counts for the last hour.
+        const std::size_t hours = std::size_t(std::ceil(seconds / kHour));
+        const std::size_t hour = std::min(std::size_t(now.seconds / kHour), hours - 1);
         if (report_.hourPeaks.size() <= hour) report_.hourPeaks.resize(hour + 1, {double(hour) * kHour, 0, 0});
         SoakSample& peak = report_.hourPeaks[hour];
         peak.nodes = std::max(peak.nodes, now.nodes);

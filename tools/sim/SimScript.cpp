@@ -95,7 +95,7 @@ int runSimScript(ScriptTarget& target, std::istream& script) {
         if (!isJavaLine(raw) && !startOnce(lineNumber, raw)) {
             return 2;
         }
-        const std::string failure = command.problem.empty() ? run(session, command) : command.problem;
+        const std::string failure = command.problem.empty() ? run(target, command) : command.problem;
         if (!failure.empty()) {
             target.reportError(lineNumber, raw, failure);
             return 2;
