@@ -62,23 +62,24 @@ protected:
     void TearDown() override { fs::remove_all(file()); }
 };
 
+// A session on the settings file, started on one screen with one game-state value set.
+SimOptions onScreen(const fs::path& file, const std::string& screen, const std::string& name, int value) {
+    SimOptions options;
+    options.settingsFile = file.string();
+    options.startClass = screen;
+    options.sets = {{name, std::to_string(value)}};
+    return options;
+}
+
 // Reads what level select and a level see, wins level 1, and returns the file after the save.
 engine::detail::SettingsFile playAndSave(const fs::path& file, int& hints, int& unlocked) {
     {
-        SimOptions options;
-        options.settingsFile = file.string();
-        options.startClass = "Chaptel1LevelScene";
-        options.sets = {{"chapterManage", "1"}};
-        SimSession session(options);
+        SimSession session(onScreen(file, "Chaptel1LevelScene", "chapterManage", 1));
         EXPECT_TRUE(session.start());
         session.wait(0.5);
         unlocked = locknumber;
     }
-    SimOptions options;
-    options.settingsFile = file.string();
-    options.startClass = "SimpleLevel";
-    options.sets = {{"levelbgnumber", "1"}};
-    SimSession session(options);
+    SimSession session(onScreen(file, "SimpleLevel", "levelbgnumber", 1));
     EXPECT_TRUE(session.start());
     hints = hintCurrentValue;
     ScriptedPlayer player(session);
@@ -102,11 +103,7 @@ TEST_P(TamperedSettings, TheGameStartsSanePlaysAndTheSaveMendsTheFile) {
     EXPECT_EQ(saved.values.at("LevelnumberString"), std::max(unlocked, 2));
     for (const auto& [key, value] : c.keptKeys) EXPECT_EQ(saved.values.at(key), value) << key.substr(0, 20);
     // A stock the win does not add to is not written again; the next run still reads it sane.
-    SimOptions again;
-    again.settingsFile = file().string();
-    again.startClass = "SimpleLevel";
-    again.sets = {{"levelbgnumber", "2"}};
-    SimSession session(again);
+    SimSession session(onScreen(file(), "SimpleLevel", "levelbgnumber", 2));
     ASSERT_TRUE(session.start());
     EXPECT_EQ(hintCurrentValue, std::min(c.hints + 2 * (c.hints <= kMaxHintStock - 2), kMaxHintStock));
 }
@@ -136,11 +133,7 @@ TEST_P(TamperedSettingsPlace, AFileOf100MegabytesKeepsItsGoodKeys) {
 // Catches a settings path that is a folder stopping the game, or being replaced.
 TEST_P(TamperedSettingsPlace, APathThatIsAFolderLeavesItAndPlaysOn) {
     fs::create_directories(file() / "inside");
-    SimOptions options;
-    options.settingsFile = file().string();
-    options.startClass = "SimpleLevel";
-    options.sets = {{"levelbgnumber", "1"}};
-    SimSession session(options);
+    SimSession session(onScreen(file(), "SimpleLevel", "levelbgnumber", 1));
     ASSERT_TRUE(session.start());
     EXPECT_EQ(hintCurrentValue, 6);
     ScriptedPlayer player(session);
