@@ -116,12 +116,14 @@ export async function tapNode(page, name) {
   await tapDesign(page, left + width / 2, bottom + height / 2);
 }
 
-// Taps a button until what it does has happened (it may still be moving into place).
+// Taps a button until what it does has happened (it may still be moving into place, or what
+// it does may come late, as a scene change held for its pictures does).
 export async function tapNodeUntil(page, name, what, check) {
   for (let attempt = 0; attempt < 20; attempt++) {
-    const now = await dump(page);
-    if (now && check(now)) return now;
-    await tapNode(page, name);
+    const now = await waitForDump(page, `node ${name} or ${what}`, (d) => check(d) || hasNode(d, name));
+    if (check(now)) return now;
+    const [left, bottom, width, height] = visibleNode(now, name).box;
+    await tapDesign(page, left + width / 2, bottom + height / 2);
     try {
       return await waitForDump(page, what, check, 700);
     } catch (notYet) {
