@@ -1,13 +1,55 @@
 #include "engine/Numbers.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string>
 #include <system_error>
+#include <type_traits>
+
+#include <locale.h>
+#include <stdlib.h>
 
 namespace engine {
 namespace {
+
+#if defined(__cpp_lib_to_chars)
+template <class T>
+std::from_chars_result readFloating(const char* first, const char* last, T& value, bool hex) {
+    return std::from_chars(first, last, value, hex ? std::chars_format::hex : std::chars_format::general);
+}
+#else
+// A standard library without floating-point from_chars (the browser build's): the C library's
+// reader in a "C" locale object, held to from_chars' grammar (no blank or sign first, hex
+// digits given without their prefix).
+template <class T>
+std::from_chars_result readFloating(const char* first, const char* last, T& value, bool hex) {
+    if (first == last || isAsciiSpace(*first) || *first == '+' || *first == '-') {
+        return {first, std::errc::invalid_argument};
+    }
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    const std::string text = std::string(hex ? "0x" : "") + std::string(first, last);
+    char* end = nullptr;
+    errno = 0;
+    T read;
+    if constexpr (std::is_same_v<T, float>) {
+        read = strtof_l(text.c_str(), &end, cLocale);
+    } else {
+        read = strtod_l(text.c_str(), &end, cLocale);
+    }
+    const std::size_t prefix = hex ? 2 : 0;
+    const std::size_t used = std::size_t(end - text.c_str());
+    if (used <= prefix) return {first, std::errc::invalid_argument};
+    const char* stop = first + (used - prefix);
+    if (errno == ERANGE && (read == 0 || std::isinf(read))) return {stop, std::errc::result_out_of_range};
+    value = read;
+    return {stop, std::errc()};
+}
+#endif
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -84,8 +126,7 @@ std::optional<ScannedNumber<T>> scanFloating(std::string_view text) {
     const std::size_t prefix = hex ? 2 : 0;
     std::string_view digits = rest.substr(prefix);
     T value = 0;
-    const auto [stop, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), value,
-                                                 hex ? std::chars_format::hex : std::chars_format::general);
+    const auto [stop, failure] = readFloating(digits.data(), digits.data() + digits.size(), value, hex);
     if (failure == std::errc::invalid_argument) return std::nullopt;
     const std::size_t length = sign + prefix + std::size_t(stop - digits.data());
     NumberRange range = NumberRange::Within;
