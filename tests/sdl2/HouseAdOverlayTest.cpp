@@ -83,7 +83,7 @@ protected:
         const engine::Size size{float(kWidth), float(kHeight)};
         renderer_->beginFrame({size, engine::Rect(0, 0, size.width, size.height), size});
         renderer_->endFrame();
-        overlay.draw(*renderer_, kWidth, kHeight);
+        overlay.draw(*renderer_, engine::Size(kWidth, kHeight));
         return renderer_->readPixels();
     }
 

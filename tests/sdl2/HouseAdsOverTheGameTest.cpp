@@ -64,7 +64,7 @@ protected:
     // The frame a player sees now, kept under the name.
     engine::Image shown(const std::string& name) {
         engine::Runtime::get().drawFrame();
-        overlay_->draw(*renderer_, kWidth, kHeight);
+        overlay_->draw(*renderer_, engine::Size(kWidth, kHeight));
         engine::Image frame = renderer_->readPixels();
         std::filesystem::create_directories(QUILMORE_SCREENSHOTS);
         EXPECT_TRUE(engine::writePng(std::string(QUILMORE_SCREENSHOTS) + "/house-ads-" + name + ".png", frame));

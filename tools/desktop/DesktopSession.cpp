@@ -25,6 +25,8 @@ using nlohmann::ordered_json;
 
 namespace {
 
+constexpr long long kScriptPointer = -1;
+
 // Answers a script gives and methods it makes fail, in front of the house ads.
 class ScriptedAnswers : public engine::JavaBackend {
 public:
@@ -92,40 +94,39 @@ struct DesktopSession::Impl {
     bool closed = false;
     int exitCode = 0;
     std::function<void(double)> frameObserver;
+    std::chrono::steady_clock::time_point refreshBegan;
 
     bool screenshotPending() const { return shotStep >= 0 && !shotWritten; }
 
-    // One display refresh: events, at most `most` game steps, drawing, the screenshot when
-    // its frame is drawn, then the frame is shown.
+    // One display refresh: events, at most `most` game steps, then (unless a screenshot
+    // nobody watches is still to come) drawing, with the screenshot when its frame is drawn.
     void refresh(long long most) {
         if (!platform->handleEvents()) {
             closed = true;
             return;
         }
-        const auto began = std::chrono::steady_clock::now();
-        long long due = std::min<long long>(platform->stepsDue(), most);
+        refreshBegan = std::chrono::steady_clock::now();
         if (screenshotPending()) {
-            due = std::min(due, shotStep - steps);
+            most = std::min(most, shotStep - steps);
         }
-        for (long long i = 0; i < due && !engine::Runtime::get().isEnding(); ++i) {
-            platform->step();
-            ++steps;
-        }
+        engine::EngineFrame& frame = platform->engineFrame();
+        steps += frame.runStepsDue(platform->wallSeconds(), most);
         // Before a screenshot nobody watches: the frames are played, not drawn.
         if (screenshotPending() && steps != shotStep) {
             return;
         }
-        platform->draw();
-        const engine::Size frame = platform->getDrawableSize();
-        adOverlay->draw(platform->renderer(), int(frame.width), int(frame.height));
+        frame.draw();
+    }
+
+    // Between drawing and presenting.
+    void drawn() {
         if (screenshotPending()) {
             writeScreenshot();
         }
         if (frameObserver) {
             platform->finishDrawing();
-            frameObserver(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+            frameObserver(std::chrono::duration<double>(std::chrono::steady_clock::now() - refreshBegan).count());
         }
-        platform->present();
     }
 
     void writeScreenshot() {
@@ -148,9 +149,11 @@ struct DesktopSession::Impl {
         return closed || shotWritten || engine::Runtime::get().isEnding();
     }
 
-    engine::Vec2 toView(float x, float y) const {
+    // A script's pointer, in design points: the mouse's.
+    void pointer(engine::PointerPhase phase, float x, float y) {
         const engine::View* view = engine::Runtime::get().getView();
-        return view ? view->worldToView(engine::Vec2(x, y)) : engine::Vec2(x, y);
+        const engine::Vec2 at = view ? view->worldToView(engine::Vec2(x, y)) : engine::Vec2(x, y);
+        platform->engineFrame().pointer({kScriptPointer, phase, at});
     }
 };
 
@@ -199,26 +202,17 @@ bool DesktopSession::start(std::string* error) {
         return false;
     }
     impl_->adOverlay = std::make_unique<engine::house::HouseAdOverlay>(*impl_->ads);
-    engine::house::HouseAds& ads = *impl_->ads;
-    engine::Sdl2Platform& platform = *impl_->platform;
-    impl_->platform->setOverlayInput({[&ads, &platform](engine::TouchPhase phase, const engine::Vec2& point) {
-                                          // The ad that took the touch keeps all of it.
-                                          if (phase != engine::TouchPhase::Began) {
-                                              return true;
-                                          }
-                                          const engine::Size frame = platform.getDrawableSize();
-                                          return ads.press(int(point.x), int(point.y), int(frame.width),
-                                                           int(frame.height));
-                                      },
-                                      [&ads] { return ads.back(); }});
+    engine::EngineFrame& frame = impl_->platform->engineFrame();
+    frame.setOverlay(impl_->adOverlay.get());
+    frame.setAfterDraw([impl = impl_.get()] { impl->drawn(); });
     impl_->platform->setMuteToggle([] {
         if (auto* sound = dynamic_cast<engine::SdlAudioBackend*>(&engine::Audio::backend())) {
             sound->setMuted(!sound->isMuted());
         }
     });
-    impl_->platform->clock().setLockstep(impl_->options.lockstep);
+    const bool lockstep = impl_->options.lockstep || !impl_->options.screenshot.empty();
+    frame.setClockMode(lockstep ? engine::ClockMode::Lockstep : engine::ClockMode::RealTime);
     if (!impl_->options.screenshot.empty()) {
-        impl_->platform->clock().setLockstep(true);
         // Without a time the shot waits for the end of the script (see playOn).
         impl_->shotStep = impl_->options.at >= 0.0 ? std::llround(impl_->options.at * 60.0)
                                                    : std::numeric_limits<long long>::max();
@@ -260,28 +254,28 @@ void DesktopSession::tap(float x, float y) {
 }
 
 void DesktopSession::down(float x, float y) {
-    impl_->platform->touch(engine::TouchPhase::Began, impl_->toView(x, y));
+    impl_->pointer(engine::PointerPhase::Down, x, y);
 }
 
 void DesktopSession::move(float x, float y) {
-    impl_->platform->touch(engine::TouchPhase::Moved, impl_->toView(x, y));
+    impl_->pointer(engine::PointerPhase::Move, x, y);
 }
 
 void DesktopSession::up(float x, float y) {
-    impl_->platform->touch(engine::TouchPhase::Ended, impl_->toView(x, y));
+    impl_->pointer(engine::PointerPhase::Up, x, y);
 }
 
 void DesktopSession::back() {
-    impl_->platform->back();
+    impl_->platform->engineFrame().backKey();
 }
 
 // A script's background and foreground are the application's, while the window stays open.
 void DesktopSession::background() {
-    quilmoreApplication()->applicationDidEnterBackground();
+    impl_->platform->engineFrame().background();
 }
 
 void DesktopSession::foreground() {
-    quilmoreApplication()->applicationWillEnterForeground();
+    impl_->platform->engineFrame().foreground();
 }
 
 ordered_json DesktopSession::dump() {

@@ -268,19 +268,19 @@ void SimSession::back() {
     if (!impl_->platform || ended()) {
         return;
     }
-    impl_->platform->key(engine::KeyCode::Back);
+    impl_->platform->back();
     impl_->lookForOverlays();
 }
 
 void SimSession::background() {
-    if (impl_->platform && quilmoreApplication()) {
-        impl_->platform->enterBackground(*quilmoreApplication());
+    if (impl_->platform) {
+        impl_->platform->enterBackground();
     }
 }
 
 void SimSession::foreground() {
-    if (impl_->platform && quilmoreApplication()) {
-        impl_->platform->enterForeground(*quilmoreApplication());
+    if (impl_->platform) {
+        impl_->platform->enterForeground();
     }
 }
 

@@ -5,9 +5,9 @@
 //   1. Make the drawing context current (an OpenGL ES 2.0 / WebGL 1 context), then create the
 //      renderer (engine/render/Gles2Renderer.h) and give it to Runtime::setRenderer. Without a
 //      renderer (the headless platform) the draw phase draws nothing.
-//   2. Per display refresh: run Runtime::mainLoop once per fixed game step due (each step
-//      Runtime::getFrameInterval() seconds), then Runtime::drawFrame() once, then anything drawn
-//      over the game (Renderer::drawScreenImage), then swap buffers.
+//   2. Per display refresh the engine frame (engine/Platform.h) runs the game steps due, then
+//      Runtime::drawFrame() once, then anything drawn over the game (Renderer::drawScreenImage),
+//      then the platform swaps buffers.
 //   3. Screenshots: after drawFrame (and any overlays), Gles2Renderer::readPixels, then writePng.
 //   4. Before the context goes away: Runtime::setRenderer(nullptr), then destroy the renderer.
 //

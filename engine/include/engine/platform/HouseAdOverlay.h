@@ -1,13 +1,12 @@
-// The house ads on the desktop, drawn over the finished frame with the renderer (not as scene
-// nodes): after Runtime::drawFrame() and before the buffers are swapped,
-//     overlay.draw(renderer, drawableWidth, drawableHeight);
-// Touches and the back key reach the ads through HouseAds::press and HouseAds::back, which the
-// platform offers them before the game.
+// The house ads drawn over the finished frame with the renderer (not as scene nodes): the
+// engine frame draws it after the scene and offers it touches and the back key before the
+// game (engine/Platform.h).
 #pragma once
 
 #include <map>
 #include <string>
 
+#include "engine/Platform.h"
 #include "engine/platform/HouseAds.h"
 
 namespace engine {
@@ -17,21 +16,24 @@ class Texture;
 
 namespace engine::house {
 
-class HouseAdOverlay {
+class HouseAdOverlay final : public ScreenOverlay {
 public:
-    explicit HouseAdOverlay(const HouseAds& ads);
-    ~HouseAdOverlay();
+    explicit HouseAdOverlay(HouseAds& ads);
+    ~HouseAdOverlay() override;
     HouseAdOverlay(const HouseAdOverlay&) = delete;
     HouseAdOverlay& operator=(const HouseAdOverlay&) = delete;
 
+    // A touch on an ad opens the more-games page; the open page takes every touch.
+    bool press(const Vec2& viewPoint, const Size& frame) override;
+    bool back() override;
     // frame: the drawable size in pixels, the device frame. A picture that does not load is
     // left out.
-    void draw(Renderer& renderer, int frameWidth, int frameHeight);
+    void draw(Renderer& renderer, const Size& frame) override;
 
 private:
     Texture* picture(const char* name);
 
-    const HouseAds& ads_;
+    HouseAds& ads_;
     std::map<std::string, Texture*> pictures_;  // retained; nullptr for a picture that did not load
 };
 

@@ -1,6 +1,6 @@
-// The desktop platform: an SDL2 window with an OpenGL ES 2.0 context, mouse and fingers as one
-// touch at a time, the back key, minimising as the background, fullscreen and a sound switch.
-// The caller runs the loop: handleEvents, the game steps the clock calls for, draw, present.
+// The desktop platform: an SDL2 window with an OpenGL ES 2.0 context, the mouse and every
+// finger as pointers, the back key, minimising as the background, fullscreen and a sound
+// switch. The caller runs the loop: handleEvents, then the engine frame.
 #pragma once
 
 #include <functional>
@@ -9,7 +9,7 @@
 
 #include "engine/Application.h"
 #include "engine/Math.h"
-#include "engine/platform/FixedStepClock.h"
+#include "engine/Platform.h"
 
 namespace engine {
 
@@ -22,80 +22,54 @@ struct Sdl2WindowOptions {
     bool vsync = true;
 };
 
-enum class TouchPhase { Began, Moved, Ended };
-
-// What the platform draws over the game (house ads) sees touches and the back key first.
-struct ScreenOverlayInput {
-    // Device view pixels (origin top left); true when the overlay took the touch.
-    std::function<bool(TouchPhase phase, const Vec2& viewPoint)> touch;
-    std::function<bool()> back;
-};
-
-class Sdl2Platform {
+class Sdl2Platform final : public PlatformBackend {
 public:
     // Asks the application for its surface attributes, then opens the window, its context and
     // the renderer. nullptr and one line saying why when there is no video device or no GPU
     // context.
     static std::unique_ptr<Sdl2Platform> open(Application& app, const Sdl2WindowOptions& options,
                                               std::string* error);
-    ~Sdl2Platform();
+    ~Sdl2Platform() override;
     Sdl2Platform(const Sdl2Platform&) = delete;
     Sdl2Platform& operator=(const Sdl2Platform&) = delete;
 
-    // Installs the renderer, tells the application that launching finished on the device frame,
-    // and starts the clock.
+    // Installs the renderer and launches the application on the device frame.
     void launch();
-    // Handles the events that arrived; while minimised, waits for events without drawing (the
-    // application is in the background meanwhile). False once the window is closed.
+    // Hands the events that arrived to the engine frame; while minimised, waits for events
+    // without drawing (the application is in the background meanwhile). False once the
+    // window is closed.
     bool handleEvents();
-    // The game steps this refresh calls for (see FixedStepClock).
-    int stepsDue();
-    // One game step of the runtime's frame interval.
-    void step();
-    // Clears the drawing surface and draws the running scene.
-    void draw();
-    // What draws the scene; anything drawn over it goes through it too, after draw().
+    // The engine frame this window drives: steps, drawing, touches, the back key.
+    EngineFrame& engineFrame() { return engine_; }
+    // What draws the scene.
     Gles2Renderer& renderer();
     // Waits until the GPU has drawn everything asked for (for timing).
     void finishDrawing();
-    // Shows what was drawn (waits for the display's refresh with vsync).
-    void present();
 
-    FixedStepClock& clock() { return clock_; }
-    // The drawable in pixels, as the view sees it.
-    Size getDrawableSize() const;
+    double wallSeconds() const override;
+    Size drawableSize() const override;
+    // Shows what was drawn (waits for the display's refresh with vsync).
+    void present() override;
+
     bool isMinimised() const { return minimised_; }
     bool isFullscreen() const;
     void toggleFullscreen();
-
-    // Input as the player gives it (device view pixels, origin top left): what is drawn over
-    // the game sees it first. Scripts and tests use these too.
-    void touch(TouchPhase phase, const Vec2& viewPoint);
-    void back();
-
     // Called on the M key.
     void setMuteToggle(std::function<void()> toggle) { muteToggle_ = std::move(toggle); }
-    void setOverlayInput(ScreenOverlayInput overlay) { overlay_ = std::move(overlay); }
 
 private:
     struct Window;
     Sdl2Platform(Application& app, std::unique_ptr<Window> window);
     void handle(const void* event);
-    void refit();
     void enterBackground();
     void enterForeground();
-    double wallSeconds() const;
 
     Application& app_;
     std::unique_ptr<Window> window_;
-    FixedStepClock clock_;
+    EngineFrame engine_{*this};
     bool minimised_ = false;
     bool closed_ = false;
-    bool mouseDown_ = false;
-    long long finger_ = -1;  // the finger that holds the touch, -1 for none
-    bool overlayHasTouch_ = false;
     std::function<void()> muteToggle_;
-    ScreenOverlayInput overlay_;
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 
 namespace engine::house {
 
-HouseAdOverlay::HouseAdOverlay(const HouseAds& ads) : ads_(ads) {}
+HouseAdOverlay::HouseAdOverlay(HouseAds& ads) : ads_(ads) {}
 
 HouseAdOverlay::~HouseAdOverlay() {
     for (auto& [name, texture] : pictures_)
@@ -23,8 +23,16 @@ Texture* HouseAdOverlay::picture(const char* name) {
     return texture;
 }
 
-void HouseAdOverlay::draw(Renderer& renderer, int frameWidth, int frameHeight) {
-    for (const Placed& placed : ads_.layout(frameWidth, frameHeight)) {
+bool HouseAdOverlay::press(const Vec2& viewPoint, const Size& frame) {
+    return ads_.press(int(viewPoint.x), int(viewPoint.y), int(frame.width), int(frame.height));
+}
+
+bool HouseAdOverlay::back() {
+    return ads_.back();
+}
+
+void HouseAdOverlay::draw(Renderer& renderer, const Size& frame) {
+    for (const Placed& placed : ads_.layout(int(frame.width), int(frame.height))) {
         if (Texture* texture = picture(placed.picture)) {
             const house::Rect& r = placed.rect;
             renderer.drawScreenImage(*texture, engine::Rect(float(r.left), float(r.top), float(r.width), float(r.height)));

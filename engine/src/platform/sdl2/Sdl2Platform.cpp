@@ -8,7 +8,6 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/Input.h"
 #include "engine/Runtime.h"
 #include "engine/render/Gles2Renderer.h"
 
@@ -16,13 +15,10 @@ namespace engine {
 
 namespace {
 
-constexpr int kTouchId = 0;
+// The mouse is a pointer of its own; SDL's finger ids are the rest.
+constexpr long long kMousePointer = -1;
 // The share of the screen a window opened without a frame takes, in its tighter direction.
 constexpr float kScreenShare = 0.9f;
-
-InputDispatcher& input() {
-    return Runtime::get().getInputDispatcher();
-}
 
 // The window size in screen points: the frame if it fits, else the frame (or 3:4 when there
 // is none) scaled to fit the screen's usable area.
@@ -129,11 +125,8 @@ void Sdl2Platform::launch() {
     // The game reads the device frame at launch; a frame too big for the screen is still the
     // frame it sees, while the view then fits the drawable it really has.
     const bool haveFrame = window_->frame.width >= 1.0f && window_->frame.height >= 1.0f;
-    View::setDefaultFrameSize(haveFrame ? window_->frame : getDrawableSize());
     Runtime::get().setRenderer(window_->renderer.get());
-    app_.applicationDidFinishLaunching();
-    refit();
-    clock_.restart(wallSeconds());
+    engine_.launch(app_, haveFrame ? window_->frame : drawableSize());
 }
 
 bool Sdl2Platform::handleEvents() {
@@ -148,22 +141,6 @@ bool Sdl2Platform::handleEvents() {
     return !closed_;
 }
 
-int Sdl2Platform::stepsDue() {
-    return clock_.stepsFor(wallSeconds());
-}
-
-void Sdl2Platform::step() {
-    Runtime::get().mainLoop(Runtime::get().getFrameInterval());
-}
-
-void Sdl2Platform::draw() {
-    const Size drawable = getDrawableSize();
-    glViewport(0, 0, GLsizei(drawable.width), GLsizei(drawable.height));
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    Runtime::get().drawFrame();
-}
-
 Gles2Renderer& Sdl2Platform::renderer() {
     return *window_->renderer;
 }
@@ -176,7 +153,7 @@ void Sdl2Platform::present() {
     SDL_GL_SwapWindow(window_->window);
 }
 
-Size Sdl2Platform::getDrawableSize() const {
+Size Sdl2Platform::drawableSize() const {
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(window_->window, &width, &height);
@@ -189,52 +166,20 @@ bool Sdl2Platform::isFullscreen() const {
 
 void Sdl2Platform::toggleFullscreen() {
     SDL_SetWindowFullscreen(window_->window, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    refit();
-}
-
-// The design area fills whatever drawable the window has now.
-void Sdl2Platform::refit() {
-    if (View* view = Runtime::get().getView()) {
-        view->setFrameSize(getDrawableSize());
-    }
-}
-
-void Sdl2Platform::touch(TouchPhase phase, const Vec2& viewPoint) {
-    if (phase == TouchPhase::Began) {
-        overlayHasTouch_ = overlay_.touch && overlay_.touch(phase, viewPoint);
-    } else if (overlayHasTouch_) {
-        overlay_.touch(phase, viewPoint);
-    }
-    if (overlayHasTouch_) {
-        return;
-    }
-    switch (phase) {
-        case TouchPhase::Began: input().touchBegan(kTouchId, viewPoint); break;
-        case TouchPhase::Moved: input().touchMoved(kTouchId, viewPoint); break;
-        case TouchPhase::Ended: input().touchEnded(kTouchId, viewPoint); break;
-    }
-}
-
-void Sdl2Platform::back() {
-    if (overlay_.back && overlay_.back()) {
-        return;
-    }
-    input().keyPressed(KeyCode::Back);
-    input().keyReleased(KeyCode::Back);
+    engine_.resize(drawableSize());
 }
 
 void Sdl2Platform::enterBackground() {
     if (!minimised_) {
         minimised_ = true;
-        app_.applicationDidEnterBackground();
+        engine_.background();
     }
 }
 
 void Sdl2Platform::enterForeground() {
     if (minimised_) {
         minimised_ = false;
-        app_.applicationWillEnterForeground();
-        clock_.restart(wallSeconds());
+        engine_.foreground();
     }
 }
 
@@ -244,7 +189,7 @@ double Sdl2Platform::wallSeconds() const {
 
 void Sdl2Platform::handle(const void* raw) {
     const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
-    const Size drawable = getDrawableSize();
+    const Size drawable = drawableSize();
     int windowWidth = 1;
     int windowHeight = 1;
     SDL_GetWindowSize(window_->window, &windowWidth, &windowHeight);
@@ -254,7 +199,8 @@ void Sdl2Platform::handle(const void* raw) {
                     float(y) * drawable.height / float(std::max(windowHeight, 1)));
     };
     auto fromFinger = [&](float x, float y) { return Vec2(x * drawable.width, y * drawable.height); };
-    const bool touchFree = !mouseDown_ && finger_ < 0;
+    auto pointer = [this](long long id, PointerPhase phase, const Vec2& at) { engine_.pointer({id, phase, at}); };
+    auto fingerId = [](const SDL_TouchFingerEvent& finger) { return static_cast<long long>(finger.fingerId); };
 
     switch (event.type) {
         case SDL_QUIT: closed_ = true; break;
@@ -266,45 +212,34 @@ void Sdl2Platform::handle(const void* raw) {
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_MAXIMIZED: enterForeground(); break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED: refit(); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: engine_.resize(drawableSize()); break;
                 default: break;
             }
             break;
         // Mouse events SDL makes up from fingers are left out: the fingers come on their own.
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID && touchFree) {
-                mouseDown_ = true;
-                touch(TouchPhase::Began, fromWindow(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+                pointer(kMousePointer, PointerPhase::Down, fromWindow(event.button.x, event.button.y));
             }
             break;
         case SDL_MOUSEMOTION:
-            if (mouseDown_ && event.motion.which != SDL_TOUCH_MOUSEID) {
-                touch(TouchPhase::Moved, fromWindow(event.motion.x, event.motion.y));
+            if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                pointer(kMousePointer, PointerPhase::Move, fromWindow(event.motion.x, event.motion.y));
             }
             break;
         case SDL_MOUSEBUTTONUP:
-            if (mouseDown_ && event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
-                mouseDown_ = false;
-                touch(TouchPhase::Ended, fromWindow(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+                pointer(kMousePointer, PointerPhase::Up, fromWindow(event.button.x, event.button.y));
             }
             break;
-        // One finger at a time holds the touch; others are ignored until it lifts.
         case SDL_FINGERDOWN:
-            if (touchFree) {
-                finger_ = static_cast<long long>(event.tfinger.fingerId);
-                touch(TouchPhase::Began, fromFinger(event.tfinger.x, event.tfinger.y));
-            }
+            pointer(fingerId(event.tfinger), PointerPhase::Down, fromFinger(event.tfinger.x, event.tfinger.y));
             break;
         case SDL_FINGERMOTION:
-            if (static_cast<long long>(event.tfinger.fingerId) == finger_) {
-                touch(TouchPhase::Moved, fromFinger(event.tfinger.x, event.tfinger.y));
-            }
+            pointer(fingerId(event.tfinger), PointerPhase::Move, fromFinger(event.tfinger.x, event.tfinger.y));
             break;
         case SDL_FINGERUP:
-            if (static_cast<long long>(event.tfinger.fingerId) == finger_) {
-                finger_ = -1;
-                touch(TouchPhase::Ended, fromFinger(event.tfinger.x, event.tfinger.y));
-            }
+            pointer(fingerId(event.tfinger), PointerPhase::Up, fromFinger(event.tfinger.x, event.tfinger.y));
             break;
         case SDL_KEYDOWN: {
             if (event.key.repeat) {
@@ -313,7 +248,7 @@ void Sdl2Platform::handle(const void* raw) {
             const SDL_Keycode key = event.key.keysym.sym;
             const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
             if (key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK) {
-                back();
+                engine_.backKey();
             } else if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
                 toggleFullscreen();
             } else if (key == SDLK_m && !alt && muteToggle_) {

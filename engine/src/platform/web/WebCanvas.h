@@ -30,8 +30,8 @@ public:
     // WebGL 1 with the attributes the application asked for, and the renderer drawing the
     // running scene into it.
     bool createContext(const SurfaceAttributes& attributes);
-    // The running scene, as the renderer draws it.
-    void draw();
+    // After each drawn frame: the page hears of the first one.
+    void presented();
 
 private:
     std::string selector_;
