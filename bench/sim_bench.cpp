@@ -1,7 +1,7 @@
 // The simulator's speed: how long start-up, a second of play and a dump take headless.
 #include <benchmark/benchmark.h>
 
-#include "tools/sim/SimSession.h"
+#include "inspect/SimSession.h"
 
 namespace {
 

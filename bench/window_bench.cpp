@@ -16,10 +16,10 @@
 
 #include "engine/Renderer.h"
 #include "engine/Runtime.h"
+#include "inspect/SimScreens.h"
 #include "level/SimpleLevel.h"
 #include "state/GameStateFields.h"
 #include "tools/desktop/DesktopSession.h"
-#include "tools/sim/SimScreens.h"
 
 namespace {
 

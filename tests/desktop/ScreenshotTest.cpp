@@ -21,8 +21,8 @@
 #include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
 #include "engine/platform/HouseAds.h"
-#include "tools/sim/SimDump.h"
-#include "tools/sim/SimSession.h"
+#include "inspect/SimDump.h"
+#include "inspect/SimSession.h"
 
 namespace {
 

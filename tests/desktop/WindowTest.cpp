@@ -15,8 +15,8 @@
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
 #include "engine/platform/SdlAudio.h"
+#include "inspect/SimScreens.h"
 #include "tools/desktop/DesktopSession.h"
-#include "tools/sim/SimScreens.h"
 
 namespace {
 

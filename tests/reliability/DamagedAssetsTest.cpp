@@ -15,9 +15,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "inspect/SimSession.h"
 #include "level/LevelLayout.h"
 #include "tests/game/ScriptedPlayer.h"
-#include "tools/sim/SimSession.h"
 
 namespace fs = std::filesystem;
 

@@ -11,11 +11,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "inspect/SimSession.h"
 #include "state/GameState.h"
 #include "state/SavedProgress.h"
 #include "store/file/SettingsText.h"
 #include "tests/game/ScriptedPlayer.h"
-#include "tools/sim/SimSession.h"
 
 namespace fs = std::filesystem;
 

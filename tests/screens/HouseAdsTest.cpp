@@ -9,7 +9,7 @@
 #include "engine/JavaBridge.h"
 #include "engine/Node.h"
 #include "engine/platform/HouseAds.h"
-#include "tools/sim/SimSession.h"
+#include "inspect/SimSession.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/platform/HouseAdArt.h"
 #include "engine/platform/HouseAdOverlay.h"
 #include "engine/render/Gles2Renderer.h"
-#include "tools/sim/SimSession.h"
+#include "inspect/SimSession.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "tools/sim/SimCommandLine.h"
+#include "inspect/SimArguments.h"
 
 const char* const kDesktopUsage =
     "usage: quilmore [OPTIONS]\n"

@@ -16,10 +16,10 @@
 #include "engine/platform/SdlAudio.h"
 #include "engine/platform/UserSettings.h"
 #include "engine/render/Gles2Renderer.h"
+#include "inspect/SimDump.h"
+#include "inspect/SimScreens.h"
+#include "inspect/SimTrace.h"
 #include "state/GameState.h"
-#include "tools/sim/SimDump.h"
-#include "tools/sim/SimScreens.h"
-#include "tools/sim/SimTrace.h"
 
 using nlohmann::ordered_json;
 

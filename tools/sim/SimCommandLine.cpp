@@ -5,8 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "inspect/SimArguments.h"
+#include "inspect/SimSession.h"
 #include "tools/sim/SimLayouts.h"
-#include "tools/sim/SimSession.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ int runSimulator(const std::vector<std::string>& args, std::istream& input, std:
         out << layoutsJson().dump() << '\n';
         return 0;
     }
-    if (!SimSession::checkOptions(options, &problem)) {
+    if (!checkSimOptions(options, &problem)) {
         err << "quilmore-sim: " << oneLine(problem) << '\n';
         return 2;
     }

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/Audio.h"
-#include "tools/sim/SimTrace.h"
+#include "inspect/SimTrace.h"
 
 class TracingAudio : public engine::AudioBackend {
 public:
