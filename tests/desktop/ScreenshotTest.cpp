@@ -23,6 +23,7 @@
 #include "engine/platform/HouseAds.h"
 #include "inspect/SimDump.h"
 #include "inspect/SimSession.h"
+#include "tools/desktop/DesktopSession.h"
 
 namespace {
 
@@ -41,6 +42,9 @@ struct Shot {
     double settle;       // seconds played after the script
     bool ads = false;
     bool hiddenOverVisible = false;  // a hidden layer lies over checked pixels
+    // The window's GPU context is dropped and made anew at the end of the script, after a
+    // frame was drawn: the shot then shows pictures decoded again for the new context.
+    bool contextRemade = false;
 };
 
 void PrintTo(const Shot& shot, std::ostream* out) {
@@ -197,6 +201,32 @@ protected:
         return loadPng(png.string());
     }
 
+    // The same in this process, with the window's context remade at the end of the script.
+    Picture screenshotWithContextRemade(const Shot& shot, const std::string& script, double at) {
+        const std::filesystem::path folder(QUILMORE_SCREENSHOTS);
+        std::filesystem::create_directories(folder);
+        const std::filesystem::path png = folder / (std::string(shot.name) + ".png");
+        const std::filesystem::path settings = folder / (std::string(shot.name) + ".settings");
+        std::filesystem::remove(png);
+        std::filesystem::remove(settings);
+        DesktopOptions options;
+        options.game.frame = engine::Size(kWidth, kHeight);
+        options.game.settingsFile = settings.string();
+        options.game.startClass = shot.start;
+        options.game.sets = shot.sets;
+        options.screenshot = png.string();
+        options.at = at;
+        // One session at a time owns the engine: the simulator's has been looked at.
+        session_.reset();
+        DesktopSession window(options);
+        std::istringstream lines(script);
+        EXPECT_EQ(runSimScript(window, lines), 0);
+        std::string problem;
+        EXPECT_TRUE(window.remakeContext(&problem)) << problem;
+        EXPECT_EQ(window.playOn(), 0);
+        return loadPng(png.string());
+    }
+
     // What the house ads show after the Java calls the simulator saw (none without --ads).
     std::vector<engine::house::Placed> houseAdsShown(const Shot& shot) const {
         if (!shot.ads) {
@@ -248,7 +278,7 @@ TEST_P(Screenshots, ShowWhatTheSimulatorShows) {
     const std::string script = shot.script.starts_with("@") ? readExample(shot.script.substr(1)) : shot.script;
     const double at = simulate(shot, script);
     const std::vector<Seen> seen = look(*session_);
-    const Picture frame = screenshot(shot, script, at);
+    const Picture frame = shot.contextRemade ? screenshotWithContextRemade(shot, script, at) : screenshot(shot, script, at);
     ASSERT_EQ(frame.width, kWidth);
     ASSERT_EQ(frame.height, kHeight);
 
@@ -366,6 +396,7 @@ const Shot kShots[] = {
     {"level_complete", "SimpleLevel", {{"levelbgnumber", "1"}}, "@level-won.sim", 2.0},
     {"level_failed", "SimpleLevel", {{"levelbgnumber", "1"}}, "@level-lost-lives.sim", 2.0},
     {"main_menu_with_ads", "MainScene", {}, "wait 2\n", 0.0, true},
+    {"level_context_remade", "SimpleLevel", {{"levelbgnumber", "1"}}, "wait 2\n", 1.0, false, false, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Window, Screenshots, ::testing::ValuesIn(kShots),

@@ -120,7 +120,7 @@ struct DesktopSession::Impl {
 
     // Between drawing and presenting.
     void drawn() {
-        if (screenshotPending()) {
+        if (screenshotPending() && steps == shotStep) {
             writeScreenshot();
         }
         if (frameObserver) {
@@ -299,6 +299,14 @@ void DesktopSession::reportError(int line, const std::string& text, const std::s
 
 bool DesktopSession::ended() const {
     return impl_->stopped();
+}
+
+bool DesktopSession::remakeContext(std::string* error) {
+    if (!impl_->platform) {
+        return false;
+    }
+    impl_->platform->engineFrame().draw();
+    return impl_->platform->remakeContext(error);
 }
 
 void DesktopSession::setFrameObserver(std::function<void(double seconds)> observer) {

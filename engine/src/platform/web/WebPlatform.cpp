@@ -112,6 +112,18 @@ EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
     return EM_FALSE;
 }
 
+// Keeping the default from happening tells the browser the page will take a new context.
+EM_BOOL onContextLost(int, const void*, void*) {
+    current->engine.surfaceLost();
+    return EM_TRUE;
+}
+
+EM_BOOL onContextRestored(int, const void*, void*) {
+    current->surface.makeCurrent();
+    current->engine.surfaceRestored();
+    return EM_TRUE;
+}
+
 EM_BOOL onResize(int, const EmscriptenUiEvent*, void*) {
     current->refit();
     return EM_FALSE;
@@ -161,6 +173,8 @@ void WebPlatform::launch(Application& app) {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onKey);
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, onVisibility);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onResize);
+    emscripten_set_webglcontextlost_callback(canvas, nullptr, EM_FALSE, onContextLost);
+    emscripten_set_webglcontextrestored_callback(canvas, nullptr, EM_FALSE, onContextRestored);
     web::keepTouches(canvas);
     web::installBackEntry();
 
