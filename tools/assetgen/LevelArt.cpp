@@ -19,6 +19,8 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace art {
 namespace {
@@ -1119,20 +1121,19 @@ constexpr int kClearDistance2 = 40 * 40;
 // Pixels touching any of the boxes (clamped to the copy) where the copies differ by at least
 // the colour distance whose square is given.
 int differingPixels(const Copy& a, const Copy& b, std::initializer_list<Rect> boxes, int distance2) {
+    std::vector<PixelRect> rects;
     PixelRect all{kCopyWidth, kCopyHeight, 0, 0};
     for (const Rect& box : boxes) {
-        const PixelRect p = pixels(box);
+        const PixelRect p = rects.emplace_back(pixels(box));
         all = {std::min(all.x0, p.x0), std::min(all.y0, p.y0), std::max(all.x1, p.x1), std::max(all.y1, p.y1)};
     }
     int n = 0;
     for (int y = all.y0; y < all.y1; ++y)
         for (int x = all.x0; x < all.x1; ++x) {
-            bool inBox = false;
-            for (const Rect& box : boxes) {
-                const PixelRect p = pixels(box);
-                inBox = inBox || (x >= p.x0 && x < p.x1 && y >= p.y0 && y < p.y1);
-            }
-            if (!inBox) continue;
+            if (std::none_of(rects.begin(), rects.end(), [x, y](const PixelRect& p) {
+                    return x >= p.x0 && x < p.x1 && y >= p.y0 && y < p.y1;
+                }))
+                continue;
             const std::size_t k = std::size_t(y) * kCopyWidth + std::size_t(x);
             const uint32_t u = a.px[k], v = b.px[k];
             const int dr = int((u >> 16) & 255) - int((v >> 16) & 255);
@@ -1164,7 +1165,7 @@ int changedPixels(const std::pair<Copy, Copy>& copies, const DifferenceLayout& d
     return differingPixels(copies.first, copies.second, {up, low}, 1);
 }
 
-// Shrinks a difference's object about the middle of its foot, so it keeps standing where it
+// Scales a difference's object about the middle of its foot, so it keeps standing where it
 // stood.
 void scaleDifference(Difference& d, double factor) {
     for (Item* it : {&d.original, &d.alternative}) {
