@@ -15,18 +15,14 @@
 #include "state/GameState.h"
 #include "state/SavedProgress.h"
 #include "store/file/SettingsText.h"
-#include "tests/game/ScriptedPlayer.h"
+#include "tests/support/ScriptedPlayer.h"
+#include "tests/support/ReadFile.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 using Values = std::map<std::string, int>;
-
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 struct TamperCase {
     const char* name;
@@ -86,7 +82,7 @@ engine::detail::SettingsFile playAndSave(const fs::path& file, int& hints, int& 
     ScriptedPlayer player(session);
     EXPECT_TRUE(player.winLevel(1));
     EXPECT_TRUE(session.events("error").empty());
-    return engine::detail::parseSettings(readAll(file));
+    return engine::detail::parseSettings(test_support::readFile(file));
 }
 
 // Catches a tampered value taken as it stands (out of its range), a file thrown away with the
