@@ -21,7 +21,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
-#include "engine/platform/HouseAds.h"
+#include "house/HouseAds.h"
 #include "inspect/SimDump.h"
 #include "inspect/SimSession.h"
 #include "level/LevelLayout.h"
@@ -149,8 +149,8 @@ bool coveredLater(const std::vector<Seen>& seen, std::size_t i, const engine::Re
 }
 
 // The house ads over the game draw on top of everything; box in design points.
-bool overAds(const std::vector<engine::house::Placed>& ads, const engine::Rect& box) {
-    for (const engine::house::Placed& placed : ads) {
+bool overAds(const std::vector<house::Placed>& ads, const engine::Rect& box) {
+    for (const house::Placed& placed : ads) {
         const engine::Rect shown(float(placed.rect.left), float(kHeight - placed.rect.top - placed.rect.height),
                                  float(placed.rect.width), float(placed.rect.height));
         if (overlaps(shown, box)) {
@@ -163,9 +163,9 @@ bool overAds(const std::vector<engine::house::Placed>& ads, const engine::Rect& 
 // What the main menu shows with house ads on a 768 x 1024 frame when the device answers with
 // a 50-pixel top banner and an icon ad: the banner centred in its strip at half its
 // picture's size, the icon where the menu asks for it.
-const std::vector<engine::house::Placed> kMainMenuAds = {
-    {engine::house::Surface::Banner, "House_Banner.png", {64, 0, 640, 50}},
-    {engine::house::Surface::Icon, "House_Icon.png", {155, 859, 100, 100}},
+const std::vector<house::Placed> kMainMenuAds = {
+    {house::Surface::Banner, "House_Banner.png", {64, 0, 640, 50}},
+    {house::Surface::Icon, "House_Icon.png", {155, 859, 100, 100}},
 };
 
 class Screenshots : public ::testing::TestWithParam<Shot> {
@@ -275,7 +275,7 @@ TEST_P(Screenshots, ShowWhatTheSimulatorShows) {
     ASSERT_EQ(frame.width, kWidth);
     ASSERT_EQ(frame.height, kHeight);
 
-    const std::vector<engine::house::Placed> ads = shot.ads ? kMainMenuAds : std::vector<engine::house::Placed>{};
+    const std::vector<house::Placed> ads = shot.ads ? kMainMenuAds : std::vector<house::Placed>{};
     std::map<std::string, Picture> pictures;
     int spritePoints = 0;
     int hiddenPoints = 0;
@@ -348,7 +348,7 @@ TEST_P(Screenshots, ShowWhatTheSimulatorShows) {
     if (shot.ads) {
         // The house banner is drawn in its strip, and nothing of the game's is laid out there.
         ASSERT_FALSE(ads.empty());
-        const engine::house::Placed& banner = ads.front();
+        const house::Placed& banner = ads.front();
         EXPECT_EQ(banner.rect.top, 0);
         EXPECT_EQ(banner.rect.height, 50);
         const Picture picture = loadPng(std::string(QUILMORE_ASSET_DIR) + "/" + banner.picture);
