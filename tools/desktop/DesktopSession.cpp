@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "app/AppNames.h"
 #include "app/QuilmoreApp.h"
 #include "engine/Runtime.h"
 #include "engine/platform/Bootstrap.h"
@@ -77,7 +78,7 @@ engine::LogSink consoleLog() {
 }
 
 std::string settingsPath(const DesktopOptions& options) {
-    return options.game.settingsFile.empty() ? engine::defaultUserSettingsPath() : options.game.settingsFile;
+    return options.game.settingsFile.empty() ? engine::defaultUserSettingsPath(kAppDataFolder) : options.game.settingsFile;
 }
 
 }  // namespace
@@ -191,6 +192,7 @@ bool DesktopSession::start(std::string* error) {
 
     engine::Sdl2WindowOptions window;
     window.frame = impl_->options.game.frame;
+    window.title = kAppTitle;
     window.vsync = impl_->options.screenshot.empty() && !impl_->options.lockstep;
     launchGame(impl_->options.game.startClass, impl_->options.game.sets, [&](engine::Application& app) {
         impl_->platform = engine::Sdl2Platform::open(app, window, error);
