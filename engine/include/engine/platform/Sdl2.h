@@ -20,6 +20,7 @@ struct Sdl2WindowOptions {
     // larger than the screen is shown scaled to fit.
     Size frame;
     bool vsync = true;
+    std::string title;  // the application's name
 };
 
 class Sdl2Platform final : public PlatformBackend {

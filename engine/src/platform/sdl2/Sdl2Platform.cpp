@@ -99,7 +99,7 @@ std::unique_ptr<Sdl2Platform> Sdl2Platform::open(Application& app, const Sdl2Win
     app.initSurfaceAttributes();
     requestSurface(View::getSurfaceAttributes());
     const SDL_Point size = windowSize(options.frame);
-    window->window = SDL_CreateWindow("Quilmore", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+    window->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window->window) {
         // With an OpenGL window asked for, this fails when there is no GPU context to be had.

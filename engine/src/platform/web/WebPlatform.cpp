@@ -2,6 +2,7 @@
 // to the engine frame; the page's streaming answers which pictures are still on their way.
 #include "engine/platform/Web.h"
 
+#include <algorithm>
 #include <string>
 
 #include <emscripten.h>
@@ -147,7 +148,10 @@ PlatformServices WebPlatform::services(const char* assetRoot, const char* storeP
     PlatformServices services;
     services.assetRoot = assetRoot;
     services.log = [](LogPriority priority, const std::string& tag, const std::string& text) {
-        web::consoleLine(int(priority), (tag + ": " + text).c_str());
+        // Progress that cannot be kept is a warning on the page: the game plays on, and the
+        // storage has said why.
+        const LogPriority shown = tag == "Settings" ? std::min(priority, LogPriority::Warning) : priority;
+        web::consoleLine(int(shown), (tag + ": " + text).c_str());
     };
     services.audio = createWebAudioBackend();
     services.java = createWebJavaBackend();
