@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Runtime.h"
+#include "engine/platform/Android.h"
 #include "engine/Settings.h"
 #include "inspect/SimDump.h"
 #include "inspect/SimScript.h"
@@ -262,6 +263,33 @@ TEST_F(AndroidGlueTest, WhatIsNotATouchOrNotASizeLeavesTheGameAlone) {
     t.tap(367, 118.2f);
     t.wait(0.6);
     EXPECT_EQ(shownSceneName(), "MainScene");
+}
+
+void startNothing(void*) {}
+
+// A library whose class or methods are not there must not load, and the VM must hear why.
+TEST(AndroidLoadTest, AClassWithoutTheNativeMethodsFailsTheLoad) {
+    jni_test::takeVmOutput();
+    struct Case {
+        const char* nativeClass;
+        const char* pending;
+    };
+    const Case cases[] = {
+        {"org/quilmore/game/NoSuchClass", "java/lang/NoClassDefFoundError"},
+        {"org/quilmore/game/ActivityDriver", "java/lang/NoSuchMethodError"},
+    };
+    JNIEnv* env = jni_test::env();
+    for (const Case& c : cases) {
+        EXPECT_EQ(engine::androidLoad(jni_test::vm(), {c.nativeClass, &startNothing}), JNI_ERR) << c.nativeClass;
+        jthrowable thrown = env->ExceptionOccurred();
+        ASSERT_NE(thrown, nullptr) << c.nativeClass;
+        env->ExceptionClear();
+        jclass expected = env->FindClass(c.pending);
+        EXPECT_TRUE(env->IsInstanceOf(thrown, expected)) << c.nativeClass;
+        env->DeleteLocalRef(expected);
+        env->DeleteLocalRef(thrown);
+    }
+    EXPECT_EQ(jni_test::takeVmOutput(), "");
 }
 
 }  // namespace

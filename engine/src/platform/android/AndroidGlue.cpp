@@ -78,8 +78,6 @@ jint androidLoad(JavaVM* vm, const AndroidGame& game) {
         vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK) {
         return JNI_ERR;
     }
-    keptVm = vm;
-    startHook = game.start;
     jclass natives = env->FindClass(game.nativeClass);
     if (!natives) return JNI_ERR;  // the pending NoClassDefFoundError fails the load
     const JNINativeMethod methods[] = {
@@ -95,7 +93,10 @@ jint androidLoad(JavaVM* vm, const AndroidGame& game) {
     };
     const jint bound = env->RegisterNatives(natives, methods, static_cast<jint>(std::size(methods)));
     env->DeleteLocalRef(natives);
-    return bound == JNI_OK ? JNI_VERSION_1_6 : JNI_ERR;
+    if (bound != JNI_OK) return JNI_ERR;  // the pending NoSuchMethodError fails the load
+    keptVm = vm;
+    startHook = game.start;
+    return JNI_VERSION_1_6;
 }
 
 }  // namespace engine
