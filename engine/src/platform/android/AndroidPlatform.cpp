@@ -59,7 +59,6 @@ void AndroidPlatform::start(JNIEnv* env, jobject assets, const std::string& file
         services.settings = createFileSettingsBackend(filesDir + "/settings");
     }
     services.java = std::make_unique<JniJavaBackend>(vm_);
-    services.seed = static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     installPlatformServices(std::move(services));
     start_(env);
     if (Application* app = Application::getInstance()) {
