@@ -431,7 +431,7 @@ TEST(WindowShapes, AnUnwritableProgressFileIsSaidInANoticeThatGoesAway) {
         return windowShot(name, arguments.str());
     };
     const std::string writable = (folder / "notice_saved.settings").string();
-    for (const double at : {1.5, 7.0}) {
+    for (const double at : {1.5, 6.0}) {
         const Picture saved = shot("notice_saved", writable, at);
         const Picture unsaved = shot("notice_unsaved", "/proc/quilmore/settings", at);
         ASSERT_EQ(saved.width, kWidth);
@@ -448,7 +448,7 @@ TEST(WindowShapes, AnUnwritableProgressFileIsSaidInANoticeThatGoesAway) {
             }
         }
         EXPECT_EQ(outside, 0) << "at " << at << " s";
-        if (at < 5.0) {
+        if (at < 4.0) {
             EXPECT_GT(differing, 1000) << "no notice is shown at " << at << " s";
         } else {
             EXPECT_EQ(differing, 0) << "the notice is still shown at " << at << " s";

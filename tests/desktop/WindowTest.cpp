@@ -131,6 +131,18 @@ void pushWindowEvents(const WindowEvents& pushed) {
     }
 }
 
+// The window system gives these events 300 ms from now (on its own thread), while the game
+// waits in the background.
+SDL_TimerID pushLater(WindowEvents& events) {
+    return SDL_AddTimer(
+        300,
+        [](Uint32, void* pushed) -> Uint32 {
+            pushWindowEvents(*static_cast<const WindowEvents*>(pushed));
+            return 0;
+        },
+        &events);
+}
+
 // Losing the focus is the background, as minimising is: the frame loop stops and no game time
 // passes until the window is back (restored and focused), and the clock does not catch up.
 // Events of another window change nothing.
@@ -166,15 +178,8 @@ TEST(Window, LosingTheFocusOrMinimisingPausesUntilTheWindowIsBack) {
         engine::Runtime::get().setObserver(&recorder);
         const double before = engine::Runtime::get().getTime();
         pushWindowEvents(WindowEvents{id, c.away});
-        // The window comes back a while later, from the window system's side.
         WindowEvents back{id, c.back};
-        const SDL_TimerID timer = SDL_AddTimer(
-            300,
-            [](Uint32, void* events) -> Uint32 {
-                pushWindowEvents(*static_cast<const WindowEvents*>(events));
-                return 0;
-            },
-            &back);
+        const SDL_TimerID timer = pushLater(back);
         session.wait(1.0 / 60.0);
         SDL_Delay(400);
         SDL_RemoveTimer(timer);
@@ -190,6 +195,37 @@ TEST(Window, LosingTheFocusOrMinimisingPausesUntilTheWindowIsBack) {
         }
         EXPECT_NEAR(engine::Runtime::get().getTime() - before, 2.0 / 60.0, 1e-6) << c.name;
     }
+}
+
+// A press whose release goes to another window (the focus left while the button was down)
+// does not hold the mouse: the next click lands.
+TEST(Window, APressCutShortByTheFocusLeavingDoesNotHoldTheMouse) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
+    TempFolder folder;
+    DesktopSession session(options("MainScene", (folder.path() / "settings").string()));
+    ASSERT_TRUE(session.start(nullptr));
+    session.wait(0.5);
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.windowID = SDL_GetWindowID(window);
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.state = SDL_PRESSED;
+    press.button.clicks = 1;
+    press.button.x = 20;
+    press.button.y = 20;
+    SDL_PushEvent(&press);
+    pushWindowEvents(WindowEvents{SDL_GetWindowID(window), {SDL_WINDOWEVENT_FOCUS_LOST}});
+    WindowEvents back{SDL_GetWindowID(window), {SDL_WINDOWEVENT_FOCUS_GAINED}};
+    const SDL_TimerID timer = pushLater(back);
+    session.wait(0.1);
+    SDL_RemoveTimer(timer);
+    const engine::Node* play = findVisibleNode(shownScene(), "playButton");
+    ASSERT_NE(play, nullptr);
+    const engine::Rect shown = screenBox(*play);
+    pushClick(window, int(shown.getMidX()), int(1024.0f - shown.getMidY()));
+    session.wait(1.5);
+    EXPECT_EQ(sceneShown(), "ChapterScene");
 }
 
 // Progress is saved under XDG_DATA_HOME/quilmore, made on the first save, and read again by the
@@ -231,7 +267,7 @@ TEST(Window, AnUnwritableFolderIsSaidOnceAndTheGamePlaysOn) {
     EXPECT_FALSE(session.ended());
     // Said on screen too, once, in a notice that goes away by itself.
     EXPECT_NE(session.noticeShown().find("Progress cannot be saved"), std::string::npos);
-    session.wait(6.0);
+    session.wait(4.5);
     EXPECT_EQ(session.noticeShown(), "");
     ASSERT_TRUE(session.tapNode("Hint_Bulb"));
     session.wait(0.5);

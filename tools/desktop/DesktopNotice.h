@@ -25,7 +25,7 @@ public:
     // Over the finished frame, in the game's design units (after Runtime::drawFrame).
     void draw(engine::Renderer& renderer);
 
-    static constexpr long long kShownSteps = 5 * 60;
+    static constexpr long long kShownSteps = 4 * 60;
 
 private:
     engine::Label* label_ = nullptr;  // retained while shown

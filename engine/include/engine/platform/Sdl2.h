@@ -105,6 +105,7 @@ private:
     bool mouseDown_ = false;
     long long finger_ = -1;  // the finger that holds the touch, -1 for none
     bool overlayHasTouch_ = false;
+    Vec2 lastPoint_;  // of the touch under way
     std::function<void()> muteToggle_;
     ScreenOverlayInput overlay_;
 };

@@ -146,8 +146,9 @@ Sdl2Platform::Sdl2Platform(Application& app, std::unique_ptr<Window> window)
 Sdl2Platform::~Sdl2Platform() = default;
 
 void Sdl2Platform::launch() {
-    // The game reads the device frame at launch; a frame too big for the screen is still the
-    // frame it sees, while the view then fits the drawable it really has.
+    // The game reads the device frame at launch (of a landscape one, its 3:4 box); a frame too
+    // big for the screen is still the frame it sees, while the view then fits the drawable it
+    // really has.
     const bool haveFrame = window_->frame.width >= 1.0f && window_->frame.height >= 1.0f;
     const FrameBox box = frameBoxIn(haveFrame ? window_->frame : getDrawableSize());
     View::setDefaultFrameSize(Size(float(box.width), float(box.height)));
@@ -231,6 +232,7 @@ void Sdl2Platform::refit() {
 }
 
 void Sdl2Platform::touch(TouchPhase phase, const Vec2& viewPoint) {
+    lastPoint_ = viewPoint;
     if (phase == TouchPhase::Began) {
         overlayHasTouch_ = overlay_.touch && overlay_.touch(phase, viewPoint);
     } else if (overlayHasTouch_) {
@@ -261,6 +263,16 @@ void Sdl2Platform::followWindowState() {
     }
     inBackground_ = background;
     if (background) {
+        // A press the window will not see the end of (its release goes to another window) is
+        // cancelled, so the next press is taken.
+        if (mouseDown_ || finger_ >= 0) {
+            mouseDown_ = false;
+            finger_ = -1;
+            if (!overlayHasTouch_) {
+                input().touchCancelled(kTouchId, lastPoint_);
+            }
+            overlayHasTouch_ = false;
+        }
         app_.applicationDidEnterBackground();
     } else {
         app_.applicationWillEnterForeground();
