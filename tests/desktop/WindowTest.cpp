@@ -47,20 +47,22 @@ private:
     std::filesystem::path path_;
 };
 
-// A press and release of the left button at a window point, as the window system gives them
-// (clicks: 2 for the second press of a double-click).
-void pushClick(SDL_Window* window, int x, int y, Uint8 clicks = 1) {
-    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event event{};
-        event.type = type;
-        event.button.windowID = SDL_GetWindowID(window);
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.button.clicks = clicks;
-        event.button.x = x;
-        event.button.y = y;
-        SDL_PushEvent(&event);
-    }
+// A press or release of the left button at a window point, as the window system gives it.
+void pushButton(SDL_Window* window, Uint32 type, int x, int y) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.windowID = SDL_GetWindowID(window);
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = x;
+    event.button.y = y;
+    SDL_PushEvent(&event);
+}
+
+void pushClick(SDL_Window* window, int x, int y) {
+    pushButton(window, SDL_MOUSEBUTTONDOWN, x, y);
+    pushButton(window, SDL_MOUSEBUTTONUP, x, y);
 }
 
 // A portrait window, however thin, is the game's frame whole; a landscape one shows it in a
@@ -206,15 +208,7 @@ TEST(Window, APressCutShortByTheFocusLeavingDoesNotHoldTheMouse) {
     ASSERT_TRUE(session.start(nullptr));
     session.wait(0.5);
     SDL_Window* window = SDL_GL_GetCurrentWindow();
-    SDL_Event press{};
-    press.type = SDL_MOUSEBUTTONDOWN;
-    press.button.windowID = SDL_GetWindowID(window);
-    press.button.button = SDL_BUTTON_LEFT;
-    press.button.state = SDL_PRESSED;
-    press.button.clicks = 1;
-    press.button.x = 20;
-    press.button.y = 20;
-    SDL_PushEvent(&press);
+    pushButton(window, SDL_MOUSEBUTTONDOWN, 20, 20);
     pushWindowEvents(WindowEvents{SDL_GetWindowID(window), {SDL_WINDOWEVENT_FOCUS_LOST}});
     WindowEvents back{SDL_GetWindowID(window), {SDL_WINDOWEVENT_FOCUS_GAINED}};
     const SDL_TimerID timer = pushLater(back);
