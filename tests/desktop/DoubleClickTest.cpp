@@ -75,7 +75,7 @@ void mouse(DesktopSession& session, const std::string& commands) {
 }
 
 std::string moveTo(const std::pair<int, int>& point) {
-    return "mousemove --sync " + std::to_string(point.first) + " " + std::to_string(point.second) + " ";
+    return "mousemove " + std::to_string(point.first) + " " + std::to_string(point.second) + " ";
 }
 
 // A double-click on a difference finds it and costs nothing, while a second click well after
