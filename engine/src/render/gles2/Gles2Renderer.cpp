@@ -111,7 +111,7 @@ void Gles2Renderer::beginFrame(const FrameSetup& frame) {
     s.pixelsPerUnit = frame.viewport.size.height / dh;
     s.batch.drawCalls = 0;
     s.batch.quads = 0;
-    glViewport(0, 0, GLsizei(fw), GLsizei(fh));
+    glViewport(originX_, originY_, GLsizei(fw), GLsizei(fh));
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     s.batch.begin();
@@ -232,20 +232,30 @@ void Gles2Renderer::textureDestroyed(Texture& texture) {
     state_->textures.release(texture);
 }
 
+void Gles2Renderer::setFrameOrigin(int x, int y) {
+    originX_ = x;
+    originY_ = y;
+}
+
 Image Gles2Renderer::readPixels() {
+    if (!state_) return Image();
+    return readSurface(originX_, originY_, int(state_->frame.frameSize.width), int(state_->frame.frameSize.height));
+}
+
+Image Gles2Renderer::readSurface(int x, int y, int width, int height) {
     if (!state_) return Image();
     state_->batch.flush();
     Image image;
-    image.width = int(state_->frame.frameSize.width);
-    image.height = int(state_->frame.frameSize.height);
+    image.width = width;
+    image.height = height;
     if (image.width <= 0 || image.height <= 0) return Image();
     std::vector<std::uint8_t> bottomUp(std::size_t(image.width) * std::size_t(image.height) * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    glReadPixels(x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     image.rgba.resize(bottomUp.size());
     const std::size_t row = std::size_t(image.width) * 4;
-    for (int y = 0; y < image.height; ++y) {
-        std::copy_n(&bottomUp[std::size_t(image.height - 1 - y) * row], row, &image.rgba[std::size_t(y) * row]);
+    for (int line = 0; line < image.height; ++line) {
+        std::copy_n(&bottomUp[std::size_t(image.height - 1 - line) * row], row, &image.rgba[std::size_t(line) * row]);
     }
     // The scene covers an opaque clear colour: what is shown is opaque.
     for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
