@@ -1,6 +1,7 @@
 #include "bench/reference/FullScreenQuad.h"
 
-#include <SDL.h>
+#include "bench/reference/GlWindow.h"
+
 #include <GLES2/gl2.h>
 
 #include <algorithm>
@@ -64,17 +65,9 @@ GLuint texture(int width, int height) {
 }  // namespace
 
 double fullScreenQuadFrame(int width, int height, int frames) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        return 0.0;
-    }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_Window* window = SDL_CreateWindow("quad", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
-                                          SDL_WINDOW_OPENGL);
-    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+    GlWindow opened = openGlWindow("quad", width, height);
     std::vector<double> times;
-    if (context) {
+    if (opened.context) {
         SDL_GL_SetSwapInterval(0);
         const GLuint linked = program();
         const GLuint picture = texture(width, height);
@@ -91,16 +84,12 @@ double fullScreenQuadFrame(int width, int height, int frames) {
             glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
             glFinish();
             times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
-            SDL_GL_SwapWindow(window);
+            SDL_GL_SwapWindow(opened.window);
         }
         glDeleteTextures(1, &picture);
         glDeleteProgram(linked);
-        SDL_GL_DeleteContext(context);
     }
-    if (window) {
-        SDL_DestroyWindow(window);
-    }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    closeGlWindow(opened);
     if (times.empty()) {
         return 0.0;
     }

@@ -2,7 +2,6 @@
 // with an OpenGL ES 2 context, clears it once, writes that frame as a PNG and exits, as
 // `quilmore --screenshot FILE --at 0` does with the splash.
 //   quilmore-bare-window WIDTH HEIGHT FILE
-#include <SDL.h>
 #include <GLES2/gl2.h>
 
 #include <cstdio>
@@ -13,6 +12,8 @@
 #define STB_IMAGE_WRITE_STATIC
 #include <stb/stb_image_write.h>
 
+#include "bench/reference/GlWindow.h"
+
 int main(int argc, char** argv) {
     if (argc != 4) {
         std::fprintf(stderr, "usage: quilmore-bare-window WIDTH HEIGHT FILE\n");
@@ -20,17 +21,8 @@ int main(int argc, char** argv) {
     }
     const int width = std::atoi(argv[1]);
     const int height = std::atoi(argv[2]);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "quilmore-bare-window: %s\n", SDL_GetError());
-        return 1;
-    }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
-                                          SDL_WINDOW_OPENGL);
-    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (!context) {
+    GlWindow opened = openGlWindow("bare", width, height);
+    if (!opened.context) {
         std::fprintf(stderr, "quilmore-bare-window: %s\n", SDL_GetError());
         return 1;
     }
@@ -41,9 +33,8 @@ int main(int argc, char** argv) {
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     stbi_flip_vertically_on_write(1);
     const bool written = stbi_write_png(argv[3], width, height, 4, pixels.data(), width * 4) != 0;
-    SDL_GL_SwapWindow(window);
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
+    SDL_GL_SwapWindow(opened.window);
+    closeGlWindow(opened);
     SDL_Quit();
     return written ? 0 : 1;
 }
