@@ -23,8 +23,20 @@ function percentile(values, p) {
   return sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)];
 }
 
+function siteFiles() {
+  return readFileSync(path.join(site, '..', 'site-sizes.txt'), 'utf8').trim().split('\n').slice(1);
+}
+
+// What the splash alone needs on the wire: the page, its code and the first package (bodies
+// only): the least the bytes before the first frame can be.
+function splashOnlyBytes() {
+  const needed = /^(index\.html|.*\.js|.*\.wasm|.*\.css|first\.pack)$/;
+  return siteFiles().map((line) => line.split('\t')).filter(([name]) => needed.test(path.basename(name)) && !/sw\.js$/.test(name))
+    .reduce((sum, [, , wire]) => sum + Number(wire), 0);
+}
+
 function printFiles() {
-  const lines = readFileSync(path.join(site, '..', 'site-sizes.txt'), 'utf8').trim().split('\n').slice(1);
+  const lines = siteFiles();
   let raw = 0;
   let wire = 0;
   console.log('file\traw\twire');
@@ -85,6 +97,7 @@ try {
   const wire = median(visits.map((v) => v.wireBeforeFirstFrame));
   console.log(`bytes on the wire before the first frame (headers included), median: ${wire}`
     + ` = ${(wire / PEER_BYTES).toFixed(2)}x the lightest peer's 645 KB`
+    + ` = ${(wire / splashOnlyBytes()).toFixed(2)}x the splash-only bytes (${splashOnlyBytes()})`
     + ` (${visits[0].filesBeforeFirstFrame.join(' ')})`);
   console.log(`every level picture in after navigation, median of ${RUNS}: ${median(visits.map((v) => v.allPictures)).toFixed(0)} ms`);
   const intervals = await frameIntervals(browser, server.url);
