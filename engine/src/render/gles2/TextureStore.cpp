@@ -27,10 +27,20 @@ std::vector<std::uint8_t> withBorder(const std::vector<std::uint8_t>& rgba, int 
 
 }  // namespace
 
+// Each channel times alpha over 255, rounded, in the shift-and-add form that equals
+// (c * a + 127) / 255 for every byte pair and that compilers vectorise.
 void premultiplyAlpha(std::vector<std::uint8_t>& rgba) {
-    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
-        const unsigned a = rgba[i + 3];
-        for (int c = 0; c < 3; ++c) rgba[i + c] = std::uint8_t((rgba[i + c] * a + 127) / 255);
+    const std::size_t pixels = rgba.size() / 4;
+    std::uint8_t* p = rgba.data();
+    for (std::size_t i = 0; i < pixels; ++i, p += 4) {
+        const std::uint32_t a = p[3];
+        const auto scaled = [a](std::uint32_t c) {
+            const std::uint32_t v = c * a + 128;
+            return std::uint8_t((v + (v >> 8)) >> 8);
+        };
+        p[0] = scaled(p[0]);
+        p[1] = scaled(p[1]);
+        p[2] = scaled(p[2]);
     }
 }
 
