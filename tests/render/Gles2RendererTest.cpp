@@ -194,6 +194,30 @@ TEST_F(Gles2RendererTest, NodesScaledToNothingCostNoDrawCallNorTexture) {
     EXPECT_EQ(renderer->getStats().textureCount, plain.textureCount);
 }
 
+// Catches a large picture drawn without blending where it must blend: a translucent picture,
+// or an opaque one at part opacity; an opaque one at full opacity covers what is behind.
+TEST_F(Gles2RendererTest, LargePicturesBlendUnlessOpaqueThroughout) {
+    solidPng("large-opaque.png", 600, 600, kBlue);
+    solidPng("large-translucent.png", 600, 600, Rgba{0, 0, 255, 128});
+    const struct {
+        const char* file;
+        std::uint8_t opacity;
+        Rgba expected;
+    } cases[] = {
+        {"large-opaque.png", 255, kBlue},
+        {"large-opaque.png", 128, Rgba{127, 0, 128}},
+        {"large-translucent.png", 255, Rgba{127, 0, 128}},
+    };
+    add(scene, "red.png", Vec2(384, 512))->setScale(11.0f);
+    for (const auto& c : cases) {
+        Sprite* over = add(scene, c.file, Vec2(384, 512));
+        over->setOpacity(c.opacity);
+        const Image image = drawn();
+        EXPECT_TRUE(near(at(image, 384, 512), c.expected)) << c.file << " at " << int(c.opacity) << ": " << at(image, 384, 512);
+        over->removeFromParent();
+    }
+}
+
 // Catches GPU copies kept after their picture died, pages kept once empty, or pictures of a
 // page freed while others on it are still shown.
 TEST_F(Gles2RendererTest, GpuCopiesGoWithTheirPictures) {

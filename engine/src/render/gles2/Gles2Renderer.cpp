@@ -107,7 +107,8 @@ void Gles2Renderer::drawSprite(const Sprite& sprite, const Transform& world) {
     if (sprite.getOpacity() == 0 || coversNoPixel(world, size)) return;
     const detail::TextureRegion& region = s.textures.regionFor(*sprite.getTexture());
     if (!region.texture) return;
-    s.batch.setState(region.texture, Blend::Normal, s.world);
+    s.batch.setState(region.texture, region.opaque && sprite.getOpacity() == 255 ? Blend::Opaque : Blend::Normal,
+                     s.world);
     addRect(s.batch, world, Rect(0, 0, size.width, size.height), region.u0, region.v0, region.u1, region.v1,
             detail::premultiplied(sprite.getColor(), sprite.getOpacity()));
 }
