@@ -127,6 +127,9 @@ public:
     void setAfterDraw(std::function<void()> afterDraw) { afterDraw_ = std::move(afterDraw); }
 
     void pointer(const PointerEvent& event);
+    // Every pointer down is given up, as when the window will not see their ends (it lost
+    // the focus): the game's touch is cancelled, unless the overlay holds it.
+    void cancelPointers();
     void backKey();
     void background();
     void foreground();
