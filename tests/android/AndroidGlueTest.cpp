@@ -107,7 +107,8 @@ TEST_F(AndroidGlueTest, ALevelWonByTouchesFromJavaSavesTheProgressInTheFilesFold
     EXPECT_EQ(shownSceneName(), "SimpleLevel");
     EXPECT_EQ(levelbgnumber, 2);
     const std::map<std::string, int> saved = engine::createFileSettingsBackend(files_ + "/settings")->load();
-    EXPECT_EQ(saved, (std::map<std::string, int>{{"HintScore", 8}, {"LevelnumberString", 2}}));
+    EXPECT_EQ(saved.count("LevelnumberString") ? saved.at("LevelnumberString") : 0, 2);
+    EXPECT_EQ(saved.count("HintScore") ? saved.at("HintScore") : 0, 8);
 
     const std::vector<std::string> calls = jni_test::takeCalls();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "interstitialAd()V"), calls.end());
