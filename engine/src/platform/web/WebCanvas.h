@@ -32,6 +32,8 @@ public:
     bool createContext(const SurfaceAttributes& attributes);
     // The running scene, as the renderer draws it.
     void draw();
+    // Null without WebGL.
+    Gles2Renderer* renderer() const { return renderer_.get(); }
 
 private:
     std::string selector_;

@@ -8,6 +8,7 @@ void quilmore_page_keep_touches(const char* selector);
 void quilmore_page_install_back();
 void quilmore_page_frame_drawn();
 void quilmore_page_game_ended();
+int quilmore_page_ads_shown();
 void quilmore_page_console(int priority, const char* text);
 }
 
@@ -35,6 +36,10 @@ void frameDrawn() {
 
 void gameEnded() {
     quilmore_page_game_ended();
+}
+
+bool adsShown() {
+    return quilmore_page_ads_shown() != 0;
 }
 
 void consoleLine(int priority, const char* text) {

@@ -1,5 +1,6 @@
 // The browser platform: canvas sizing, input from the page, the page's visibility as the
-// application's background, and a scene change held until the pictures it shows have arrived.
+// application's background, a scene change held until the pictures it shows have arrived, and
+// the house ads drawn into the canvas over the game, offered every touch and back key first.
 #include "engine/platform/Web.h"
 
 #include <algorithm>
@@ -11,12 +12,13 @@
 #include <emscripten/html5.h>
 
 #include "audio/webaudio/WebAudioBackend.h"
-#include "bridge/web/WebJavaBackend.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"
 #include "engine/platform/FixedStepClock.h"
+#include "engine/platform/HouseAdOverlay.h"
+#include "engine/platform/HouseAds.h"
 #include "platform/web/WebCanvas.h"
 #include "platform/web/WebPage.h"
 #include "store/local/LocalStorageSettingsBackend.h"
@@ -55,15 +57,43 @@ void collectWaitingSprites(Node* node, std::vector<Sprite*>& waiting) {
     }
 }
 
+// The Java side's calls, answered by the platform's house ads.
+class HouseAdCalls final : public JavaBackend {
+public:
+    explicit HouseAdCalls(house::HouseAds& ads) : ads_(ads) {}
+
+    bool hasStaticMethod(const std::string& classPath, const std::string& method,
+                         const std::string& signature) override {
+        return ads_.hasStaticMethod(classPath, method, signature);
+    }
+    void callVoid(const std::string& classPath, const std::string& method, const std::string& signature,
+                  const std::vector<JavaArg>& args) override {
+        ads_.callVoid(classPath, method, signature, args);
+    }
+    std::optional<std::string> callString(const std::string& classPath, const std::string& method,
+                                          const std::string& signature, const std::vector<JavaArg>& args) override {
+        return ads_.callString(classPath, method, signature, args);
+    }
+
+private:
+    house::HouseAds& ads_;
+};
+
 }  // namespace
 
 struct WebPlatform::State {
-    explicit State(const char* selector) : canvas(selector), surface(selector) {}
+    explicit State(const char* selector)
+        : canvas(selector),
+          surface(selector),
+          ads(web::adsShown() ? house::HouseAds::Mode::Shown : house::HouseAds::Mode::NoAdLoaded),
+          adOverlay(ads) {}
 
     std::string canvas;
     Application* app = nullptr;
     FixedStepClock clock;
     web::Canvas surface;
+    house::HouseAds ads;
+    house::HouseAdOverlay adOverlay;
     bool hidden = false;
     bool holding = false;
     // The one touch the game sees: a finger (by its identifier) or the mouse (-1).
@@ -77,6 +107,8 @@ struct WebPlatform::State {
 
     void began(long source, const Vec2& point) {
         if (touching || holding) return;
+        const Size frame = surface.pixelSize();
+        if (ads.press(int(point.x), int(point.y), int(frame.width), int(frame.height))) return;
         touching = true;
         touchSource = source;
         lastPoint = point;
@@ -168,10 +200,16 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void*) {
     return EM_TRUE;
 }
 
-EM_BOOL onKey(int, const EmscriptenKeyboardEvent* event, void*) {
-    if (std::string(event->key) != "Escape" || event->repeat) return EM_FALSE;
+// An open more-games page takes the back key; else the game gets it.
+void back() {
+    if (current->ads.back()) return;
     input().keyPressed(KeyCode::Back);
     input().keyReleased(KeyCode::Back);
+}
+
+EM_BOOL onKey(int, const EmscriptenKeyboardEvent* event, void*) {
+    if (std::string(event->key) != "Escape" || event->repeat) return EM_FALSE;
+    back();
     return EM_TRUE;
 }
 
@@ -196,8 +234,7 @@ EM_BOOL onResize(int, const EmscriptenUiEvent*, void*) {
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE void quilmore_web_back() {
-    input().keyPressed(KeyCode::Back);
-    input().keyReleased(KeyCode::Back);
+    back();
 }
 
 WebPlatform::WebPlatform(const char* canvasSelector) : state_(std::make_unique<State>(canvasSelector)) {
@@ -215,7 +252,7 @@ PlatformServices WebPlatform::services(const char* assetRoot, const char* storeP
         web::consoleLine(int(priority), (tag + ": " + text).c_str());
     };
     services.audio = createWebAudioBackend();
-    services.java = createWebJavaBackend();
+    services.java = std::make_unique<HouseAdCalls>(state_->ads);
     services.settings = createLocalStorageSettingsBackend(storePrefix);
     return services;
 }
@@ -259,6 +296,10 @@ bool WebPlatform::frame() {
         }
     }
     s.surface.draw();
+    if (Renderer* renderer = s.surface.renderer()) {
+        const Size frame = s.surface.pixelSize();
+        s.adOverlay.draw(*renderer, int(frame.width), int(frame.height));
+    }
     return !runtime.isEnding();
 }
 
