@@ -259,8 +259,8 @@
     navigator.serviceWorker.addEventListener('controllerchange', function () {
       if (takingOver) location.reload();
     });
-    // A returning player's registration is asked for a newer build; registering again would
-    // wait for the browser's own check.
+    // A returning player's registration is used as it is: registering again can stay pending
+    // in Chromium while the game runs, and with it the take-over below.
     navigator.serviceWorker.getRegistration().then(function (registration) {
       return registration || navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' });
     }).then(function (registration) {
