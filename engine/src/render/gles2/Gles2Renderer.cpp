@@ -31,6 +31,7 @@ struct Gles2Renderer::State {
     detail::Projection world;   // design units -> clip
     detail::Projection screen;  // device view pixels (y down) -> clip
     float pixelsPerUnit = 1.0f;  // device pixels per design unit, vertically
+    int originX = 0, originY = 0;  // the frame's bottom left on the drawing surface
     RenderStats last;
 };
 
@@ -85,7 +86,7 @@ void Gles2Renderer::beginFrame(const FrameSetup& frame) {
     s.pixelsPerUnit = frame.viewport.size.height / dh;
     s.batch.drawCalls = 0;
     s.batch.quads = 0;
-    glViewport(0, 0, GLsizei(fw), GLsizei(fh));
+    glViewport(s.originX, s.originY, GLsizei(fw), GLsizei(fh));
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     s.batch.begin();
@@ -198,19 +199,29 @@ void Gles2Renderer::textureDestroyed(Texture& texture) {
     state_->textures.release(texture);
 }
 
+void Gles2Renderer::setFrameOrigin(int x, int y) {
+    state_->originX = x;
+    state_->originY = y;
+}
+
 Image Gles2Renderer::readPixels() {
+    const State& s = *state_;
+    return readSurface(s.originX, s.originY, int(s.frame.frameSize.width), int(s.frame.frameSize.height));
+}
+
+Image Gles2Renderer::readSurface(int x, int y, int width, int height) {
     state_->batch.flush();
     Image image;
-    image.width = int(state_->frame.frameSize.width);
-    image.height = int(state_->frame.frameSize.height);
+    image.width = width;
+    image.height = height;
     if (image.width <= 0 || image.height <= 0) return Image();
     std::vector<std::uint8_t> bottomUp(std::size_t(image.width) * std::size_t(image.height) * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    glReadPixels(x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     image.rgba.resize(bottomUp.size());
     const std::size_t row = std::size_t(image.width) * 4;
-    for (int y = 0; y < image.height; ++y) {
-        std::copy_n(&bottomUp[std::size_t(image.height - 1 - y) * row], row, &image.rgba[std::size_t(y) * row]);
+    for (int line = 0; line < image.height; ++line) {
+        std::copy_n(&bottomUp[std::size_t(image.height - 1 - line) * row], row, &image.rgba[std::size_t(line) * row]);
     }
     // The scene covers an opaque clear colour: what is shown is opaque.
     for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
