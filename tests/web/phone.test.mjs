@@ -214,7 +214,8 @@ test('without ads, More Games opens the house more-games page, which closes on i
     await page.touchscreen.tap(canvas.x + canvas.width * 700 / 768, pageTop + pageHeight * 68 / 1024);
     await page.waitForTimeout(500);
     const closed = meanColour(await screenshotPixels(page), play);
-    assert.ok(colourDistance(before, closed) < 8, 'the menu again');
+    // The Play button pulses: the menu again is near what it was, far from the page.
+    assert.ok(colourDistance(before, closed) < colourDistance(before, open) / 3, `the menu again, not ${closed}`);
     await tapNodeInto(page, 'playButton', 'ChapterScene');
     assert.deepEqual(seen.errors, [], seen.lines.join('\n'));
   } finally {
