@@ -24,10 +24,12 @@ if [ ! -x "$host_sim" ] || [ ! -f "$host_build/assets.stamp" ]; then
   cmake --build "$host_build" -j "$jobs" --target quilmore-sim assets
 fi
 
+# Optimised as the host's release build, at -O2: GCC 12's -O3 warns of bounds it cannot know
+# inside the standard library's string and vector code for these processors.
 build=build-$arch
 started=$SECONDS
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/$arch.cmake" -DCMAKE_BUILD_TYPE=Release \
-  -DQUILMORE_WERROR=ON -DQUILMORE_DESKTOP=OFF -DQUILMORE_JNI=OFF \
+  -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DQUILMORE_WERROR=ON -DQUILMORE_DESKTOP=OFF -DQUILMORE_JNI=OFF \
   -DQUILMORE_HOST_ASSETS="$PWD/$host_build/assets" >/dev/null
 cmake --build "$build" -j "$jobs"
 built=$SECONDS
