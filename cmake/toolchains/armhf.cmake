@@ -1,12 +1,5 @@
-# Debian's cross compiler for armhf Linux; programs run under qemu's user-mode emulator with the
-# target's C library (no binfmt needed).
-set(CMAKE_SYSTEM_NAME Linux)
+# 32-bit ARM Linux with hardware floating point (the processor of phones' armeabi-v7a).
 set(CMAKE_SYSTEM_PROCESSOR arm)
-set(CMAKE_C_COMPILER arm-linux-gnueabihf-gcc-12)
-set(CMAKE_CXX_COMPILER arm-linux-gnueabihf-g++-12)
-set(CMAKE_FIND_ROOT_PATH /usr/arm-linux-gnueabihf)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/qemu-arm-static -L /usr/arm-linux-gnueabihf)
+set(QUILMORE_CROSS_TRIPLE arm-linux-gnueabihf)
+set(QUILMORE_CROSS_QEMU qemu-arm-static)
+include(${CMAKE_CURRENT_LIST_DIR}/debian-cross.cmake)
