@@ -1,7 +1,8 @@
 // Screenshots of the game in a window, each checked against the simulator's scene at the same
 // game time: where a visible sprite shows and nothing later covers it, the pixels are its
 // picture's; a hidden layer over it leaves no trace; a label's box holds its colour; the
-// house-ad banner squeezes the game below it.
+// house-ad banner squeezes the game below it. On a night level the torch lights the same
+// place of both copies at once.
 #include <gtest/gtest.h>
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -22,6 +23,8 @@
 #include "engine/Sprite.h"
 #include "engine/platform/HouseAds.h"
 #include "tools/sim/SimDump.h"
+#include "level/LevelLayout.h"
+#include "tools/assetgen/LevelArt.h"
 #include "tools/sim/SimSession.h"
 
 namespace {
@@ -348,6 +351,45 @@ TEST_P(Screenshots, ShowWhatTheSimulatorShows) {
                 EXPECT_LE(node.box.getMinY(), float(kHeight - 50) + 0.5f) << node.name << " starts under the banner";
             }
         }
+    }
+}
+
+// A night level while the lit holes wander: outside the differences' marker boxes each point
+// of the lower copy shows what the point one copy offset above it shows, lit or dark alike.
+TEST_F(Screenshots, NightLightsTheSamePlaceInBothCopies) {
+    constexpr int kNightLevel = 4;
+    const LevelLayout& layout = *levelLayoutFor(kNightLevel);
+    // Clear of a marker box (and the picture's filtering at its edge).
+    auto nearDifference = [&](float x, float y) {
+        const float reach = levelart::kMarkerSize / 2.0f + 4.0f;
+        for (const DifferenceLayout& d : layout.differences)
+            for (const LayoutPoint& p : {d.a, d.b}) {
+                const float lowY = p.y > 512 ? float(p.y - levelart::kCopyOffset) : float(p.y);
+                if (std::abs(x - float(p.x)) < reach && std::abs(y - lowY) < reach) return true;
+            }
+        return false;
+    };
+    const unsigned char night[3] = {10, 10, 28};
+    for (const double at : {12.0, 30.0, 61.5}) {
+        SCOPED_TRACE(at);
+        const std::string name = "night_copies_" + std::to_string(int(at));
+        const Shot shot{name.c_str(), "SimpleLevel", {{"levelbgnumber", std::to_string(kNightLevel)}}, "", 0.0};
+        const Picture frame = screenshot(shot, "", at);
+        ASSERT_EQ(frame.width, kWidth);
+        ASSERT_EQ(frame.height, kHeight);
+        int compared = 0, lit = 0, unlike = 0;
+        for (float y = float(levelart::kLowerBottom) + 6; y < float(levelart::kLowerTop) - 6; y += 5)
+            for (float x = 10; x < kWidth - 10; x += 5) {
+                if (nearDifference(x, y)) continue;
+                const unsigned char* low = frame.at(int(x), kHeight - 1 - int(y));
+                const unsigned char* up = frame.at(int(x), kHeight - 1 - int(y + float(levelart::kCopyOffset)));
+                ++compared;
+                lit += !near(low, night);
+                unlike += !near(low, up);
+            }
+        EXPECT_GT(lit, compared / 10) << "the torch lights too little to judge";
+        EXPECT_LT(lit, compared * 9 / 10) << "the shade is missing";
+        EXPECT_EQ(unlike, 0) << "of " << compared << " points, " << lit << " lit";
     }
 }
 
