@@ -17,6 +17,7 @@
 #include "engine/platform/UserSettings.h"
 #include "engine/render/Gles2Renderer.h"
 #include "state/GameState.h"
+#include "tools/desktop/DesktopNotice.h"
 #include "tools/sim/SimDump.h"
 #include "tools/sim/SimScreens.h"
 #include "tools/sim/SimTrace.h"
@@ -55,10 +56,14 @@ private:
     std::set<std::string> missing_;
 };
 
-// Warnings and errors on standard error; a store that cannot save says so once, not per save.
-engine::LogSink consoleLog() {
-    return [storeFailureSaid = false](engine::LogPriority priority, const std::string& tag,
-                                      const std::string& text) mutable {
+constexpr const char* kNoSavingNotice =
+    "Progress cannot be saved\nThe game plays on, but this progress will not be kept";
+
+// Warnings and errors on standard error; a store that cannot save says so once, not per save,
+// and tells storeFailed.
+engine::LogSink consoleLog(std::function<void()> storeFailed) {
+    return [storeFailureSaid = false, storeFailed](engine::LogPriority priority, const std::string& tag,
+                                                   const std::string& text) mutable {
         if (priority == engine::LogPriority::Debug) {
             return;
         }
@@ -67,6 +72,7 @@ engine::LogSink consoleLog() {
                 storeFailureSaid = true;
                 std::cerr << "quilmore: progress cannot be saved (" << text << "); the game plays on, but "
                           << "progress will not be kept\n";
+                storeFailed();
             }
             return;
         }
@@ -84,6 +90,7 @@ struct DesktopSession::Impl {
     DesktopOptions options;
     std::unique_ptr<engine::house::HouseAds> ads;
     std::unique_ptr<engine::house::HouseAdOverlay> adOverlay;  // holds textures: goes first
+    DesktopNotice notice;
     std::unique_ptr<engine::Sdl2Platform> platform;
     ScriptedAnswers* java = nullptr;  // owned by the engine's Java bridge
     long long steps = 0;              // game steps run since launch
@@ -107,17 +114,20 @@ struct DesktopSession::Impl {
         if (screenshotPending()) {
             due = std::min(due, shotStep - steps);
         }
+        const long long before = steps;
         for (long long i = 0; i < due && !engine::Runtime::get().isEnding(); ++i) {
             platform->step();
             ++steps;
         }
+        notice.advance(steps - before);
         // Before a screenshot nobody watches: the frames are played, not drawn.
         if (screenshotPending() && steps != shotStep) {
             return;
         }
         platform->draw();
-        const engine::Size frame = platform->getDrawableSize();
+        const engine::Size frame = platform->getFrameSize();
         adOverlay->draw(platform->renderer(), int(frame.width), int(frame.height));
+        notice.draw(platform->renderer());
         if (screenshotPending()) {
             writeScreenshot();
         }
@@ -131,7 +141,10 @@ struct DesktopSession::Impl {
     void writeScreenshot() {
         shotWritten = true;
         std::string problem;
-        if (!engine::writePng(options.screenshot, platform->renderer().readPixels(), &problem)) {
+        // The whole window, with the bars beside a landscape window's game.
+        const engine::Size window = platform->getDrawableSize();
+        const engine::Image shown = platform->renderer().readSurface(0, 0, int(window.width), int(window.height));
+        if (!engine::writePng(options.screenshot, shown, &problem)) {
             std::cerr << "quilmore: cannot write the screenshot " << options.screenshot << ": " << problem << '\n';
             exitCode = 1;
         }
@@ -163,7 +176,7 @@ DesktopSession::DesktopSession(DesktopOptions options) : impl_(std::make_unique<
     engine::PlatformServices services;
     services.assetRoot = impl_->options.game.assets.empty() ? QUILMORE_ASSET_DIR : impl_->options.game.assets;
     services.seed = impl_->options.game.seed;
-    services.log = consoleLog();
+    services.log = consoleLog([impl = impl_.get()] { impl->notice.show(kNoSavingNotice); });
     services.java = std::move(answers);
     engine::installPlatformServices(std::move(services));
     resetGameState();
@@ -206,7 +219,7 @@ bool DesktopSession::start(std::string* error) {
                                           if (phase != engine::TouchPhase::Began) {
                                               return true;
                                           }
-                                          const engine::Size frame = platform.getDrawableSize();
+                                          const engine::Size frame = platform.getFrameSize();
                                           return ads.press(int(point.x), int(point.y), int(frame.width),
                                                            int(frame.height));
                                       },
@@ -301,6 +314,10 @@ void DesktopSession::reportError(int line, const std::string& text, const std::s
         return;
     }
     std::cerr << "quilmore: script line " << line << " (" << text << "): " << reason << '\n';
+}
+
+std::string DesktopSession::noticeShown() const {
+    return impl_->notice.shown();
 }
 
 bool DesktopSession::ended() const {

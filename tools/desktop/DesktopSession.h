@@ -36,6 +36,8 @@ public:
     nlohmann::ordered_json dump() override;
     void reportError(int line, const std::string& text, const std::string& reason) override;
     bool ended() const override;
+    // The notice over the game now (the word that progress cannot be saved); "" for none.
+    std::string noticeShown() const;
 
     // For measuring: called after every drawn frame with the CPU seconds it took (the steps,
     // the drawing and the wait for the GPU to finish it); the GPU is waited for only then.

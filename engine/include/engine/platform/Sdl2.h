@@ -1,5 +1,7 @@
 // The desktop platform: an SDL2 window with an OpenGL ES 2.0 context, mouse and fingers as one
-// touch at a time, the back key, minimising as the background, fullscreen and a sound switch.
+// touch at a time (a double-click as one press), the back key, minimising or losing focus as
+// the background, fullscreen and a sound switch. A landscape window shows the game in a
+// centred 3:4 box, as a phone held upright would; a portrait window is the game's frame whole.
 // The caller runs the loop: handleEvents, the game steps the clock calls for, draw, present.
 #pragma once
 
@@ -45,10 +47,11 @@ public:
     // Installs the renderer, tells the application that launching finished on the device frame,
     // and starts the clock.
     void launch();
-    // Handles the events that arrived; while minimised, waits for events without drawing (the
-    // application is in the background meanwhile). False once the window is closed.
+    // Handles the events that arrived; while in the background, waits for events without
+    // drawing, returning only when the window must be drawn again (it was uncovered). False
+    // once the window is closed.
     bool handleEvents();
-    // The game steps this refresh calls for (see FixedStepClock).
+    // The game steps this refresh calls for (see FixedStepClock); none in the background.
     int stepsDue();
     // One game step of the runtime's frame interval.
     void step();
@@ -62,14 +65,18 @@ public:
     void present();
 
     FixedStepClock& clock() { return clock_; }
-    // The drawable in pixels, as the view sees it.
+    // The window's drawable in pixels.
     Size getDrawableSize() const;
-    bool isMinimised() const { return minimised_; }
+    // The game's frame in pixels, as the view sees it: the drawable, or the centred 3:4 box in
+    // a landscape one.
+    Size getFrameSize() const;
+    // Minimised or without the focus: the application is in the background.
+    bool isInBackground() const { return inBackground_; }
     bool isFullscreen() const;
     void toggleFullscreen();
 
-    // Input as the player gives it (device view pixels, origin top left): what is drawn over
-    // the game sees it first. Scripts and tests use these too.
+    // Input as the player gives it (device view pixels of the frame, origin top left): what is
+    // drawn over the game sees it first. Scripts and tests use these too.
     void touch(TouchPhase phase, const Vec2& viewPoint);
     void back();
 
@@ -82,18 +89,23 @@ private:
     Sdl2Platform(Application& app, std::unique_ptr<Window> window);
     void handle(const void* event);
     void refit();
-    void enterBackground();
-    void enterForeground();
+    // Goes to the background while minimised or without the focus, and back when neither.
+    void followWindowState();
     double wallSeconds() const;
 
     Application& app_;
     std::unique_ptr<Window> window_;
     FixedStepClock clock_;
     bool minimised_ = false;
+    // Only a focus lost counts: a window the system never gives the focus to plays on.
+    bool focused_ = true;
+    bool inBackground_ = false;
+    bool uncovered_ = false;  // drawn again while in the background
     bool closed_ = false;
     bool mouseDown_ = false;
     long long finger_ = -1;  // the finger that holds the touch, -1 for none
     bool overlayHasTouch_ = false;
+    Vec2 lastPoint_;  // of the touch under way
     std::function<void()> muteToggle_;
     ScreenOverlayInput overlay_;
 };

@@ -37,8 +37,13 @@ public:
     RenderStats getStats() const override;
     void textureDestroyed(Texture& texture) override;
 
+    // Where the frame goes on the drawing surface: its bottom left corner in pixels. (0, 0), the
+    // default, unless the platform shows the frame in a part of its surface.
+    void setFrameOrigin(int x, int y);
     // The frame as drawn so far (read before the buffers are swapped).
     Image readPixels();
+    // A rectangle of the drawing surface (pixels from its bottom left) as drawn so far.
+    Image readSurface(int x, int y, int width, int height);
 
 private:
     struct State;

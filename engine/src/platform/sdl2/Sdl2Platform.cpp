@@ -44,6 +44,26 @@ SDL_Point windowSize(const Size& frame) {
     return SDL_Point{std::max(1, int(std::lround(width * scale))), std::max(1, int(std::lround(height * scale)))};
 }
 
+// Where the game's frame lies on a drawable, in pixels from its top left.
+struct FrameBox {
+    int x = 0;
+    int y = 0;
+    int width = 1;
+    int height = 1;
+};
+
+// A landscape drawable shows the game in a centred 3:4 box; a portrait (or square) one is the
+// game's frame whole, stretched to fit exactly.
+FrameBox frameBoxIn(const Size& drawable) {
+    const int width = std::max(1, int(drawable.width));
+    const int height = std::max(1, int(drawable.height));
+    if (width <= height) {
+        return FrameBox{0, 0, width, height};
+    }
+    const int boxWidth = std::clamp(int(std::lround(double(height) * 3.0 / 4.0)), 1, width);
+    return FrameBox{(width - boxWidth) / 2, 0, boxWidth, height};
+}
+
 void requestSurface(const SurfaceAttributes& attributes) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -126,10 +146,12 @@ Sdl2Platform::Sdl2Platform(Application& app, std::unique_ptr<Window> window)
 Sdl2Platform::~Sdl2Platform() = default;
 
 void Sdl2Platform::launch() {
-    // The game reads the device frame at launch; a frame too big for the screen is still the
-    // frame it sees, while the view then fits the drawable it really has.
+    // The game reads the device frame at launch (of a landscape one, its 3:4 box); a frame too
+    // big for the screen is still the frame it sees, while the view then fits the drawable it
+    // really has.
     const bool haveFrame = window_->frame.width >= 1.0f && window_->frame.height >= 1.0f;
-    View::setDefaultFrameSize(haveFrame ? window_->frame : getDrawableSize());
+    const FrameBox box = frameBoxIn(haveFrame ? window_->frame : getDrawableSize());
+    View::setDefaultFrameSize(Size(float(box.width), float(box.height)));
     Runtime::get().setRenderer(window_->renderer.get());
     app_.applicationDidFinishLaunching();
     refit();
@@ -141,15 +163,17 @@ bool Sdl2Platform::handleEvents() {
     while (!closed_ && SDL_PollEvent(&event)) {
         handle(&event);
     }
-    // Minimised: no frames, no drawing; sleep until something happens.
-    while (!closed_ && minimised_ && SDL_WaitEvent(&event)) {
+    // In the background: no frames and no drawing, except a window uncovered is drawn again
+    // as it was; sleep until something happens.
+    uncovered_ = false;
+    while (!closed_ && inBackground_ && !uncovered_ && SDL_WaitEvent(&event)) {
         handle(&event);
     }
     return !closed_;
 }
 
 int Sdl2Platform::stepsDue() {
-    return clock_.stepsFor(wallSeconds());
+    return inBackground_ ? 0 : clock_.stepsFor(wallSeconds());
 }
 
 void Sdl2Platform::step() {
@@ -183,6 +207,11 @@ Size Sdl2Platform::getDrawableSize() const {
     return Size(float(std::max(width, 1)), float(std::max(height, 1)));
 }
 
+Size Sdl2Platform::getFrameSize() const {
+    const FrameBox box = frameBoxIn(getDrawableSize());
+    return Size(float(box.width), float(box.height));
+}
+
 bool Sdl2Platform::isFullscreen() const {
     return (SDL_GetWindowFlags(window_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
@@ -192,14 +221,18 @@ void Sdl2Platform::toggleFullscreen() {
     refit();
 }
 
-// The design area fills whatever drawable the window has now.
+// The design area fills the frame the window's drawable has now.
 void Sdl2Platform::refit() {
+    const Size drawable = getDrawableSize();
+    const FrameBox box = frameBoxIn(drawable);
+    window_->renderer->setFrameOrigin(box.x, int(drawable.height) - box.y - box.height);
     if (View* view = Runtime::get().getView()) {
-        view->setFrameSize(getDrawableSize());
+        view->setFrameSize(Size(float(box.width), float(box.height)));
     }
 }
 
 void Sdl2Platform::touch(TouchPhase phase, const Vec2& viewPoint) {
+    lastPoint_ = viewPoint;
     if (phase == TouchPhase::Began) {
         overlayHasTouch_ = overlay_.touch && overlay_.touch(phase, viewPoint);
     } else if (overlayHasTouch_) {
@@ -223,16 +256,25 @@ void Sdl2Platform::back() {
     input().keyReleased(KeyCode::Back);
 }
 
-void Sdl2Platform::enterBackground() {
-    if (!minimised_) {
-        minimised_ = true;
-        app_.applicationDidEnterBackground();
+void Sdl2Platform::followWindowState() {
+    const bool background = minimised_ || !focused_;
+    if (background == inBackground_) {
+        return;
     }
-}
-
-void Sdl2Platform::enterForeground() {
-    if (minimised_) {
-        minimised_ = false;
+    inBackground_ = background;
+    if (background) {
+        // A press the window will not see the end of (its release goes to another window) is
+        // cancelled, so the next press is taken.
+        if (mouseDown_ || finger_ >= 0) {
+            mouseDown_ = false;
+            finger_ = -1;
+            if (!overlayHasTouch_) {
+                input().touchCancelled(kTouchId, lastPoint_);
+            }
+            overlayHasTouch_ = false;
+        }
+        app_.applicationDidEnterBackground();
+    } else {
         app_.applicationWillEnterForeground();
         clock_.restart(wallSeconds());
     }
@@ -245,36 +287,58 @@ double Sdl2Platform::wallSeconds() const {
 void Sdl2Platform::handle(const void* raw) {
     const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
     const Size drawable = getDrawableSize();
+    const FrameBox box = frameBoxIn(drawable);
     int windowWidth = 1;
     int windowHeight = 1;
     SDL_GetWindowSize(window_->window, &windowWidth, &windowHeight);
-    // Window points to drawable pixels (they differ on high-density screens).
+    // Window points to the frame's pixels (drawable pixels differ from points on high-density
+    // screens, and the frame may be a box in the drawable).
     auto fromWindow = [&](int x, int y) {
-        return Vec2(float(x) * drawable.width / float(std::max(windowWidth, 1)),
-                    float(y) * drawable.height / float(std::max(windowHeight, 1)));
+        return Vec2(float(x) * drawable.width / float(std::max(windowWidth, 1)) - float(box.x),
+                    float(y) * drawable.height / float(std::max(windowHeight, 1)) - float(box.y));
     };
-    auto fromFinger = [&](float x, float y) { return Vec2(x * drawable.width, y * drawable.height); };
+    auto fromFinger = [&](float x, float y) {
+        return Vec2(x * drawable.width - float(box.x), y * drawable.height - float(box.y));
+    };
+    // A press beside the game's box touches nothing.
+    auto onFrame = [&](const Vec2& point) {
+        return point.x >= 0.0f && point.y >= 0.0f && point.x < float(box.width) && point.y < float(box.height);
+    };
     const bool touchFree = !mouseDown_ && finger_ < 0;
+    const Uint32 windowId = SDL_GetWindowID(window_->window);
 
     switch (event.type) {
         case SDL_QUIT: closed_ = true; break;
-        case SDL_APP_DIDENTERBACKGROUND: enterBackground(); break;
-        case SDL_APP_WILLENTERFOREGROUND: enterForeground(); break;
+        case SDL_APP_DIDENTERBACKGROUND: minimised_ = true; followWindowState(); break;
+        case SDL_APP_WILLENTERFOREGROUND: minimised_ = false; followWindowState(); break;
         case SDL_WINDOWEVENT:
+            if (event.window.windowID != windowId) {
+                break;
+            }
             switch (event.window.event) {
-                case SDL_WINDOWEVENT_MINIMIZED: enterBackground(); break;
+                case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; followWindowState(); break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
-                case SDL_WINDOWEVENT_MAXIMIZED: enterForeground(); break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED: refit(); break;
+                case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false; followWindowState(); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; followWindowState(); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; followWindowState(); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: refit(); uncovered_ = true; break;
+                case SDL_WINDOWEVENT_EXPOSED: uncovered_ = true; break;
                 default: break;
             }
             break;
         // Mouse events SDL makes up from fingers are left out: the fingers come on their own.
+        // The second press of a double-click (SDL counts a press within the system's
+        // double-click time near the last one as a repeat) is the first one's: it would land
+        // on what the first press just showed.
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID && touchFree) {
-                mouseDown_ = true;
-                touch(TouchPhase::Began, fromWindow(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID && touchFree &&
+                event.button.windowID == windowId && event.button.clicks < 2) {
+                const Vec2 point = fromWindow(event.button.x, event.button.y);
+                if (onFrame(point)) {
+                    mouseDown_ = true;
+                    touch(TouchPhase::Began, point);
+                }
             }
             break;
         case SDL_MOUSEMOTION:
@@ -290,7 +354,7 @@ void Sdl2Platform::handle(const void* raw) {
             break;
         // One finger at a time holds the touch; others are ignored until it lifts.
         case SDL_FINGERDOWN:
-            if (touchFree) {
+            if (touchFree && onFrame(fromFinger(event.tfinger.x, event.tfinger.y))) {
                 finger_ = static_cast<long long>(event.tfinger.fingerId);
                 touch(TouchPhase::Began, fromFinger(event.tfinger.x, event.tfinger.y));
             }

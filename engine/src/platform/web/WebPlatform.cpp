@@ -156,8 +156,10 @@ constexpr long kMouse = -1;
 EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void*) {
     const Vec2 at = current->toPixels(event->targetX, event->targetY);
     switch (type) {
+        // The second press of a double-click is the first one's: it would land on what the
+        // first press just showed. Its release then ends nothing.
         case EMSCRIPTEN_EVENT_MOUSEDOWN:
-            if (event->button == 0) current->began(kMouse, at);
+            if (event->button == 0 && web::pressClicks() < 2) current->began(kMouse, at);
             break;
         case EMSCRIPTEN_EVENT_MOUSEMOVE: current->moved(kMouse, at); break;
         case EMSCRIPTEN_EVENT_MOUSEUP:
@@ -241,6 +243,7 @@ void WebPlatform::launch(Application& app) {
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, onVisibility);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onResize);
     web::keepTouches(canvas);
+    web::countClicks();
     web::installBackEntry();
 
     app.applicationDidFinishLaunching();
