@@ -28,6 +28,7 @@ struct SimOptions {
     std::uint32_t seed = 1;
     std::string startClass;             // "" = the splash, as on a device
     std::vector<std::pair<std::string, std::string>> sets;  // game-state NAME=VALUE before the first screen
+    bool unrounded = false;             // floats in the trace as computed, not to 3 decimals
 };
 
 // One session at a time: while it lives it owns the engine's process-wide services (run level,
