@@ -138,6 +138,7 @@ struct SimSession::Impl : engine::RuntimeObserver, engine::SettingsObserver {
         services.runtimeObserver = this;
         engine::installPlatformServices(std::move(services));
         resetGameState();
+        traceRounding() = !options.unrounded;
     }
 
     void removeBackends() {
@@ -145,6 +146,7 @@ struct SimSession::Impl : engine::RuntimeObserver, engine::SettingsObserver {
         QuilmoreApp::setFirstSceneFactory({});
         engine::removePlatformServices();
         resetGameState();
+        traceRounding() = true;
     }
 
     // Opens the settings file (created when absent) as the game's store.
