@@ -18,10 +18,10 @@
 #include "bench/support/Process.h"
 #include "engine/Renderer.h"
 #include "engine/Runtime.h"
+#include "inspect/SimScreens.h"
 #include "level/SimpleLevel.h"
 #include "state/GameStateFields.h"
 #include "tools/desktop/DesktopSession.h"
-#include "tools/sim/SimScreens.h"
 
 namespace {
 

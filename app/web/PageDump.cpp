@@ -6,8 +6,8 @@
 #include <emscripten.h>
 
 #include "engine/Runtime.h"
-#include "tools/sim/SimDump.h"
-#include "tools/sim/SimTrace.h"
+#include "inspect/SimDump.h"
+#include "inspect/SimTrace.h"
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* quilmore_dump() {
     static std::string text;

@@ -23,4 +23,5 @@ target_sources(engine PRIVATE
   src/runtime/DrawPhase.cpp
   src/platform/headless/HeadlessPlatform.cpp
   src/platform/FixedStepClock.cpp
+  src/platform/EngineFrame.cpp
 )

@@ -1,12 +1,11 @@
-# The browser backends, built only by Emscripten: the platform, Web Audio, localStorage and
-# the house ads drawn into the canvas, each with the JavaScript it runs in the page.
+# The browser backends, built only by Emscripten: the platform, Web Audio and localStorage,
+# each with the JavaScript it runs in the page.
 add_library(engine_web STATIC
   src/platform/web/WebPlatform.cpp
   src/platform/web/WebCanvas.cpp
   src/platform/web/WebPage.cpp
   src/audio/webaudio/WebAudioBackend.cpp
   src/store/local/LocalStorageSettingsBackend.cpp
-  src/platform/sdl2/HouseAdOverlay.cpp
 )
 target_include_directories(engine_web PRIVATE src)
 target_link_libraries(engine_web PUBLIC engine engine_gles2 quilmore_options)

@@ -57,6 +57,10 @@ TEST_F(QuilmoreAppTest, LaunchSetsUpViewSceneAndMusic) {
     engine::HeadlessPlatform platform(engine::Size(1080, 1920));
     // Bits other than the defaults, so only the shell's own request can give the ones below.
     engine::View::setSurfaceAttributes({1, 2, 3, 4, 5, 6, 7});
+    // Likewise stats shown and another interval: the values below are the shell's, not the
+    // run level's defaults.
+    engine::Runtime::get().setShowStats(true);
+    engine::Runtime::get().setFrameInterval(0.5f);
     launch(platform);
 
     const engine::Runtime& runtime = engine::Runtime::get();
@@ -114,12 +118,12 @@ TEST_F(QuilmoreAppTest, BackgroundStopsFramesAndForegroundRestartsThem) {
     engine::Scene* scene = engine::Runtime::get().getRunningScene();
     calls_.clear();
 
-    platform.enterBackground(*quilmoreApplication());
+    platform.enterBackground();
     EXPECT_FALSE(engine::Runtime::get().isAnimating());
     platform.advance(3.0);
     EXPECT_TRUE(calls("java").empty()) << "the once-a-second fitting ran in the background";
 
-    platform.enterForeground(*quilmoreApplication());
+    platform.enterForeground();
     EXPECT_TRUE(engine::Runtime::get().isAnimating());
     platform.advance(1.0);
     EXPECT_EQ(calls("java").size(), 1u);

@@ -17,8 +17,8 @@
 #include "level/LevelLayout.h"
 #include "state/GameState.h"
 #include "tools/desktop/DesktopSession.h"
-#include "tools/sim/SimDump.h"
-#include "tools/sim/SimScreens.h"
+#include "inspect/SimDump.h"
+#include "inspect/SimScreens.h"
 
 namespace {
 

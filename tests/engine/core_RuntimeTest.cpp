@@ -312,12 +312,12 @@ TEST_F(CoreTest, HeadlessPlatformDrivesTheApplication) {
     platform.advance(0.5);
     platform.advance(1.0 / 120.0 + 1e-9);
     EXPECT_EQ(platform.getFrame(), 31u);
-    platform.enterBackground(app);
+    platform.enterBackground();
     platform.advance(1.0);
     EXPECT_EQ(platform.getFrame(), 91u);
     EXPECT_DOUBLE_EQ(platform.now(), 91.0 / 60.0);
     EXPECT_EQ(runtime().getFrameCount(), 31u);
-    platform.enterForeground(app);
+    platform.enterForeground();
     EXPECT_EQ(app.calls.back(), "foreground");
 
     Vec2 seen;

@@ -9,7 +9,7 @@ if(run_line)
 endif()
 
 foreach(run first second)
-  execute_process(COMMAND ${SIM} --assets ${ASSETS} ${options} ${SCRIPT}
+  execute_process(COMMAND ${EMULATOR} ${SIM} --assets ${ASSETS} ${options} ${SCRIPT}
     RESULT_VARIABLE rc OUTPUT_VARIABLE trace_${run} ERROR_VARIABLE errors)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "exit code ${rc}: ${errors}")
@@ -18,6 +18,18 @@ endforeach()
 
 if(NOT trace_first STREQUAL trace_second)
   message(FATAL_ERROR "two runs of the same script printed different traces")
+endif()
+# The trace is the game's behaviour: a change to the engine or the platforms keeps it byte for
+# byte. A change meant to alter what the game does updates the kept fingerprint.
+get_filename_component(example ${SCRIPT} NAME_WE)
+file(STRINGS ${KEPT} kept REGEX "  ${example}$")
+string(SHA256 printed "${trace_first}")
+if(NOT kept)
+  message(FATAL_ERROR "no kept fingerprint for ${example} in ${KEPT}")
+endif()
+string(REGEX REPLACE "  .*" "" kept "${kept}")
+if(NOT printed STREQUAL kept)
+  message(FATAL_ERROR "the trace differs from the kept one (${KEPT}): sha256 ${printed}")
 endif()
 if(trace_first MATCHES "\"ev\":\"error\"")
   message(FATAL_ERROR "the trace has an error event")

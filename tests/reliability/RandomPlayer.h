@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/sim/SimSession.h"
+#include "inspect/SimSession.h"
 
 struct SoakSample {
     double seconds;           // simulated time since the soak began

@@ -11,14 +11,14 @@
 
 #include "engine/JavaBridge.h"
 #include "engine/Node.h"
-#include "engine/platform/HouseAds.h"
+#include "house/HouseAds.h"
+#include "inspect/SimDump.h"
+#include "inspect/SimSession.h"
 #include "level/Chapters.h"
-#include "tools/sim/SimDump.h"
-#include "tools/sim/SimSession.h"
 
 namespace {
 
-using engine::house::HouseAds;
+using house::HouseAds;
 
 struct HouseAdsSession {
     std::unique_ptr<SimSession> session;
@@ -54,7 +54,7 @@ TEST(HouseAdsInTheGame, TheMainMenuMakesRoomForTheBannerAndShowsTheIconAd) {
     ASSERT_TRUE(run.ads->isIconShown());
     const auto shown = run.ads->layout(768, 1024);
     ASSERT_EQ(shown.size(), 2u);
-    const engine::house::Rect icon = run.ads->getIcon();
+    const house::Rect icon = run.ads->getIcon();
     EXPECT_EQ(icon.width, 100);
     EXPECT_GT(icon.top, 50) << "the icon keeps clear of the banner";
     EXPECT_LE(icon.top + icon.height, 1024);
@@ -88,7 +88,7 @@ TEST(HouseAdsInTheGame, WithNoAdLoadedTheScreensKeepTheirWholeHeightAndMoreGames
     EXPECT_TRUE(run.session->tapNode("moreGamesButton"));
     const auto shown = run.ads->layout(768, 1024);
     ASSERT_EQ(shown.size(), 1u) << "our more-games page, and nothing else";
-    EXPECT_EQ(shown[0].surface, engine::house::Surface::MoreGames);
+    EXPECT_EQ(shown[0].surface, house::Surface::MoreGames);
 }
 
 // The pixel rows, down from the top of a frame of the design's size, that a node covers.
@@ -112,8 +112,8 @@ TEST(HouseAdsInTheGame, TheRectangleBannerKeepsAboveTheTitleAndThePanel) {
             run.session->frame();
         }
         const auto shown = run.ads->layout(768, 1024);
-        const auto rectangle = std::find_if(shown.begin(), shown.end(), [](const engine::house::Placed& p) {
-            return p.surface == engine::house::Surface::Rectangle;
+        const auto rectangle = std::find_if(shown.begin(), shown.end(), [](const house::Placed& p) {
+            return p.surface == house::Surface::Rectangle;
         });
         ASSERT_NE(rectangle, shown.end()) << c.screen;
         const engine::Node* covered = run.session->findNode(c.node);
@@ -130,7 +130,7 @@ TEST(HouseAdsInTheGame, TheIconAdOnLevelSelectLiesOverNoLevelBox) {
                                      {{"chapterManage", std::to_string(chapter)}, {"locknumber", "51"}});
         run.session->wait(0.1);
         ASSERT_TRUE(run.ads->isIconShown()) << "chapter " << chapter;
-        const engine::house::Rect icon = run.ads->getIcon();
+        const house::Rect icon = run.ads->getIcon();
         const Chapter& shown = *chapterByNumber(chapter);
         for (int level = shown.first; level <= shown.last; ++level) {
             const engine::Node* box = run.session->findNode("levelBoxes[" + std::to_string(level) + "]");

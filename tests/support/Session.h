@@ -9,7 +9,7 @@
 
 #include "engine/Math.h"
 #include "engine/Node.h"
-#include "tools/sim/SimSession.h"
+#include "inspect/SimSession.h"
 
 using GameStateSets = std::vector<std::pair<std::string, std::string>>;
 

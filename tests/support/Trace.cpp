@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tools/sim/SimSession.h"
+#include "inspect/SimSession.h"
 
 namespace {
 // One string field of every event of a kind that passes the filter.

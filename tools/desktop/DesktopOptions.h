@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/sim/SimSession.h"
+#include "inspect/SimOptions.h"
 
 struct DesktopOptions {
     SimOptions game;         // assets, frame, settings file, seed, start screen, sets

@@ -7,29 +7,33 @@
 #include <map>
 #include <set>
 
+#include "app/AppNames.h"
 #include "app/QuilmoreApp.h"
 #include "engine/Runtime.h"
+#include "engine/Step.h"
 #include "engine/platform/Bootstrap.h"
-#include "engine/platform/HouseAdOverlay.h"
-#include "engine/platform/HouseAds.h"
 #include "engine/platform/Sdl2.h"
 #include "engine/platform/SdlAudio.h"
 #include "engine/platform/UserSettings.h"
 #include "engine/render/Gles2Renderer.h"
+#include "house/HouseAdOverlay.h"
+#include "house/HouseAds.h"
+#include "inspect/SimDump.h"
+#include "inspect/SimScreens.h"
+#include "inspect/SimTrace.h"
 #include "state/GameState.h"
 #include "tools/desktop/DesktopNotice.h"
-#include "tools/sim/SimDump.h"
-#include "tools/sim/SimScreens.h"
-#include "tools/sim/SimTrace.h"
 
 using nlohmann::ordered_json;
 
 namespace {
 
+constexpr long long kScriptPointer = -1;
+
 // Answers a script gives and methods it makes fail, in front of the house ads.
 class ScriptedAnswers : public engine::JavaBackend {
 public:
-    explicit ScriptedAnswers(engine::house::HouseAds& ads) : ads_(ads) {}
+    explicit ScriptedAnswers(house::HouseAds& ads) : ads_(ads) {}
     void setAnswer(const std::string& method, const std::string& text) { answers_[method] = text; }
     void setMissing(const std::string& method) { missing_.insert(method); }
 
@@ -51,7 +55,7 @@ public:
     }
 
 private:
-    engine::house::HouseAds& ads_;
+    house::HouseAds& ads_;
     std::map<std::string, std::string> answers_;
     std::set<std::string> missing_;
 };
@@ -81,15 +85,15 @@ engine::LogSink consoleLog(std::function<void()> storeFailed) {
 }
 
 std::string settingsPath(const DesktopOptions& options) {
-    return options.game.settingsFile.empty() ? engine::defaultUserSettingsPath() : options.game.settingsFile;
+    return options.game.settingsFile.empty() ? engine::defaultUserSettingsPath(kAppDataFolder) : options.game.settingsFile;
 }
 
 }  // namespace
 
 struct DesktopSession::Impl {
     DesktopOptions options;
-    std::unique_ptr<engine::house::HouseAds> ads;
-    std::unique_ptr<engine::house::HouseAdOverlay> adOverlay;  // holds textures: goes first
+    std::unique_ptr<house::HouseAds> ads;
+    std::unique_ptr<house::HouseAdOverlay> adOverlay;  // holds textures: goes first
     DesktopNotice notice;
     std::unique_ptr<engine::Sdl2Platform> platform;
     ScriptedAnswers* java = nullptr;  // owned by the engine's Java bridge
@@ -99,50 +103,53 @@ struct DesktopSession::Impl {
     bool closed = false;
     int exitCode = 0;
     std::function<void(double)> frameObserver;
+    std::chrono::steady_clock::time_point refreshBegan;
 
     bool screenshotPending() const { return shotStep >= 0 && !shotWritten; }
 
-    // One display refresh: events, at most `most` game steps, drawing, the screenshot when
-    // its frame is drawn, then the frame is shown.
+    // One display refresh: events, at most `most` game steps, then (unless a screenshot
+    // nobody watches is still to come) drawing, with the screenshot when its frame is drawn.
     void refresh(long long most) {
         if (!platform->handleEvents()) {
             closed = true;
             return;
         }
-        const auto began = std::chrono::steady_clock::now();
-        long long due = std::min<long long>(platform->stepsDue(), most);
+        refreshBegan = std::chrono::steady_clock::now();
         if (screenshotPending()) {
-            due = std::min(due, shotStep - steps);
+            most = std::min(most, shotStep - steps);
         }
-        const long long before = steps;
-        for (long long i = 0; i < due && !engine::Runtime::get().isEnding(); ++i) {
-            platform->step();
-            ++steps;
+        // In the background no game step is due; a window uncovered meanwhile is drawn again.
+        if (platform->isInBackground()) {
+            most = 0;
         }
-        notice.advance(steps - before);
+        engine::EngineFrame& frame = platform->engineFrame();
+        const long long ran = frame.runStepsDue(platform->wallSeconds(), most);
+        steps += ran;
+        notice.advance(ran);
         // Before a screenshot nobody watches: the frames are played, not drawn.
         if (screenshotPending() && steps != shotStep) {
             return;
         }
-        platform->draw();
-        const engine::Size frame = platform->getFrameSize();
-        adOverlay->draw(platform->renderer(), int(frame.width), int(frame.height));
+        frame.draw();
+    }
+
+    // Between drawing and presenting.
+    void drawn() {
         notice.draw(platform->renderer());
-        if (screenshotPending()) {
+        if (screenshotPending() && steps == shotStep) {
             writeScreenshot();
         }
         if (frameObserver) {
             platform->finishDrawing();
-            frameObserver(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+            frameObserver(std::chrono::duration<double>(std::chrono::steady_clock::now() - refreshBegan).count());
         }
-        platform->present();
     }
 
     void writeScreenshot() {
         shotWritten = true;
         std::string problem;
         // The whole window, with the bars beside a landscape window's game.
-        const engine::Size window = platform->getDrawableSize();
+        const engine::Size window = platform->windowDrawableSize();
         const engine::Image shown = platform->renderer().readSurface(0, 0, int(window.width), int(window.height));
         if (!engine::writePng(options.screenshot, shown, &problem)) {
             std::cerr << "quilmore: cannot write the screenshot " << options.screenshot << ": " << problem << '\n';
@@ -161,16 +168,18 @@ struct DesktopSession::Impl {
         return closed || shotWritten || engine::Runtime::get().isEnding();
     }
 
-    engine::Vec2 toView(float x, float y) const {
+    // A script's pointer, in design points: the mouse's.
+    void pointer(engine::PointerPhase phase, float x, float y) {
         const engine::View* view = engine::Runtime::get().getView();
-        return view ? view->worldToView(engine::Vec2(x, y)) : engine::Vec2(x, y);
+        const engine::Vec2 at = view ? view->worldToView(engine::Vec2(x, y)) : engine::Vec2(x, y);
+        platform->engineFrame().pointer({kScriptPointer, phase, at});
     }
 };
 
 DesktopSession::DesktopSession(DesktopOptions options) : impl_(std::make_unique<Impl>()) {
     impl_->options = std::move(options);
-    using Mode = engine::house::HouseAds::Mode;
-    impl_->ads = std::make_unique<engine::house::HouseAds>(impl_->options.ads ? Mode::Shown : Mode::NoAdLoaded);
+    using Mode = house::HouseAds::Mode;
+    impl_->ads = std::make_unique<house::HouseAds>(impl_->options.ads ? Mode::Shown : Mode::NoAdLoaded);
     auto answers = std::make_unique<ScriptedAnswers>(*impl_->ads);
     impl_->java = answers.get();
     engine::PlatformServices services;
@@ -201,6 +210,7 @@ bool DesktopSession::start(std::string* error) {
 
     engine::Sdl2WindowOptions window;
     window.frame = impl_->options.game.frame;
+    window.title = kAppTitle;
     window.vsync = impl_->options.screenshot.empty() && !impl_->options.lockstep;
     launchGame(impl_->options.game.startClass, impl_->options.game.sets, [&](engine::Application& app) {
         impl_->platform = engine::Sdl2Platform::open(app, window, error);
@@ -211,29 +221,15 @@ bool DesktopSession::start(std::string* error) {
     if (!impl_->platform) {
         return false;
     }
-    impl_->adOverlay = std::make_unique<engine::house::HouseAdOverlay>(*impl_->ads);
-    engine::house::HouseAds& ads = *impl_->ads;
-    engine::Sdl2Platform& platform = *impl_->platform;
-    impl_->platform->setOverlayInput({[&ads, &platform](engine::TouchPhase phase, const engine::Vec2& point) {
-                                          // The ad that took the touch keeps all of it.
-                                          if (phase != engine::TouchPhase::Began) {
-                                              return true;
-                                          }
-                                          const engine::Size frame = platform.getFrameSize();
-                                          return ads.press(int(point.x), int(point.y), int(frame.width),
-                                                           int(frame.height));
-                                      },
-                                      [&ads] { return ads.back(); }});
-    impl_->platform->setMuteToggle([] {
-        if (auto* sound = dynamic_cast<engine::SdlAudioBackend*>(&engine::Audio::backend())) {
-            sound->setMuted(!sound->isMuted());
-        }
-    });
-    impl_->platform->clock().setLockstep(impl_->options.lockstep);
+    impl_->adOverlay = std::make_unique<house::HouseAdOverlay>(*impl_->ads);
+    engine::EngineFrame& frame = impl_->platform->engineFrame();
+    frame.setOverlay(impl_->adOverlay.get());
+    frame.setAfterDraw([impl = impl_.get()] { impl->drawn(); });
+    const bool lockstep = impl_->options.lockstep || !impl_->options.screenshot.empty();
+    frame.setClockMode(lockstep ? engine::ClockMode::Lockstep : engine::ClockMode::RealTime);
     if (!impl_->options.screenshot.empty()) {
-        impl_->platform->clock().setLockstep(true);
         // Without a time the shot waits for the end of the script (see playOn).
-        impl_->shotStep = impl_->options.at >= 0.0 ? std::llround(impl_->options.at * 60.0)
+        impl_->shotStep = impl_->options.at >= 0.0 ? engine::stepsIn(impl_->options.at)
                                                    : std::numeric_limits<long long>::max();
     }
     return true;
@@ -247,7 +243,7 @@ int DesktopSession::playOn() {
         impl_->refresh(std::numeric_limits<long long>::max());
     }
     if (impl_->screenshotPending()) {
-        std::cerr << "quilmore: the game ended at " << double(impl_->steps) / 60.0
+        std::cerr << "quilmore: the game ended at " << engine::secondsOf(impl_->steps)
                   << " s, before the screenshot\n";
         return 1;
     }
@@ -263,7 +259,7 @@ void DesktopSession::javaMissing(const std::string& method) {
 }
 
 void DesktopSession::wait(double seconds) {
-    impl_->runSteps(std::llround(seconds * 60.0));
+    impl_->runSteps(engine::stepsIn(seconds));
 }
 
 void DesktopSession::tap(float x, float y) {
@@ -273,32 +269,32 @@ void DesktopSession::tap(float x, float y) {
 }
 
 void DesktopSession::down(float x, float y) {
-    impl_->platform->touch(engine::TouchPhase::Began, impl_->toView(x, y));
+    impl_->pointer(engine::PointerPhase::Down, x, y);
 }
 
 void DesktopSession::move(float x, float y) {
-    impl_->platform->touch(engine::TouchPhase::Moved, impl_->toView(x, y));
+    impl_->pointer(engine::PointerPhase::Move, x, y);
 }
 
 void DesktopSession::up(float x, float y) {
-    impl_->platform->touch(engine::TouchPhase::Ended, impl_->toView(x, y));
+    impl_->pointer(engine::PointerPhase::Up, x, y);
 }
 
 void DesktopSession::back() {
-    impl_->platform->back();
+    impl_->platform->engineFrame().backKey();
 }
 
 // A script's background and foreground are the application's, while the window stays open.
 void DesktopSession::background() {
-    quilmoreApplication()->applicationDidEnterBackground();
+    impl_->platform->engineFrame().background();
 }
 
 void DesktopSession::foreground() {
-    quilmoreApplication()->applicationWillEnterForeground();
+    impl_->platform->engineFrame().foreground();
 }
 
 ordered_json DesktopSession::dump() {
-    ordered_json event = {{"t", roundForTrace(double(impl_->steps) / 60.0)}, {"ev", "dump"}};
+    ordered_json event = {{"t", roundForTrace(engine::secondsOf(impl_->steps))}, {"ev", "dump"}};
     ordered_json fields = dumpShownScene();
     for (auto& [key, value] : fields.items()) {
         event[key] = std::move(value);
@@ -322,6 +318,14 @@ std::string DesktopSession::noticeShown() const {
 
 bool DesktopSession::ended() const {
     return impl_->stopped();
+}
+
+bool DesktopSession::remakeContext(std::string* error) {
+    if (!impl_->platform) {
+        return false;
+    }
+    impl_->platform->engineFrame().draw();
+    return impl_->platform->remakeContext(error);
 }
 
 void DesktopSession::setFrameObserver(std::function<void(double seconds)> observer) {

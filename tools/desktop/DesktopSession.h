@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "inspect/SimScript.h"
 #include "tools/desktop/DesktopOptions.h"
-#include "tools/sim/SimScript.h"
 
 class DesktopSession : public ScriptTarget {
 public:
@@ -38,6 +38,11 @@ public:
     bool ended() const override;
     // The notice over the game now (the word that progress cannot be saved); "" for none.
     std::string noticeShown() const;
+
+    // Draws the frame of now (so every picture it shows is on the GPU), then drops the GPU
+    // context and makes a new one, as a driver reset or a phone's pause does. False, with
+    // the reason, when the new context cannot draw.
+    bool remakeContext(std::string* error = nullptr);
 
     // For measuring: called after every drawn frame with the CPU seconds it took (the steps,
     // the drawing and the wait for the GPU to finish it); the GPU is waited for only then.

@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
         checked.frame = engine::Size(768.0f, 1024.0f);
     }
     std::string problem;
-    if (!SimSession::checkOptions(checked, &problem)) {
+    if (!checkSimOptions(checked, &problem)) {
         std::cerr << "quilmore: " << problem << '\n';
         return 2;
     }

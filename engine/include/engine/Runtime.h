@@ -7,6 +7,7 @@
 
 #include "engine/Math.h"
 #include "engine/Node.h"
+#include "engine/Step.h"
 
 namespace engine {
 
@@ -133,8 +134,9 @@ public:
     void end();
     bool isEnding() const { return ending_; }
 
-    // The game step a real-time platform advances by: it calls mainLoop(getFrameInterval())
-    // as many times as its clock calls for, then drawFrame once.
+    // The frame interval the application asks for (the view's setting). Every platform steps
+    // by kStepSeconds (engine/Step.h) through the engine frame (engine/Platform.h), which is
+    // the interval the game asks for.
     void setFrameInterval(float seconds) { frameInterval_ = seconds; }
     float getFrameInterval() const { return frameInterval_; }
     void setShowStats(bool show) { showStats_ = show; }
@@ -181,7 +183,7 @@ private:
     bool paused_ = false;
     bool animating_ = true;
     bool ending_ = false;
-    float frameInterval_ = 1.0f / 60.0f;
+    float frameInterval_ = float(kStepSeconds);
     bool showStats_ = false;
     double time_ = 0.0;
     unsigned long frames_ = 0;

@@ -86,7 +86,7 @@ void Runtime::tearDown() {
     paused_ = false;
     animating_ = true;
     ending_ = false;
-    frameInterval_ = 1.0f / 60.0f;
+    frameInterval_ = float(kStepSeconds);
     showStats_ = false;
     time_ = 0.0;
     frames_ = 0;

@@ -1,13 +1,14 @@
-// The clock of real-time platforms: the game always advances in steps of exactly 1/60 s, as
+// The clock of real-time platforms: the game always advances in whole steps (engine/Step.h), as
 // many as the wall clock calls for, and the platform draws once per display refresh. A 144 Hz
 // display or a slow frame therefore plays the same game as the simulator's virtual clock.
 #pragma once
+
+#include "engine/Step.h"
 
 namespace engine {
 
 class FixedStepClock {
 public:
-    static constexpr double kStepSeconds = 1.0 / 60.0;
     // The most wall time one refresh may account for; a longer stall (a debugger, a dragged
     // window, a suspended laptop) is cut to this, so the game's clocks do not jump.
     static constexpr double kLongestInterval = 0.25;

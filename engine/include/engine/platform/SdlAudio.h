@@ -1,5 +1,5 @@
-// Sound on a real audio device through SDL2_mixer: music streamed from its file, effects
-// decoded once and kept. The desktop platform installs it; one at a time per process.
+// Sound on a real audio device through SDL2_mixer: music streamed from its bytes, effects
+// decoded once and kept; both read through the asset opener. The desktop platform installs it; one at a time per process.
 #pragma once
 
 #include <map>
@@ -44,8 +44,10 @@ public:
     void setEffectsVolume(float volume) override;
 
     // Silences everything while keeping the volumes the game asked for (the mute key).
-    void setMuted(bool muted);
-    bool isMuted() const { return muted_; }
+    void setMuted(bool muted) override;
+    bool isMuted() const override { return muted_; }
+    void setMasterVolume(float volume) override;
+    float getMasterVolume() const override { return masterVolume_; }
 
 private:
     // What a mixer channel plays for us; id 0 when it is free or its effect was stopped.
@@ -63,12 +65,14 @@ private:
     void applyMusicVolume();
 
     _Mix_Music* music_ = nullptr;
+    std::vector<unsigned char> musicBytes_;  // what music_ streams from
     std::map<std::string, Mix_Chunk*> chunks_;  // nullptr: the file does not decode
     std::vector<Channel> channels_;
     unsigned nextEffectId_ = 1;
     float musicVolume_ = 1.0f;
     float effectsVolume_ = 1.0f;
     bool muted_ = false;
+    float masterVolume_ = 1.0f;
 };
 
 }  // namespace engine

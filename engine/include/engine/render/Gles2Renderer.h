@@ -45,10 +45,18 @@ public:
     // A rectangle of the drawing surface (pixels from its bottom left) as drawn so far.
     Image readSurface(int x, int y, int width, int height);
 
+    // The GPU objects are forgotten, not deleted (their names mean nothing now).
+    void contextLost() override;
+    // The shaders are built again; each picture is decoded again through the asset opener and
+    // uploaded when it is next drawn.
+    bool contextRestored(std::string* error = nullptr) override;
+    bool isContextLost() const { return !state_; }
+
 private:
     struct State;
     explicit Gles2Renderer(std::unique_ptr<State> state);
-    std::unique_ptr<State> state_;
+    std::unique_ptr<State> state_;  // nullptr while the context is lost
+    int originX_ = 0, originY_ = 0;  // the frame's bottom left on the drawing surface
 };
 
 }  // namespace engine

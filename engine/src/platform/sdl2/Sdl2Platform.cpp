@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/Input.h"
+#include "engine/Audio.h"
 #include "engine/Runtime.h"
 #include "engine/render/Gles2Renderer.h"
 
@@ -16,13 +16,10 @@ namespace engine {
 
 namespace {
 
-constexpr int kTouchId = 0;
+// The mouse is a pointer of its own; SDL's finger ids are the rest.
+constexpr long long kMousePointer = -1;
 // The share of the screen a window opened without a frame takes, in its tighter direction.
 constexpr float kScreenShare = 0.9f;
-
-InputDispatcher& input() {
-    return Runtime::get().getInputDispatcher();
-}
 
 // The window size in screen points: the frame if it fits, else the frame (or 3:4 when there
 // is none) scaled to fit the screen's usable area.
@@ -86,6 +83,7 @@ struct Sdl2Platform::Window {
     SDL_GLContext context = nullptr;
     std::unique_ptr<Gles2Renderer> renderer;
     Size frame;  // asked for on the command line; (0, 0) for none
+    bool vsync = true;
 
     // The renderer goes before its context, the context before its window.
     ~Window() {
@@ -118,10 +116,11 @@ std::unique_ptr<Sdl2Platform> Sdl2Platform::open(Application& app, const Sdl2Win
     }
     auto window = std::make_unique<Window>();
     window->frame = options.frame;
+    window->vsync = options.vsync;
     app.initSurfaceAttributes();
     requestSurface(View::getSurfaceAttributes());
     const SDL_Point size = windowSize(options.frame);
-    window->window = SDL_CreateWindow("Quilmore", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+    window->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window->window) {
         // With an OpenGL window asked for, this fails when there is no GPU context to be had.
@@ -150,12 +149,10 @@ void Sdl2Platform::launch() {
     // big for the screen is still the frame it sees, while the view then fits the drawable it
     // really has.
     const bool haveFrame = window_->frame.width >= 1.0f && window_->frame.height >= 1.0f;
-    const FrameBox box = frameBoxIn(haveFrame ? window_->frame : getDrawableSize());
-    View::setDefaultFrameSize(Size(float(box.width), float(box.height)));
+    const FrameBox box = frameBoxIn(haveFrame ? window_->frame : windowDrawableSize());
     Runtime::get().setRenderer(window_->renderer.get());
-    app_.applicationDidFinishLaunching();
+    engine_.launch(app_, Size(float(box.width), float(box.height)));
     refit();
-    clock_.restart(wallSeconds());
 }
 
 bool Sdl2Platform::handleEvents() {
@@ -172,22 +169,6 @@ bool Sdl2Platform::handleEvents() {
     return !closed_;
 }
 
-int Sdl2Platform::stepsDue() {
-    return inBackground_ ? 0 : clock_.stepsFor(wallSeconds());
-}
-
-void Sdl2Platform::step() {
-    Runtime::get().mainLoop(Runtime::get().getFrameInterval());
-}
-
-void Sdl2Platform::draw() {
-    const Size drawable = getDrawableSize();
-    glViewport(0, 0, GLsizei(drawable.width), GLsizei(drawable.height));
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    Runtime::get().drawFrame();
-}
-
 Gles2Renderer& Sdl2Platform::renderer() {
     return *window_->renderer;
 }
@@ -200,16 +181,16 @@ void Sdl2Platform::present() {
     SDL_GL_SwapWindow(window_->window);
 }
 
-Size Sdl2Platform::getDrawableSize() const {
+Size Sdl2Platform::drawableSize() const {
+    const FrameBox box = frameBoxIn(windowDrawableSize());
+    return Size(float(box.width), float(box.height));
+}
+
+Size Sdl2Platform::windowDrawableSize() const {
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(window_->window, &width, &height);
     return Size(float(std::max(width, 1)), float(std::max(height, 1)));
-}
-
-Size Sdl2Platform::getFrameSize() const {
-    const FrameBox box = frameBoxIn(getDrawableSize());
-    return Size(float(box.width), float(box.height));
 }
 
 bool Sdl2Platform::isFullscreen() const {
@@ -221,39 +202,29 @@ void Sdl2Platform::toggleFullscreen() {
     refit();
 }
 
-// The design area fills the frame the window's drawable has now.
 void Sdl2Platform::refit() {
-    const Size drawable = getDrawableSize();
+    const Size drawable = windowDrawableSize();
     const FrameBox box = frameBoxIn(drawable);
     window_->renderer->setFrameOrigin(box.x, int(drawable.height) - box.y - box.height);
-    if (View* view = Runtime::get().getView()) {
-        view->setFrameSize(Size(float(box.width), float(box.height)));
-    }
+    engine_.resize(Size(float(box.width), float(box.height)));
 }
 
-void Sdl2Platform::touch(TouchPhase phase, const Vec2& viewPoint) {
-    lastPoint_ = viewPoint;
-    if (phase == TouchPhase::Began) {
-        overlayHasTouch_ = overlay_.touch && overlay_.touch(phase, viewPoint);
-    } else if (overlayHasTouch_) {
-        overlay_.touch(phase, viewPoint);
+bool Sdl2Platform::remakeContext(std::string* error) {
+    engine_.surfaceLost();
+    SDL_GL_DeleteContext(window_->context);
+    window_->context = SDL_GL_CreateContext(window_->window);
+    if (!window_->context) {
+        if (error) {
+            *error = std::string("no new OpenGL ES 2.0 context: ") + SDL_GetError();
+        }
+        return false;
     }
-    if (overlayHasTouch_) {
-        return;
+    SDL_GL_SetSwapInterval(window_->vsync ? 1 : 0);
+    if (!engine_.surfaceRestored(error)) {
+        return false;
     }
-    switch (phase) {
-        case TouchPhase::Began: input().touchBegan(kTouchId, viewPoint); break;
-        case TouchPhase::Moved: input().touchMoved(kTouchId, viewPoint); break;
-        case TouchPhase::Ended: input().touchEnded(kTouchId, viewPoint); break;
-    }
-}
-
-void Sdl2Platform::back() {
-    if (overlay_.back && overlay_.back()) {
-        return;
-    }
-    input().keyPressed(KeyCode::Back);
-    input().keyReleased(KeyCode::Back);
+    refit();
+    return true;
 }
 
 void Sdl2Platform::followWindowState() {
@@ -265,18 +236,10 @@ void Sdl2Platform::followWindowState() {
     if (background) {
         // A press the window will not see the end of (its release goes to another window) is
         // cancelled, so the next press is taken.
-        if (mouseDown_ || finger_ >= 0) {
-            mouseDown_ = false;
-            finger_ = -1;
-            if (!overlayHasTouch_) {
-                input().touchCancelled(kTouchId, lastPoint_);
-            }
-            overlayHasTouch_ = false;
-        }
-        app_.applicationDidEnterBackground();
+        engine_.cancelPointers();
+        engine_.background();
     } else {
-        app_.applicationWillEnterForeground();
-        clock_.restart(wallSeconds());
+        engine_.foreground();
     }
 }
 
@@ -286,7 +249,7 @@ double Sdl2Platform::wallSeconds() const {
 
 void Sdl2Platform::handle(const void* raw) {
     const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
-    const Size drawable = getDrawableSize();
+    const Size drawable = windowDrawableSize();
     const FrameBox box = frameBoxIn(drawable);
     int windowWidth = 1;
     int windowHeight = 1;
@@ -304,7 +267,8 @@ void Sdl2Platform::handle(const void* raw) {
     auto onFrame = [&](const Vec2& point) {
         return point.x >= 0.0f && point.y >= 0.0f && point.x < float(box.width) && point.y < float(box.height);
     };
-    const bool touchFree = !mouseDown_ && finger_ < 0;
+    auto pointer = [this](long long id, PointerPhase phase, const Vec2& at) { engine_.pointer({id, phase, at}); };
+    auto fingerId = [](const SDL_TouchFingerEvent& finger) { return static_cast<long long>(finger.fingerId); };
     const Uint32 windowId = SDL_GetWindowID(window_->window);
 
     switch (event.type) {
@@ -332,43 +296,34 @@ void Sdl2Platform::handle(const void* raw) {
         // double-click time near the last one as a repeat) is the first one's: it would land
         // on what the first press just showed.
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID && touchFree &&
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID &&
                 event.button.windowID == windowId && event.button.clicks < 2) {
                 const Vec2 point = fromWindow(event.button.x, event.button.y);
                 if (onFrame(point)) {
-                    mouseDown_ = true;
-                    touch(TouchPhase::Began, point);
+                    pointer(kMousePointer, PointerPhase::Down, point);
                 }
             }
             break;
         case SDL_MOUSEMOTION:
-            if (mouseDown_ && event.motion.which != SDL_TOUCH_MOUSEID) {
-                touch(TouchPhase::Moved, fromWindow(event.motion.x, event.motion.y));
+            if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                pointer(kMousePointer, PointerPhase::Move, fromWindow(event.motion.x, event.motion.y));
             }
             break;
         case SDL_MOUSEBUTTONUP:
-            if (mouseDown_ && event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
-                mouseDown_ = false;
-                touch(TouchPhase::Ended, fromWindow(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+                pointer(kMousePointer, PointerPhase::Up, fromWindow(event.button.x, event.button.y));
             }
             break;
-        // One finger at a time holds the touch; others are ignored until it lifts.
         case SDL_FINGERDOWN:
-            if (touchFree && onFrame(fromFinger(event.tfinger.x, event.tfinger.y))) {
-                finger_ = static_cast<long long>(event.tfinger.fingerId);
-                touch(TouchPhase::Began, fromFinger(event.tfinger.x, event.tfinger.y));
+            if (const Vec2 point = fromFinger(event.tfinger.x, event.tfinger.y); onFrame(point)) {
+                pointer(fingerId(event.tfinger), PointerPhase::Down, point);
             }
             break;
         case SDL_FINGERMOTION:
-            if (static_cast<long long>(event.tfinger.fingerId) == finger_) {
-                touch(TouchPhase::Moved, fromFinger(event.tfinger.x, event.tfinger.y));
-            }
+            pointer(fingerId(event.tfinger), PointerPhase::Move, fromFinger(event.tfinger.x, event.tfinger.y));
             break;
         case SDL_FINGERUP:
-            if (static_cast<long long>(event.tfinger.fingerId) == finger_) {
-                finger_ = -1;
-                touch(TouchPhase::Ended, fromFinger(event.tfinger.x, event.tfinger.y));
-            }
+            pointer(fingerId(event.tfinger), PointerPhase::Up, fromFinger(event.tfinger.x, event.tfinger.y));
             break;
         case SDL_KEYDOWN: {
             if (event.key.repeat) {
@@ -377,11 +332,12 @@ void Sdl2Platform::handle(const void* raw) {
             const SDL_Keycode key = event.key.keysym.sym;
             const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
             if (key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK) {
-                back();
+                engine_.backKey();
             } else if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
                 toggleFullscreen();
-            } else if (key == SDLK_m && !alt && muteToggle_) {
-                muteToggle_();
+            } else if (key == SDLK_m && !alt) {
+                AudioBackend& sound = Audio::backend();
+                sound.setMuted(!sound.isMuted());
             }
             break;
         }

@@ -30,10 +30,10 @@ public:
     // WebGL 1 with the attributes the application asked for, and the renderer drawing the
     // running scene into it.
     bool createContext(const SurfaceAttributes& attributes);
-    // The running scene, as the renderer draws it.
-    void draw();
-    // Null without WebGL.
-    Gles2Renderer* renderer() const { return renderer_.get(); }
+    // The restored context is the one drawn into again.
+    void makeCurrent();
+    // After each drawn frame: the page hears of the first one.
+    void presented();
 
 private:
     std::string selector_;

@@ -1,24 +1,17 @@
-// The browser platform: canvas sizing, input from the page, the page's visibility as the
-// application's background, a scene change held until the pictures it shows have arrived, and
-// the house ads drawn into the canvas over the game, offered every touch and back key first.
+// The browser platform: canvas sizing, input from the page and the page's visibility, handed
+// to the engine frame; the page's streaming answers which pictures are still on their way.
 #include "engine/platform/Web.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
-#include <vector>
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include "audio/webaudio/WebAudioBackend.h"
-#include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Platform.h"
 #include "engine/Runtime.h"
-#include "engine/Sprite.h"
-#include "engine/platform/FixedStepClock.h"
-#include "engine/platform/HouseAdOverlay.h"
-#include "engine/platform/HouseAds.h"
 #include "platform/web/WebCanvas.h"
 #include "platform/web/WebPage.h"
 #include "store/local/LocalStorageSettingsBackend.h"
@@ -27,140 +20,33 @@ namespace engine {
 
 namespace {
 
-constexpr int kTouchId = 0;
-constexpr float kStepSeconds = float(FixedStepClock::kStepSeconds);
-
-double wallSeconds() {
-    return emscripten_get_now() / 1000.0;
-}
-
-InputDispatcher& input() {
-    return Runtime::get().getInputDispatcher();
-}
-
-// The scene a pending change brings in: for a slide, the scene sliding in.
-Node* incomingScene() {
-    Scene* pending = Runtime::get().getPendingScene();
-    if (auto* slide = dynamic_cast<SlideInFromTop*>(pending)) return slide->getIncoming();
-    return pending;
-}
-
-// Sprites of the tree that asked for a picture which the page is still fetching.
-void collectWaitingSprites(Node* node, std::vector<Sprite*>& waiting) {
-    if (auto* sprite = dynamic_cast<Sprite*>(node)) {
-        if (!sprite->getTexture() && !sprite->getFileName().empty() && web::isAssetArriving(sprite->getFileName())) {
-            waiting.push_back(sprite);
-        }
-    }
-    for (Node* child : node->getChildren()) {
-        collectWaitingSprites(child, waiting);
-    }
-}
-
-// The Java side's calls, answered by the platform's house ads.
-class HouseAdCalls final : public JavaBackend {
-public:
-    explicit HouseAdCalls(house::HouseAds& ads) : ads_(ads) {}
-
-    bool hasStaticMethod(const std::string& classPath, const std::string& method,
-                         const std::string& signature) override {
-        return ads_.hasStaticMethod(classPath, method, signature);
-    }
-    void callVoid(const std::string& classPath, const std::string& method, const std::string& signature,
-                  const std::vector<JavaArg>& args) override {
-        ads_.callVoid(classPath, method, signature, args);
-    }
-    std::optional<std::string> callString(const std::string& classPath, const std::string& method,
-                                          const std::string& signature, const std::vector<JavaArg>& args) override {
-        return ads_.callString(classPath, method, signature, args);
-    }
-
-private:
-    house::HouseAds& ads_;
-};
+// The mouse is a pointer of its own; touches carry the browser's identifiers.
+constexpr long long kMousePointer = -1;
 
 }  // namespace
 
-struct WebPlatform::State {
-    explicit State(const char* selector)
-        : canvas(selector),
-          surface(selector),
-          ads(web::adsShown() ? house::HouseAds::Mode::Shown : house::HouseAds::Mode::NoAdLoaded),
-          adOverlay(ads) {}
+struct WebPlatform::State final : PlatformBackend {
+    explicit State(const char* selector) : canvas(selector), surface(selector) {}
 
-    std::string canvas;
-    Application* app = nullptr;
-    FixedStepClock clock;
-    web::Canvas surface;
-    house::HouseAds ads;
-    house::HouseAdOverlay adOverlay;
-    bool hidden = false;
-    bool holding = false;
-    // The one touch the game sees: a finger (by its identifier) or the mouse (-1).
-    bool touching = false;
-    long touchSource = 0;
-    Vec2 lastPoint;
+    double wallSeconds() const override { return emscripten_get_now() / 1000.0; }
+    Size drawableSize() const override { return surface.pixelSize(); }
+    void present() override { surface.presented(); }
+    bool isAssetArriving(const std::string& name) const override { return web::isAssetArriving(name); }
+    void showWaiting(bool waiting) override { web::showWaiting(waiting); }
 
     Vec2 toPixels(double cssX, double cssY) const {
         return Vec2(float(cssX * surface.pixelRatio()), float(cssY * surface.pixelRatio()));
     }
 
-    void began(long source, const Vec2& point) {
-        if (touching || holding) return;
-        const Size frame = surface.pixelSize();
-        if (ads.press(int(point.x), int(point.y), int(frame.width), int(frame.height))) return;
-        touching = true;
-        touchSource = source;
-        lastPoint = point;
-        input().touchBegan(kTouchId, point);
-    }
-
-    void moved(long source, const Vec2& point) {
-        if (!touching || source != touchSource) return;
-        lastPoint = point;
-        input().touchMoved(kTouchId, point);
-    }
-
-    void ended(long source, const Vec2& point, bool cancelled) {
-        if (!touching || source != touchSource) return;
-        touching = false;
-        if (cancelled) {
-            input().touchCancelled(kTouchId, point);
-        } else {
-            input().touchEnded(kTouchId, point);
-        }
-    }
-
     void refit() {
         surface.fitToPage();
-        if (View* view = Runtime::get().getView()) view->setFrameSize(surface.pixelSize());
+        engine.resize(surface.pixelSize());
     }
 
-    // A scene change waits while a picture of the incoming scene is still on its way; once
-    // everything has arrived its sprites take the pictures they asked for.
-    bool holdForPictures() {
-        std::vector<Sprite*> waiting;
-        if (Node* incoming = incomingScene()) collectWaitingSprites(incoming, waiting);
-        if (!waiting.empty()) {
-            if (!holding) web::showWaiting(true);
-            holding = true;
-            return true;
-        }
-        if (holding) {
-            holding = false;
-            web::showWaiting(false);
-            if (Node* incoming = incomingScene()) refreshArrivedPictures(incoming);
-            clock.restart(wallSeconds());
-        }
-        return false;
-    }
-
-    static void refreshArrivedPictures(Node* node) {
-        if (auto* sprite = dynamic_cast<Sprite*>(node)) {
-            if (!sprite->getTexture() && !sprite->getFileName().empty()) sprite->setTexture(sprite->getFileName());
-        }
-        for (Node* child : node->getChildren()) refreshArrivedPictures(child);
-    }
+    std::string canvas;
+    web::Canvas surface;
+    EngineFrame engine{*this};
+    bool hidden = false;
 };
 
 namespace {
@@ -171,19 +57,26 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void*) {
     for (int i = 0; i < event->numTouches; ++i) {
         const EmscriptenTouchPoint& point = event->touches[i];
         if (!point.isChanged) continue;
-        const Vec2 at = current->toPixels(point.targetX, point.targetY);
+        PointerPhase phase = PointerPhase::Cancel;
         switch (type) {
-            case EMSCRIPTEN_EVENT_TOUCHSTART: current->began(point.identifier, at); break;
-            case EMSCRIPTEN_EVENT_TOUCHMOVE: current->moved(point.identifier, at); break;
-            case EMSCRIPTEN_EVENT_TOUCHEND: current->ended(point.identifier, at, false); break;
-            default: current->ended(point.identifier, at, true); break;
+            case EMSCRIPTEN_EVENT_TOUCHSTART: phase = PointerPhase::Down; break;
+            case EMSCRIPTEN_EVENT_TOUCHMOVE: phase = PointerPhase::Move; break;
+            case EMSCRIPTEN_EVENT_TOUCHEND: phase = PointerPhase::Up; break;
+            default: break;
         }
+        current->engine.pointer({point.identifier, phase, current->toPixels(point.targetX, point.targetY)});
     }
     // The page cancels what the browser would make of the touch (web_page.js).
     return EM_FALSE;
 }
 
-constexpr long kMouse = -1;
+// Where the mouse was last seen while its button was down.
+Vec2 lastMousePoint() {
+    for (const ActivePointer& pointer : current->engine.getPointers()) {
+        if (pointer.id == kMousePointer) return pointer.viewPoint;
+    }
+    return Vec2();
+}
 
 EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void*) {
     const Vec2 at = current->toPixels(event->targetX, event->targetY);
@@ -191,41 +84,46 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void*) {
         // The second press of a double-click is the first one's: it would land on what the
         // first press just showed. Its release then ends nothing.
         case EMSCRIPTEN_EVENT_MOUSEDOWN:
-            if (event->button == 0 && web::pressClicks() < 2) current->began(kMouse, at);
+            if (event->button == 0 && web::pressClicks() < 2) current->engine.pointer({kMousePointer, PointerPhase::Down, at});
             break;
-        case EMSCRIPTEN_EVENT_MOUSEMOVE: current->moved(kMouse, at); break;
+        case EMSCRIPTEN_EVENT_MOUSEMOVE: current->engine.pointer({kMousePointer, PointerPhase::Move, at}); break;
         case EMSCRIPTEN_EVENT_MOUSEUP:
-            if (event->button == 0) current->ended(kMouse, at, false);
+            if (event->button == 0) current->engine.pointer({kMousePointer, PointerPhase::Up, at});
             break;
-        default: current->ended(kMouse, current->lastPoint, false); break;
+        // Leaving the canvas lifts the button where it was last seen.
+        default: current->engine.pointer({kMousePointer, PointerPhase::Up, lastMousePoint()}); break;
     }
     return EM_TRUE;
 }
 
-// An open more-games page takes the back key; else the game gets it.
-void back() {
-    if (current->ads.back()) return;
-    input().keyPressed(KeyCode::Back);
-    input().keyReleased(KeyCode::Back);
-}
-
 EM_BOOL onKey(int, const EmscriptenKeyboardEvent* event, void*) {
     if (std::string(event->key) != "Escape" || event->repeat) return EM_FALSE;
-    back();
+    current->engine.backKey();
     return EM_TRUE;
 }
 
 EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
     const bool hidden = event->hidden != 0;
-    if (hidden == current->hidden || !current->app) return EM_FALSE;
+    if (hidden == current->hidden) return EM_FALSE;
     current->hidden = hidden;
     if (hidden) {
-        current->app->applicationDidEnterBackground();
+        current->engine.background();
     } else {
-        current->app->applicationWillEnterForeground();
-        current->clock.restart(wallSeconds());
+        current->engine.foreground();
     }
     return EM_FALSE;
+}
+
+// Keeping the default from happening tells the browser the page will take a new context.
+EM_BOOL onContextLost(int, const void*, void*) {
+    current->engine.surfaceLost();
+    return EM_TRUE;
+}
+
+EM_BOOL onContextRestored(int, const void*, void*) {
+    current->surface.makeCurrent();
+    current->engine.surfaceRestored();
+    return EM_TRUE;
 }
 
 EM_BOOL onResize(int, const EmscriptenUiEvent*, void*) {
@@ -236,7 +134,15 @@ EM_BOOL onResize(int, const EmscriptenUiEvent*, void*) {
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE void quilmore_web_back() {
-    back();
+    if (current) current->engine.backKey();
+}
+
+EngineFrame& WebPlatform::engineFrame() {
+    return state_->engine;
+}
+
+bool WebPlatform::pageShowsAds() {
+    return web::adsShown();
 }
 
 WebPlatform::WebPlatform(const char* canvasSelector) : state_(std::make_unique<State>(canvasSelector)) {
@@ -251,19 +157,19 @@ PlatformServices WebPlatform::services(const char* assetRoot, const char* storeP
     PlatformServices services;
     services.assetRoot = assetRoot;
     services.log = [](LogPriority priority, const std::string& tag, const std::string& text) {
-        web::consoleLine(int(priority), (tag + ": " + text).c_str());
+        // Progress that cannot be kept is a warning on the page: the game plays on, and the
+        // storage has said why.
+        const LogPriority shown = tag == "Settings" ? std::min(priority, LogPriority::Warning) : priority;
+        web::consoleLine(int(shown), (tag + ": " + text).c_str());
     };
     services.audio = createWebAudioBackend();
-    services.java = std::make_unique<HouseAdCalls>(state_->ads);
     services.settings = createLocalStorageSettingsBackend(storePrefix);
     return services;
 }
 
 void WebPlatform::launch(Application& app) {
     State& s = *state_;
-    s.app = &app;
     s.surface.fitToPage();
-    View::setDefaultFrameSize(s.surface.pixelSize());
     app.initSurfaceAttributes();
     s.surface.createContext(View::getSurfaceAttributes());
 
@@ -279,31 +185,17 @@ void WebPlatform::launch(Application& app) {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onKey);
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, onVisibility);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onResize);
+    emscripten_set_webglcontextlost_callback(canvas, nullptr, EM_FALSE, onContextLost);
+    emscripten_set_webglcontextrestored_callback(canvas, nullptr, EM_FALSE, onContextRestored);
     web::keepTouches(canvas);
     web::countClicks();
     web::installBackEntry();
 
-    app.applicationDidFinishLaunching();
-    s.clock.restart(wallSeconds());
+    s.engine.launch(app, s.surface.pixelSize());
 }
 
 bool WebPlatform::frame() {
-    State& s = *state_;
-    Runtime& runtime = Runtime::get();
-    if (runtime.isEnding()) return false;
-    if (!s.holdForPictures()) {
-        const int steps = s.clock.stepsFor(wallSeconds());
-        for (int i = 0; i < steps && !runtime.isEnding(); ++i) {
-            runtime.mainLoop(kStepSeconds);
-            if (s.holdForPictures()) break;
-        }
-    }
-    s.surface.draw();
-    if (Renderer* renderer = s.surface.renderer()) {
-        const Size frame = s.surface.pixelSize();
-        s.adOverlay.draw(*renderer, int(frame.width), int(frame.height));
-    }
-    return !runtime.isEnding();
+    return state_->engine.frame(state_->wallSeconds());
 }
 
 void runFrameLoop(std::function<bool()> iteration) {

@@ -31,7 +31,6 @@ struct Gles2Renderer::State {
     detail::Projection world;   // design units -> clip
     detail::Projection screen;  // device view pixels (y down) -> clip
     float pixelsPerUnit = 1.0f;  // device pixels per design unit, vertically
-    int originX = 0, originY = 0;  // the frame's bottom left on the drawing surface
     RenderStats last;
 };
 
@@ -85,7 +84,33 @@ Gles2Renderer::Gles2Renderer(std::unique_ptr<State> state) : state_(std::move(st
 
 Gles2Renderer::~Gles2Renderer() = default;
 
+void Gles2Renderer::contextLost() {
+    if (!state_) return;
+    state_->batch.abandon();
+    state_->glyphs.abandon();
+    state_->textures.abandon();
+    state_.reset();
+}
+
+bool Gles2Renderer::contextRestored(std::string* error) {
+    contextLost();
+    GLint maxTextureSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
+    if (maxTextureSize < 64) {
+        if (error) *error = "no OpenGL ES 2.0 context is current";
+        return false;
+    }
+    auto state = std::make_unique<State>(*this, maxTextureSize);
+    if (!state->batch.init(error)) {
+        state->batch.abandon();
+        return false;
+    }
+    state_ = std::move(state);
+    return true;
+}
+
 void Gles2Renderer::beginFrame(const FrameSetup& frame) {
+    if (!state_) return;  // the context is lost
     State& s = *state_;
     s.frame = frame;
     const float fw = std::max(frame.frameSize.width, 1.0f), fh = std::max(frame.frameSize.height, 1.0f);
@@ -96,13 +121,14 @@ void Gles2Renderer::beginFrame(const FrameSetup& frame) {
     s.pixelsPerUnit = frame.viewport.size.height / dh;
     s.batch.drawCalls = 0;
     s.batch.quads = 0;
-    glViewport(s.originX, s.originY, GLsizei(fw), GLsizei(fh));
+    glViewport(originX_, originY_, GLsizei(fw), GLsizei(fh));
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     s.batch.begin();
 }
 
 void Gles2Renderer::drawSprite(const Sprite& sprite, const Transform& world) {
+    if (!state_) return;  // the context is lost
     State& s = *state_;
     const Size size = sprite.getContentSize();
     if (sprite.getOpacity() == 0 || coversNoPixel(world, size)) return;
@@ -115,6 +141,7 @@ void Gles2Renderer::drawSprite(const Sprite& sprite, const Transform& world) {
 }
 
 void Gles2Renderer::drawProgressBar(const ProgressBar& bar, const Sprite& sprite, const Transform& world) {
+    if (!state_) return;  // the context is lost
     State& s = *state_;
     if (sprite.getOpacity() == 0 || coversNoPixel(world, bar.getContentSize())) return;
     const detail::TextureRegion& region = s.textures.regionFor(*sprite.getTexture());
@@ -135,6 +162,7 @@ void Gles2Renderer::drawProgressBar(const ProgressBar& bar, const Sprite& sprite
 }
 
 void Gles2Renderer::drawLabel(const Label& label, const Transform& world) {
+    if (!state_) return;  // the context is lost
     State& s = *state_;
     if (label.getOpacity() == 0 || label.getFontSize() <= 0.0f || flattened(world)) return;
     const Font& font = *label.getFont();
@@ -157,6 +185,7 @@ void Gles2Renderer::drawLabel(const Label& label, const Transform& world) {
 }
 
 void Gles2Renderer::drawParticles(const ParticleSystem& system, const Transform& parentWorld) {
+    if (!state_) return;  // the context is lost
     State& s = *state_;
     const detail::TextureRegion& region = s.textures.regionFor(*system.getTexture());
     if (!region.texture) return;
@@ -173,12 +202,14 @@ void Gles2Renderer::drawParticles(const ParticleSystem& system, const Transform&
 }
 
 void Gles2Renderer::endFrame() {
+    if (!state_) return;  // the context is lost
     State& s = *state_;
     s.batch.flush();
     s.last = getStats();
 }
 
 void Gles2Renderer::drawScreenImage(Texture& texture, const Rect& viewRect, float opacity) {
+    if (!state_) return;  // the context is lost
     State& s = *state_;
     const detail::TextureRegion& region = s.textures.regionFor(texture);
     if (!region.texture || !(opacity > 0.0f)) return;
@@ -195,6 +226,7 @@ void Gles2Renderer::drawScreenImage(Texture& texture, const Rect& viewRect, floa
 }
 
 RenderStats Gles2Renderer::getStats() const {
+    if (!state_) return {};
     const State& s = *state_;
     RenderStats stats;
     stats.drawCalls = s.batch.drawCalls;
@@ -206,21 +238,23 @@ RenderStats Gles2Renderer::getStats() const {
 }
 
 void Gles2Renderer::textureDestroyed(Texture& texture) {
+    if (!state_) return;
     state_->batch.flush();
     state_->textures.release(texture);
 }
 
 void Gles2Renderer::setFrameOrigin(int x, int y) {
-    state_->originX = x;
-    state_->originY = y;
+    originX_ = x;
+    originY_ = y;
 }
 
 Image Gles2Renderer::readPixels() {
-    const State& s = *state_;
-    return readSurface(s.originX, s.originY, int(s.frame.frameSize.width), int(s.frame.frameSize.height));
+    if (!state_) return Image();
+    return readSurface(originX_, originY_, int(state_->frame.frameSize.width), int(state_->frame.frameSize.height));
 }
 
 Image Gles2Renderer::readSurface(int x, int y, int width, int height) {
+    if (!state_) return Image();
     state_->batch.flush();
     Image image;
     image.width = width;

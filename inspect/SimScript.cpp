@@ -4,10 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tools/sim/SimDump.h"
-#include "tools/sim/SimScreens.h"
-#include "tools/sim/SimScript.h"
-#include "tools/sim/SimScriptLine.h"
+#include "inspect/SimDump.h"
+#include "inspect/SimScreens.h"
+#include "inspect/SimScript.h"
+#include "inspect/SimScriptLine.h"
 
 namespace {
 

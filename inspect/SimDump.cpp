@@ -1,4 +1,4 @@
-#include "tools/sim/SimDump.h"
+#include "inspect/SimDump.h"
 
 #include <string>
 #include <vector>
@@ -6,10 +6,10 @@
 #include "engine/Label.h"
 #include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
+#include "inspect/SimScreens.h"
+#include "inspect/SimTrace.h"
 #include "level/SimpleLevel.h"
 #include "state/GameStateFields.h"
-#include "tools/sim/SimScreens.h"
-#include "tools/sim/SimTrace.h"
 
 namespace {
 

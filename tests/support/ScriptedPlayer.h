@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tools/sim/SimSession.h"
+#include "inspect/SimSession.h"
 
 class ScriptedPlayer {
 public:

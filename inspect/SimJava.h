@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/JavaBridge.h"
-#include "tools/sim/SimTrace.h"
+#include "inspect/SimTrace.h"
 
 class ScriptedJava : public engine::JavaBackend {
 public:

@@ -1,4 +1,4 @@
-#include "tools/sim/SimAudio.h"
+#include "inspect/SimAudio.h"
 
 #include <nlohmann/json.hpp>
 

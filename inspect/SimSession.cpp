@@ -1,4 +1,4 @@
-#include "tools/sim/SimSession.h"
+#include "inspect/SimSession.h"
 
 #include <cmath>
 #include <filesystem>
@@ -9,17 +9,18 @@
 
 #include "app/QuilmoreApp.h"
 #include "engine/Runtime.h"
+#include "engine/Step.h"
 #include "engine/Settings.h"
 #include "engine/platform/Bootstrap.h"
 #include "engine/platform/Headless.h"
+#include "inspect/SimAudio.h"
+#include "inspect/SimDump.h"
+#include "inspect/SimJava.h"
+#include "inspect/SimScreens.h"
+#include "inspect/SimTrace.h"
 #include "level/SimpleLevel.h"
 #include "state/GameState.h"
 #include "state/GameStateFields.h"
-#include "tools/sim/SimAudio.h"
-#include "tools/sim/SimDump.h"
-#include "tools/sim/SimJava.h"
-#include "tools/sim/SimScreens.h"
-#include "tools/sim/SimTrace.h"
 
 using nlohmann::ordered_json;
 
@@ -35,10 +36,6 @@ bool isOverlayName(std::string_view name) {
         }
     }
     return false;
-}
-
-std::string assetFolder(const SimOptions& options) {
-    return options.assets.empty() ? std::string(QUILMORE_ASSET_DIR) : options.assets;
 }
 
 }  // namespace
@@ -77,7 +74,7 @@ struct SimSession::Impl : engine::RuntimeObserver, engine::SettingsObserver {
         return event;
     }
 
-    double seconds() const { return double(frames) / 60.0; }
+    double seconds() const { return engine::secondsOf(static_cast<long long>(frames)); }
 
     TraceFn tracer() {
         return [this](const std::string& ev, ordered_json fields) { emit(ev, std::move(fields)); };
@@ -131,7 +128,7 @@ struct SimSession::Impl : engine::RuntimeObserver, engine::SettingsObserver {
         auto scripted = std::make_unique<ScriptedJava>(tracer());
         java = scripted.get();
         engine::PlatformServices services;
-        services.assetRoot = assetFolder(options);
+        services.assetRoot = simAssetFolder(options);
         services.seed = options.seed;
         services.log = [this](engine::LogPriority, const std::string& tag, const std::string& text) {
             emit("log", {{"tag", tag}, {"text", text}});
@@ -141,6 +138,7 @@ struct SimSession::Impl : engine::RuntimeObserver, engine::SettingsObserver {
         services.runtimeObserver = this;
         engine::installPlatformServices(std::move(services));
         resetGameState();
+        traceRounding() = !options.unrounded;
     }
 
     void removeBackends() {
@@ -148,6 +146,7 @@ struct SimSession::Impl : engine::RuntimeObserver, engine::SettingsObserver {
         QuilmoreApp::setFirstSceneFactory({});
         engine::removePlatformServices();
         resetGameState();
+        traceRounding() = true;
     }
 
     // Opens the settings file (created when absent) as the game's store.
@@ -175,36 +174,6 @@ SimSession::~SimSession() {
     impl_->removeBackends();
 }
 
-bool SimSession::checkOptions(const SimOptions& options, std::string* error) {
-    auto refuse = [error](const std::string& why) {
-        if (error) {
-            *error = why;
-        }
-        return false;
-    };
-    if (!options.startClass.empty() && !isStartScreen(options.startClass)) {
-        return refuse("unknown start class '" + options.startClass + "'");
-    }
-    for (const auto& [name, value] : options.sets) {
-        if (!parseGameState(name, value, error)) {
-            return false;
-        }
-    }
-    if (!std::filesystem::is_directory(assetFolder(options))) {
-        return refuse("no asset folder '" + assetFolder(options) + "'");
-    }
-    if (!options.settingsFile.empty()) {
-        const std::filesystem::path folder = std::filesystem::absolute(options.settingsFile).parent_path();
-        if (!std::filesystem::is_directory(folder)) {
-            return refuse("no folder for settings file '" + options.settingsFile + "'");
-        }
-    }
-    if (!(options.frame.width >= 1.0f && options.frame.height >= 1.0f)) {
-        return refuse("frame size must be positive");
-    }
-    return true;
-}
-
 void SimSession::javaAnswer(const std::string& method, const std::string& value) {
     impl_->java->setAnswer(method, value);
 }
@@ -217,7 +186,7 @@ bool SimSession::start(std::string* error) {
     if (impl_->started) {
         return true;
     }
-    if (!checkOptions(impl_->options, error)) {
+    if (!checkSimOptions(impl_->options, error)) {
         return false;
     }
     if (!impl_->options.settingsFile.empty() && !impl_->openSettingsFile(error)) {
@@ -233,7 +202,7 @@ bool SimSession::start(std::string* error) {
 }
 
 void SimSession::wait(double seconds) {
-    const long long frames = std::llround(seconds * 60.0);
+    const long long frames = engine::stepsIn(seconds);
     for (long long i = 0; i < frames && !ended(); ++i) {
         frame();
     }
@@ -282,19 +251,19 @@ void SimSession::back() {
     if (!impl_->platform || ended()) {
         return;
     }
-    impl_->platform->key(engine::KeyCode::Back);
+    impl_->platform->back();
     impl_->lookForOverlays();
 }
 
 void SimSession::background() {
-    if (impl_->platform && quilmoreApplication()) {
-        impl_->platform->enterBackground(*quilmoreApplication());
+    if (impl_->platform) {
+        impl_->platform->enterBackground();
     }
 }
 
 void SimSession::foreground() {
-    if (impl_->platform && quilmoreApplication()) {
-        impl_->platform->enterForeground(*quilmoreApplication());
+    if (impl_->platform) {
+        impl_->platform->enterForeground();
     }
 }
 

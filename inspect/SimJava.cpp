@@ -1,4 +1,4 @@
-#include "tools/sim/SimJava.h"
+#include "inspect/SimJava.h"
 
 #include <nlohmann/json.hpp>
 

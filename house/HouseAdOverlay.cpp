@@ -1,14 +1,16 @@
 // Draws what the house ads show, each picture stretched over its place on the frame. The
 // pictures are kept for the whole run, as the cache lets go of those no scene holds.
-#include "engine/platform/HouseAdOverlay.h"
+#include "house/HouseAdOverlay.h"
 
 #include "engine/Renderer.h"
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"
 
-namespace engine::house {
+namespace house {
 
-HouseAdOverlay::HouseAdOverlay(const HouseAds& ads) : ads_(ads) {}
+using namespace engine;
+
+HouseAdOverlay::HouseAdOverlay(HouseAds& ads) : ads_(ads) {}
 
 HouseAdOverlay::~HouseAdOverlay() {
     for (auto& [name, texture] : pictures_)
@@ -23,8 +25,16 @@ Texture* HouseAdOverlay::picture(const char* name) {
     return texture;
 }
 
-void HouseAdOverlay::draw(Renderer& renderer, int frameWidth, int frameHeight) {
-    for (const Placed& placed : ads_.layout(frameWidth, frameHeight)) {
+bool HouseAdOverlay::press(const Vec2& viewPoint, const Size& frame) {
+    return ads_.press(int(viewPoint.x), int(viewPoint.y), int(frame.width), int(frame.height));
+}
+
+bool HouseAdOverlay::back() {
+    return ads_.back();
+}
+
+void HouseAdOverlay::draw(Renderer& renderer, const Size& frame) {
+    for (const Placed& placed : ads_.layout(int(frame.width), int(frame.height))) {
         if (Texture* texture = picture(placed.picture)) {
             const house::Rect& r = placed.rect;
             renderer.drawScreenImage(*texture, engine::Rect(float(r.left), float(r.top), float(r.width), float(r.height)));
@@ -32,4 +42,4 @@ void HouseAdOverlay::draw(Renderer& renderer, int frameWidth, int frameHeight) {
     }
 }
 
-}  // namespace engine::house
+}  // namespace house

@@ -1,4 +1,4 @@
-#include "tools/sim/SimScriptLine.h"
+#include "inspect/SimScriptLine.h"
 
 #include <cmath>
 #include <limits>

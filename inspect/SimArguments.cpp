@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/Numbers.h"
-#include "tools/sim/SimCommandLine.h"
+#include "inspect/SimArguments.h"
 
 namespace {
 

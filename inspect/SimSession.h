@@ -14,21 +14,13 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Math.h"
-#include "tools/sim/SimScript.h"
+#include "inspect/SimOptions.h"
+#include "inspect/SimScript.h"
 
 namespace engine {
 class Node;
 class Scene;
 }  // namespace engine
-
-struct SimOptions {
-    std::string assets;                 // "" = the build's generated assets
-    engine::Size frame{768.0f, 1024.0f};
-    std::string settingsFile;           // "" = a fresh in-memory store
-    std::uint32_t seed = 1;
-    std::string startClass;             // "" = the splash, as on a device
-    std::vector<std::pair<std::string, std::string>> sets;  // game-state NAME=VALUE before the first screen
-};
 
 // One session at a time: while it lives it owns the engine's process-wide services (run level,
 // sound, Java side, settings, log sink), and it puts quiet ones back when destroyed.
@@ -38,11 +30,6 @@ public:
     // every event is kept in events() instead.
     explicit SimSession(SimOptions options, std::function<void(const nlohmann::ordered_json&)> sink = {});
     ~SimSession() override;
-
-    // Checks what start() would refuse (an unknown start class, a bad game-state name or
-    // value, a missing asset folder, a settings file in a missing folder) without running
-    // anything; false with a message.
-    static bool checkOptions(const SimOptions& options, std::string* error = nullptr);
 
     // Java answers before start() are seen by the first screen's set-up.
     void javaAnswer(const std::string& method, const std::string& value) override;

@@ -1,4 +1,4 @@
-#include "tools/sim/SimScreens.h"
+#include "inspect/SimScreens.h"
 
 #include <utility>
 

@@ -1,0 +1,166 @@
+// The one shape of every platform: what a backend supplies (PlatformBackend) and the engine
+// frame it drives (EngineFrame). The headless simulator, the SDL2 desktop and the page are
+// backends; Android is meant to be a fourth, filling in the same parts.
+//
+// A backend, start to end:
+//   1. Services. Fill PlatformServices (engine/platform/Bootstrap.h) with its log, sound,
+//      Java side and settings store, then installPlatformServices(...) once; nothing is
+//      installed around it. Then the application's native start hook.
+//   2. Surface. Call app.initSurfaceAttributes(), create the drawing surface with
+//      View::getSurfaceAttributes(); if it can draw, create the renderer and hand it to
+//      Runtime::setRenderer. No GPU (the simulator): no renderer, nothing is drawn.
+//   3. Launch. EngineFrame frame(backend); frame.launch(app, deviceFrameSize).
+//   4. Every display refresh (a while loop, requestAnimationFrame, a render callback, a
+//      virtual clock): frame.frame(backend.wallSeconds()). It runs the fixed steps the clock
+//      calls for, draws once, the overlay over the game, then calls backend.present().
+//      False once the game asked to end: leave the loop.
+//   5. Events, as they arrive, in device view pixels (origin top left, y down):
+//        frame.pointer({id, phase, point})  every pointer: down, move, up, cancel; the mouse
+//                                           is a pointer of its own id
+//        frame.backKey()                    the system back (Escape, the browser's back)
+//        frame.background() / foreground()  the application leaves / comes back (minimised,
+//                                           page hidden, onPause/onResume); the backend
+//                                           reports each change once
+//        frame.resize(drawableSize)         the surface changed size
+//        frame.surfaceLost() / surfaceRestored()
+//                                           the GPU context went away / a new one is current;
+//                                           the renderer rebuilds what it drew with
+//   6. End: Runtime::setRenderer(nullptr) before the surface goes, then
+//      removePlatformServices().
+//
+// The engine owns the rules, so no backend repeats them: the 1/60 s step and the clock
+// (real time or lockstep), which pointer the game's single-touch listeners get (the first one
+// down, until it lifts; every pointer stays in getPointers() for gestures), the back key as a
+// press and a release, what is drawn over the game (ScreenOverlay) seeing touches and the back
+// key first, and a scene change held until the pictures it shows are in.
+#pragma once
+
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/platform/FixedStepClock.h"
+
+namespace engine {
+
+class Application;
+class Renderer;
+
+enum class PointerPhase { Down, Move, Up, Cancel };
+
+struct PointerEvent {
+    long long id = 0;  // the backend's own: a finger's id, the mouse's
+    PointerPhase phase = PointerPhase::Down;
+    Vec2 viewPoint;  // device view pixels, origin top left, y down
+};
+
+// A pointer that is down now, where it was last seen.
+struct ActivePointer {
+    long long id = 0;
+    Vec2 viewPoint;
+};
+
+// What a backend supplies.
+class PlatformBackend {
+public:
+    virtual ~PlatformBackend() = default;
+    // Seconds of a monotonic clock (any origin).
+    virtual double wallSeconds() const = 0;
+    // The drawing surface in pixels.
+    virtual Size drawableSize() const = 0;
+    // Shows what was drawn this refresh.
+    virtual void present() = 0;
+    // True while a picture of that name is still on its way (the page's streamed packages):
+    // a scene change showing it waits. A backend whose files are all there answers false.
+    virtual bool isAssetArriving(const std::string& name) const;
+    // A scene change started (true) or stopped (false) waiting for its pictures.
+    virtual void showWaiting(bool waiting);
+};
+
+// What is drawn over the game (the house ads): it sees touches and the back key first.
+class ScreenOverlay {
+public:
+    virtual ~ScreenOverlay() = default;
+    // A pointer went down at a device pixel on a frame of that size: true when the overlay
+    // takes the touch (the game gets none of it).
+    virtual bool press(const Vec2& viewPoint, const Size& frame) = 0;
+    // True when the overlay used the back key (the game does not get it).
+    virtual bool back() = 0;
+    // Over the drawn scene, in device view pixels.
+    virtual void draw(Renderer& renderer, const Size& frame) = 0;
+};
+
+enum class ClockMode {
+    RealTime,  // as many steps as the wall clock calls for
+    Lockstep,  // exactly one step per refresh (the simulator's virtual clock, screenshots)
+};
+
+// The engine's side of the contract: one per platform, living from launch to the end.
+class EngineFrame {
+public:
+    static constexpr long long kUnlimitedSteps = std::numeric_limits<long long>::max();
+
+    explicit EngineFrame(PlatformBackend& backend) : backend_(backend) {}
+    EngineFrame(const EngineFrame&) = delete;
+    EngineFrame& operator=(const EngineFrame&) = delete;
+
+    // Sets the device frame the game reads at launch, tells the application that launching
+    // finished, fits the view to the drawable and starts the clock.
+    void launch(Application& app, const Size& deviceFrame);
+
+    void setClockMode(ClockMode mode);
+    ClockMode getClockMode() const;
+    // Not owned; nullptr for none.
+    void setOverlay(ScreenOverlay* overlay) { overlay_ = overlay; }
+
+    // One display refresh: runStepsDue, then draw. False once the game asked to end.
+    bool frame(double now);
+    // The two halves of frame, for a driver that runs a given number of steps (a script in
+    // real time) or draws only some refreshes (a screenshot): the steps the clock calls for
+    // at now, at most `most` of them; returns how many ran.
+    long long runStepsDue(double now, long long most = kUnlimitedSteps);
+    // Draws the running scene and the overlay, calls afterDraw, then presents.
+    void draw();
+    // Called after drawing, before presenting (a screenshot reads the pixels then).
+    void setAfterDraw(std::function<void()> afterDraw) { afterDraw_ = std::move(afterDraw); }
+
+    void pointer(const PointerEvent& event);
+    // Every pointer down is given up, as when the window will not see their ends (it lost
+    // the focus): the game's touch is cancelled, unless the overlay holds it.
+    void cancelPointers();
+    void backKey();
+    void background();
+    void foreground();
+    void resize(const Size& drawable);
+    void surfaceLost();
+    // False (logged, with the reason) when the new surface cannot draw; nothing is drawn then.
+    bool surfaceRestored(std::string* error = nullptr);
+
+    // Every pointer down now, in the order they went down.
+    const std::vector<ActivePointer>& getPointers() const { return pointers_; }
+    bool isHoldingScene() const { return holding_; }
+    bool isSurfaceLost() const { return surfaceLost_; }
+    long long getStepCount() const { return steps_; }
+
+private:
+    bool holdForPictures();
+    void trackPointer(const PointerEvent& event);
+    void routeToGame(const PointerEvent& event);
+
+    PlatformBackend& backend_;
+    Application* app_ = nullptr;
+    FixedStepClock clock_;
+    ScreenOverlay* overlay_ = nullptr;
+    std::function<void()> afterDraw_;
+    std::vector<ActivePointer> pointers_;
+    bool gameTouchHeld_ = false;
+    long long gameTouch_ = 0;    // the pointer the game's listeners follow, while held
+    bool overlayHasTouch_ = false;
+    bool holding_ = false;       // a scene change waits for its pictures
+    bool surfaceLost_ = false;
+    long long steps_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+// How a run of the game is set up, whichever program plays it: assets, device frame, settings
+// file, random seed, first screen and game-state sets.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Math.h"
+
+struct SimOptions {
+    std::string assets;                 // "" = the build's generated assets
+    engine::Size frame{768.0f, 1024.0f};
+    std::string settingsFile;           // "" = a fresh in-memory store
+    std::uint32_t seed = 1;
+    std::string startClass;             // "" = the splash, as on a device
+    std::vector<std::pair<std::string, std::string>> sets;  // game-state NAME=VALUE before the first screen
+    bool unrounded = false;             // floats in the trace as computed, not to 3 decimals
+};
+
+// The asset folder the options name, else the build's generated assets.
+std::string simAssetFolder(const SimOptions& options);
+
+// Checks what a run would refuse (an unknown start class, a bad game-state name or value, a
+// missing asset folder, a settings file in a missing folder, an empty frame) without running
+// anything; false with a message.
+bool checkSimOptions(const SimOptions& options, std::string* error = nullptr);
