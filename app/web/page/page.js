@@ -17,6 +17,7 @@
   var firstFrameAt = null;
   var allPicturesAt = null;
   var gameRunning = false;
+  var gameEnded = false;
   var byId = function (id) { return document.getElementById(id); };
 
   // [Section] Fetching and unpacking
@@ -206,12 +207,17 @@
         firstFrameAt = performance.now();
         byId('loader').classList.add('gone');
         fetchInBackground();
-        keepOffline();
+        if ('serviceWorker' in navigator) keepOffline();
       },
-      gameEnded: function () { byId('ended').hidden = false; },
+      gameEnded: function () {
+        gameEnded = true;
+        byId('ended').hidden = false;
+      },
     },
     preRun: [function () {
       Module.addRunDependency('first-package');
+      Module.addRunDependency('update-check');
+      startChecked.then(function () { Module.removeRunDependency('update-check'); });
       firstPackage.then(function (buffer) {
         Module.FS.mkdir(ASSET_ROOT);
         store(unpack(buffer));
@@ -251,34 +257,54 @@
   // [Section] Offline: the service worker keeps the build. Every start and every return to
   // the page asks for a newer one, which is kept whole beside the running one and takes over
   // at the next start.
+  //
+  // Chromium leaves a service worker's update pending for as long as the page's main thread
+  // is kept busy, as the running game keeps it: the checks are made while the game stands
+  // still, before its first frame and with its frames held on a return, for a few seconds
+  // at most so a stalled network never holds the game.
 
-  // Once the game's first frame is up, so it never competes with what the game needs first.
+  var CHECK_SECONDS = 4;
+
+  function atMost(seconds, promise) {
+    return Promise.race([promise, new Promise(function (resolve) { setTimeout(resolve, seconds * 1000); })]);
+  }
+
+  function lookForUpdate(registration) {
+    // Not while a build is being installed: its check is under way.
+    if (!registration.active || registration.installing) return Promise.resolve();
+    return atMost(CHECK_SECONDS, registration.update().catch(function () {
+      // offline: the build we have goes on
+    }));
+  }
+
+  // A build fetched whole on an earlier visit takes over now, before the game starts: the
+  // page starts again under it.
+  function takeOver(registration) {
+    navigator.serviceWorker.addEventListener('controllerchange', function () { location.reload(); });
+    registration.waiting.postMessage('take-over');
+    return atMost(CHECK_SECONDS, new Promise(function () {}));
+  }
+
+  // Settles when the game may start.
+  var startChecked = !('serviceWorker' in navigator) ? Promise.resolve(null)
+    : navigator.serviceWorker.getRegistration().then(function (registration) {
+      if (!registration) return null;
+      if (registration.waiting && navigator.serviceWorker.controller) return takeOver(registration).then(function () { return registration; });
+      return lookForUpdate(registration).then(function () { return registration; });
+    }).catch(function () { return null; });
+
+  // Once the game's first frame is up, so a first visit's download of the whole build never
+  // competes with what the game needs first.
   function keepOffline() {
-    if (!('serviceWorker' in navigator)) return;
-    var takingOver = false;
-    navigator.serviceWorker.addEventListener('controllerchange', function () {
-      if (takingOver) location.reload();
-    });
-    // A returning player's registration is used as it is: registering again can stay pending
-    // in Chromium while the game runs, and with it the take-over below.
-    navigator.serviceWorker.getRegistration().then(function (registration) {
+    startChecked.then(function (registration) {
       return registration || navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' });
     }).then(function (registration) {
-      if (registration.waiting && navigator.serviceWorker.controller) {
-        takingOver = true;
-        registration.waiting.postMessage('take-over');
-        return;
-      }
-      // Not while a build is being installed (the first visit's): its check is under way.
-      var lookForUpdate = function () {
-        if (!registration.active || registration.installing) return;
-        registration.update().catch(function () {
-          // offline: the build we have goes on
-        });
-      };
-      lookForUpdate();
       document.addEventListener('visibilitychange', function () {
-        if (document.visibilityState === 'visible') lookForUpdate();
+        if (document.visibilityState !== 'visible' || gameEnded) return;
+        Module.pauseMainLoop();
+        lookForUpdate(registration).then(function () {
+          if (!gameEnded) Module.resumeMainLoop();
+        });
       });
     }, function (error) {
       console.warn('quilmore: no offline play (' + error.message + ')');

@@ -1,0 +1,75 @@
+// A returning player gets a new build of the web site: the page asks for it at every start
+// and takes it over, whole, at the next start.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { PHONE, repo, useBrowser, startServer, watchConsole, waitForScene } from './harness.mjs';
+
+const shared = useBrowser();
+const program = process.env.QUILMORE_PROGRAM || path.join(repo, 'build-web/app/web/quilmore');
+const assets = process.env.QUILMORE_HOST_ASSETS || path.join(repo, 'build-test/assets');
+
+// The site built from a page folder, as the build does.
+function buildSite(pageFolder, out) {
+  execFileSync('python3', [path.join(repo, 'tools/web/build_site.py'), '--program', program, '--page', pageFolder,
+    '--assets', assets, '--out', out], { stdio: 'ignore' });
+  return readFileSync(path.join(out, 'sw.js'), 'utf8').match(/quilmore-[0-9a-f]+/)[0];
+}
+
+async function visit(page, url) {
+  await page.goto(url);
+  await waitForScene(page, 'Devive_Vavive_Daririd');
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+}
+
+// Polls until a new build, installed whole, waits beside the running one.
+async function waitForWaitingBuild(page, timeout = 30000) {
+  const end = Date.now() + timeout;
+  while (!(await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).waiting !== null))) {
+    if (Date.now() > end) throw new Error('no new build waits after a return');
+    await page.waitForTimeout(100);
+  }
+}
+
+// Guards the update: a first visit keeps build A; the site is rebuilt with a new title (B);
+// the first return still runs A while it fetches B whole; the second return runs B, and only
+// B's files are kept.
+test('a rebuilt site reaches a returning player on the second return, whole', { skip: shared.skip }, async () => {
+  const work = mkdtempSync(path.join(os.tmpdir(), 'quilmore-update-'));
+  const pageFolder = path.join(work, 'page');
+  const site = path.join(work, 'site');
+  cpSync(path.join(repo, 'app/web/page'), pageFolder, { recursive: true });
+  cpSync(path.join(repo, 'app/web/packages.txt'), path.join(work, 'packages.txt'));
+  buildSite(pageFolder, site);
+  const server = await startServer(0, site);
+  const context = await shared.browser.newContext(PHONE);
+  const page = await context.newPage();
+  const seen = watchConsole(page);
+  try {
+    await visit(page, server.url);
+    assert.equal(await page.title(), 'Quilmore');
+
+    const index = path.join(pageFolder, 'index.html');
+    writeFileSync(index, readFileSync(index, 'utf8').replace('<title>Quilmore</title>', '<title>Quilmore, new build</title>'));
+    const newCache = buildSite(pageFolder, site);
+
+    await visit(page, server.url);
+    // The new worker, fetched and installed with all of build B, waits for the next start.
+    await waitForWaitingBuild(page);
+    assert.equal(await page.title(), 'Quilmore', 'the running game is left alone');
+
+    await page.goto(server.url);
+    await page.waitForFunction(() => document.title === 'Quilmore, new build', null, { timeout: 15000 });
+    await waitForScene(page, 'Devive_Vavive_Daririd');
+    assert.deepEqual(await page.evaluate(() => caches.keys()), [newCache], 'only the new build is kept');
+    assert.deepEqual(seen.errors, [], seen.lines.join('\n'));
+  } finally {
+    await context.close();
+    await server.stop();
+    rmSync(work, { recursive: true, force: true });
+  }
+});
