@@ -14,6 +14,11 @@ constexpr DifferenceLayout same(double x, double y) {
     return {{x, y}, {x, y - 418.0}, 0.0};
 }
 
+// The same, with the first marker in the lower copy and the second in the upper one.
+constexpr DifferenceLayout lowerFirst(double x, double y) {
+    return {{x, y - 418.0}, {x, y}, 0.0};
+}
+
 constexpr std::array<LevelLayout, kLevelCount> kLayouts = {{
     // 1
     {{{
@@ -379,7 +384,7 @@ constexpr std::array<LevelLayout, kLevelCount> kLayouts = {{
     {{{
         same(364.5, 589.0),
         same(51.5, 595.0),
-        same(189.5, 558.0),
+        lowerFirst(189.5, 558.0),
         same(359.0, 730.5),
         same(234.0, 784.0),
         same(534.0, 685.5),

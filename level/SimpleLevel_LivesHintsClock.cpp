@@ -91,6 +91,11 @@ void SimpleLevel::endHint(int difference) {
     ++hintsequence;
     hintshown[difference] = 0;
     hintactive = 0;
+    // What the indication member holds goes dark with the hint: in a hint's first second on a
+    // computer level, before the hint's own indication exists, that is the robot's burst.
+    if (indicationparticle) {
+        indicationparticle->setVisible(false);
+    }
     if (hintindication) {
         hintindication->setVisible(false);
         hintindication->removeFromParent();

@@ -63,6 +63,19 @@ bool Exit_PopUp_Ad_View::init() {
     return true;
 }
 
+// Only a scene change can take an open pop-up away; the run's pause ends with the scene, and
+// the flag and the sounds paused for the question must not outlive it either.
+void Exit_PopUp_Ad_View::onExit() {
+    engine::Layer::onExit();
+    if (answered) {
+        return;
+    }
+    answered = true;
+    open_check = 0;
+    engine::Audio::resumeAllEffects();
+    engine::Audio::resumeBackgroundMusic();
+}
+
 bool Exit_PopUp_Ad_View::onTouchBegan(engine::Touch* touch) {
     touchPoint = touchInNode(*this, *touch);
     return true;
@@ -75,6 +88,7 @@ void Exit_PopUp_Ad_View::Yes_touchEvent(engine::Button*, engine::Button::TouchEv
     if (!isPress(type)) {
         return;
     }
+    answered = true;
     open_check = 0;
     engine::Audio::stopAllEffects();
     engine::Runtime::get().resume();
@@ -89,6 +103,7 @@ void Exit_PopUp_Ad_View::No_touchEvent(engine::Button*, engine::Button::TouchEve
     if (!isPress(type)) {
         return;
     }
+    answered = true;
     open_check = 0;
     engine::Audio::resumeAllEffects();
     engine::Audio::resumeBackgroundMusic();

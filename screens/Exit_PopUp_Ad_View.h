@@ -14,6 +14,8 @@ public:
     static engine::Scene* createScene();
     static Exit_PopUp_Ad_View* create();
     bool init() override;
+    // A pop-up still open when its scene leaves gives back what opening it took.
+    void onExit() override;
 
     bool onTouchBegan(engine::Touch* touch);
 
@@ -38,4 +40,5 @@ public:
 
 private:
     bool keepPausedOnNo = false;
+    bool answered = false;  // Yes or No was pressed
 };

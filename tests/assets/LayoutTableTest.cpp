@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 using namespace assettest;
@@ -99,13 +100,28 @@ TEST(LayoutTable, DesignedMarkersSitOnTheSameSpotOfBothCopies) {
             if (given(level, i)) continue;
             const DifferenceLayout& d = at(level, i);
             SCOPED_TRACE("level " + std::to_string(level) + " difference " + std::to_string(i));
-            EXPECT_GE(d.a.x, 40.0);
-            EXPECT_LE(d.a.x, 728.0);
-            EXPECT_TRUE(inside(markerBox(d.a), kUpperCopy));
-            EXPECT_TRUE(inside(markerBox(d.b), kLowerCopy));
-            EXPECT_EQ(d.b.x, d.a.x);
-            EXPECT_DOUBLE_EQ(d.a.y - d.b.y, levelart::kCopyOffset);
+            const bool inverted = d.a.y < 512;
+            const LayoutPoint up = inverted ? d.b : d.a, low = inverted ? d.a : d.b;
+            EXPECT_GE(up.x, 40.0);
+            EXPECT_LE(up.x, 728.0);
+            EXPECT_TRUE(inside(markerBox(up), kUpperCopy));
+            EXPECT_TRUE(inside(markerBox(low), kLowerCopy));
+            EXPECT_EQ(low.x, up.x);
+            EXPECT_DOUBLE_EQ(up.y - low.y, levelart::kCopyOffset);
         }
+}
+
+// Marker A lies in the lower copy in exactly two pairs, level 35's second and level 37's
+// third; anywhere else it is in the upper copy.
+TEST(LayoutTable, OnlyTwoPairsStartInTheLowerCopy) {
+    std::vector<std::pair<int, int>> inverted;
+    for (int level = 1; level <= kLevelCount; ++level)
+        for (int i = 1; i <= kDifferencesPerLevel; ++i) {
+            const DifferenceLayout& d = at(level, i);
+            EXPECT_NE(d.a.y > 512, d.b.y > 512) << "level " << level << " difference " << i << ": one in each copy";
+            if (d.a.y < 512) inverted.emplace_back(level, i);
+        }
+    EXPECT_EQ(inverted, (std::vector<std::pair<int, int>>{{35, 2}, {37, 3}}));
 }
 
 // Two differences whose boxes overlap make one touch find the wrong one.

@@ -1,5 +1,5 @@
 // Touch and key dispatch: order, claiming and swallowing, conversion through transformed
-// layers, and listeners whose nodes leave the scene.
+// layers, listeners whose nodes leave the scene, and a scene that has asked to be replaced.
 #include "core_Fixture.h"
 
 using namespace engine;
@@ -201,6 +201,86 @@ TEST_F(InputTest, CallbacksMayChangeTheSceneDuringDispatch) {
     frames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"top:began"}));
     EXPECT_NE(runtime().getRunningScene(), scene);
+}
+
+struct LeavingCase {
+    const char* name;
+    std::function<void(InputDispatcher&)> send;
+    const char* heard;  // what a listener logs for it
+};
+
+void PrintTo(const LeavingCase& c, std::ostream* out) { *out << c.name; }
+
+class LeavingSceneTest : public InputTest, public testing::WithParamInterface<LeavingCase> {
+protected:
+    // Touch and key listeners on node, logging "<tag>:<what they heard>".
+    void listen(Node* node, const std::string& tag) {
+        logTouches(node, tag, true, false);
+        auto* keys = KeyListener::create();
+        keys->onKeyPressed = [this, tag](KeyCode) { log.push_back(tag + ":keyPressed"); };
+        keys->onKeyReleased = [this, tag](KeyCode) { log.push_back(tag + ":keyReleased"); };
+        input().addListenerWithSceneGraphPriority(keys, node);
+    }
+};
+
+// Catches a scene that has asked to be replaced still hearing new touches and keys until the
+// next frame (a back key then opens a question on a screen that is about to go), and a new
+// scene that does not hear them once it runs.
+TEST_P(LeavingSceneTest, APendingSceneChangeSilencesTheLeavingScene) {
+    listen(scene, "old");
+    Scene* next = Scene::create();
+    listen(next, "new");
+    runtime().replaceScene(next);
+    GetParam().send(input());
+    EXPECT_TRUE(log.empty());
+    frames(1);
+    GetParam().send(input());
+    EXPECT_EQ(log, (std::vector<std::string>{std::string("new:") + GetParam().heard}));
+}
+
+// Catches the rest of the scene hearing the event whose listener asked for the change: a
+// listener below, not swallowed, would act on a screen that is leaving.
+TEST_P(LeavingSceneTest, TheEventThatAsksForAChangeGoesNoFurther) {
+    listen(scene, "below");
+    Node* top = child(scene, 1);
+    auto* touches = TouchListener::create();
+    touches->onTouchBegan = [this](Touch*) {
+        log.push_back("top:began");
+        runtime().replaceScene(Scene::create());
+        return false;
+    };
+    input().addListenerWithSceneGraphPriority(touches, top);
+    auto* keys = KeyListener::create();
+    keys->onKeyPressed = [this](KeyCode) {
+        log.push_back("top:keyPressed");
+        runtime().replaceScene(Scene::create());
+    };
+    keys->onKeyReleased = [this](KeyCode) {
+        log.push_back("top:keyReleased");
+        runtime().replaceScene(Scene::create());
+    };
+    input().addListenerWithSceneGraphPriority(keys, top);
+    GetParam().send(input());
+    EXPECT_EQ(log, (std::vector<std::string>{std::string("top:") + GetParam().heard}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByEvent, LeavingSceneTest,
+    testing::Values(LeavingCase{"touchBegan", [](InputDispatcher& in) { in.touchBegan(0, Vec2(5, 5)); }, "began"},
+                    LeavingCase{"keyPressed", [](InputDispatcher& in) { in.keyPressed(KeyCode::Back); }, "keyPressed"},
+                    LeavingCase{"keyReleased", [](InputDispatcher& in) { in.keyReleased(KeyCode::Back); },
+                                "keyReleased"}),
+    core_test::CaseName());
+
+// Catches a touch claimed before the change was asked for losing its end: the claimer still
+// hears how its touch finishes until its scene leaves.
+TEST_F(InputTest, ATouchClaimedBeforeTheChangeStillEnds) {
+    logTouches(scene, "old", true, false);
+    touchDown(Vec2(5, 5));
+    runtime().replaceScene(Scene::create());
+    touchMove(Vec2(6, 6));
+    touchUp(Vec2(6, 6));
+    EXPECT_EQ(log, (std::vector<std::string>{"old:began", "old:moved", "old:ended"}));
 }
 
 // Catches keys that are swallowed or sent to listeners outside the running scene.

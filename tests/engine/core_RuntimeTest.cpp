@@ -1,5 +1,5 @@
-// The run level: scene changes and their order, the slide-in transition, run-level calls,
-// reset, misuse of the tree, and the headless platform.
+// The run level: scene changes and their order, the slide-in transition, a pause across a
+// scene change, run-level calls, reset, misuse of the tree, and the headless platform.
 #include "core_Fixture.h"
 
 using namespace engine;
@@ -115,6 +115,49 @@ TEST_F(RuntimeTest, SlideInFromTopMovesTheNewSceneDownOverOneSecond) {
     EXPECT_EQ(observer.scenes.size(), 2u);
     touchDown(Vec2(10, 10));
     EXPECT_EQ(touches, 1);
+}
+
+struct PausedChangeCase {
+    const char* name;
+    bool slide;
+};
+
+void PrintTo(const PausedChangeCase& c, std::ostream* out) { *out << c.name; }
+
+class PausedSceneChange : public RuntimeTest, public testing::WithParamInterface<PausedChangeCase> {};
+
+// Catches a pause that outlives the scene that made it: the next scene (or the slide to it)
+// would stand still for good, with nothing left on screen that could resume it.
+TEST_P(PausedSceneChange, APauseEndsWithTheSceneThatMadeIt) {
+    runtime().runWithScene(LoggingScene::make(log, "old"));
+    Scene* incoming = LoggingScene::make(log, "new");
+    Node* mover = Node::create();
+    incoming->addChild(mover);
+    mover->runAction(MoveTo::create(0.5f, Vec2(100, 0)));
+    runtime().pause();
+    runtime().replaceScene(GetParam().slide ? SlideInFromTop::create(1.0f, incoming) : incoming);
+    frames(1);
+    EXPECT_FALSE(runtime().isPaused());
+    EXPECT_EQ(observer.calls, (std::vector<std::string>{"pause", "resume"}));
+    frames(60);
+    EXPECT_EQ(runtime().getRunningScene(), incoming);
+    EXPECT_EQ(incoming->getPositionY(), 0.0f);
+    EXPECT_EQ(mover->getPositionX(), 100.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByChange, PausedSceneChange,
+                         testing::Values(PausedChangeCase{"replace", false}, PausedChangeCase{"slideIn", true}),
+                         core_test::CaseName());
+
+// Catches a scene asking again for itself being taken for a change that ends its pause.
+TEST_F(RuntimeTest, APauseStaysWhenTheRunningSceneIsAskedForAgain) {
+    Scene* scene = LoggingScene::make(log, "only");
+    runtime().runWithScene(scene);
+    runtime().pause();
+    runtime().replaceScene(scene);
+    frames(1);
+    EXPECT_TRUE(runtime().isPaused());
+    EXPECT_EQ(log, (std::vector<std::string>{"only:enter"}));
 }
 
 // Catches run-level calls that are not reported, or reported only when the state changes.

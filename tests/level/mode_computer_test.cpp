@@ -139,3 +139,26 @@ TEST(ComputerOpening, RobotTakesItsPlaceWithABurstThatThenLeaves) {
     EXPECT_EQ(childNamed(level, "indication_particle.plist"), nullptr);
     EXPECT_EQ(burst->getParent(), nullptr);
 }
+
+// Catches the robot's burst staying lit when a hint found in its first second ends: until the
+// hint's own indication exists, the burst is what the indication member holds, and it goes dark
+// with the hint. Found later, the hint hides its own indication and leaves the burst alone.
+TEST(ComputerOpening, AHintFoundInItsFirstSecondDimsTheRobotBurst) {
+    struct Case {
+        double findAfter;
+        bool burstLit;
+    };
+    for (const Case c : {Case{0.5, false}, Case{1.2, true}}) {
+        LevelPlayer player(8);
+        player.openPlay();
+        SimpleLevel* level = &player.play();
+        auto* burst = dynamic_cast<engine::ParticleSystem*>(childNamed(level, "indication_particle.plist"));
+        ASSERT_NE(burst, nullptr);
+        player.tapNode("Hint_Bulb");
+        player.wait(c.findAfter);
+        player.find(level->hinttarget);
+        EXPECT_EQ(hintactive, 0) << c.findAfter;
+        ASSERT_NE(burst->getParent(), nullptr) << "the burst is still dying out";
+        EXPECT_EQ(burst->isVisible(), c.burstLit) << c.findAfter;
+    }
+}

@@ -105,6 +105,20 @@ TEST_F(ExitPopUp, NoLetsPlayGoOnAndTheNextBackKeyOpensAFreshOne) {
     EXPECT_EQ(childrenOf<Exit_PopUp_Ad_View>(level).size(), 2u);
 }
 
+// Catches a pop-up that goes with its scene unanswered (nothing but a scene change can take it)
+// leaving open_check at 1, so the back key is dead in every later level, or the music paused.
+TEST_F(ExitPopUp, GoingWithItsSceneUnansweredGivesBackWhatItTook) {
+    engine::Runtime::get().replaceScene(SimpleLevel::createScene());
+    session.frame();
+    EXPECT_EQ(open_check, 0);
+    EXPECT_TRUE(engine::Audio::isBackgroundMusicPlaying());
+    EXPECT_FALSE(engine::Runtime::get().isPaused());
+    session.wait(1.0);
+    session.back();
+    EXPECT_EQ(open_check, 1);
+    EXPECT_EQ(childrenOf<Exit_PopUp_Ad_View>(&player.play()).size(), 1u);
+}
+
 // Catches a more-games button that works once only or closes the pop-up.
 TEST_F(ExitPopUp, MoreGamesAsksForThePageOnEveryPress) {
     tapOn(session, popUp->moreGamesButton);

@@ -6,6 +6,8 @@
 // listener that claims it keeps it from the listeners below. Moved, ended and cancelled go
 // only to the listeners that claimed the began. Buttons take the touches that land on them.
 // Every key event goes to every key listener of the running scene; nothing swallows keys.
+// While a scene change is pending (Runtime::replaceScene) the running scene is leaving: no new
+// touch or key reaches it, and the event whose listener asked for the change stops there.
 #pragma once
 
 #include <functional>
@@ -100,6 +102,7 @@ private:
         Vec2 lastView;
         std::vector<TouchListener*> claimedBy;  // retained
     };
+    void dispatchKey(KeyCode key, std::function<void(KeyCode)> KeyListener::*handler);
     // Ends a touch: its claimers get handler once, then the touch is forgotten.
     void finishTouch(int id, const Vec2& viewPoint, std::function<void(Touch*)> TouchListener::*handler);
     std::vector<InputListener*> listeners_;  // retained

@@ -114,12 +114,15 @@ public:
 
     void runWithScene(Scene* scene);
     // Takes effect at the start of the next frame. A SlideInFromTop runs its slide first.
+    // Until then the running scene hears no new input (engine/Input.h); a pause it made ends
+    // with it.
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const { return running_; }
     // The scene asked for by replaceScene that the next frame will run, or nullptr.
     Scene* getPendingScene() const { return next_; }
 
-    // Stops every action and scheduled function; input keeps arriving.
+    // Stops every action and scheduled function until resume or the next scene change;
+    // input keeps arriving.
     void pause();
     void resume();
     bool isPaused() const { return paused_; }

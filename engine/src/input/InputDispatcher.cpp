@@ -2,7 +2,8 @@
 //
 // Every dispatch works on a snapshot of retained listeners, so a callback may replace the
 // scene or add and remove nodes and listeners; a listener removed meanwhile (its node left the
-// scene) is skipped.
+// scene) is skipped. Once a scene change is pending the running scene is leaving: it hears no
+// new touch or key, and the event that asked for the change goes no further down.
 #include "engine/Input.h"
 
 #include <algorithm>
@@ -41,6 +42,8 @@ private:
 bool isLive(const InputListener* listener) {
     return listener->getNode() != nullptr && listener->isEnabled();
 }
+
+bool isSceneLeaving() { return Runtime::get().getPendingScene() != nullptr; }
 
 // The listeners of type L whose nodes are in the running scene, top-most node first;
 // listeners of the same node in order of registration.
@@ -127,7 +130,7 @@ void InputDispatcher::removeListenersForNode(Node* node) {
 }
 
 void InputDispatcher::touchBegan(int id, const Vec2& viewPoint) {
-    if (!touchEnabled_) {
+    if (!touchEnabled_ || isSceneLeaving()) {
         return;
     }
     // A touch that begins again without having ended: its old claimers lose it.
@@ -137,19 +140,25 @@ void InputDispatcher::touchBegan(int id, const Vec2& viewPoint) {
     Touch touch(id, viewPoint, viewPoint);
     Snapshot<TouchListener> snapshot(inDispatchOrder<TouchListener>(listeners_));
     for (TouchListener* listener : snapshot.get()) {
-        if (!isLive(listener) || !listener->onTouchBegan || !listener->onTouchBegan(&touch)) {
+        if (!isLive(listener) || !listener->onTouchBegan) {
             continue;
         }
-        auto entry = std::find_if(active_.begin(), active_.end(), [id](const ActiveTouch& t) { return t.id == id; });
-        // The callback may have ended the touch, or removed its own listener.
-        if (entry == active_.end()) {
-            break;
+        if (listener->onTouchBegan(&touch)) {
+            auto entry =
+                std::find_if(active_.begin(), active_.end(), [id](const ActiveTouch& t) { return t.id == id; });
+            // The callback may have ended the touch, or removed its own listener.
+            if (entry == active_.end()) {
+                break;
+            }
+            if (isLive(listener)) {
+                listener->retain();
+                entry->claimedBy.push_back(listener);
+            }
+            if (listener->isSwallowTouches()) {
+                break;
+            }
         }
-        if (isLive(listener)) {
-            listener->retain();
-            entry->claimedBy.push_back(listener);
-        }
-        if (listener->isSwallowTouches()) {
+        if (isSceneLeaving()) {
             break;
         }
     }
@@ -204,20 +213,21 @@ void InputDispatcher::finishTouch(int id, const Vec2& viewPoint,
     }
 }
 
-void InputDispatcher::keyPressed(KeyCode key) {
-    Snapshot<KeyListener> snapshot(inDispatchOrder<KeyListener>(listeners_));
-    for (KeyListener* listener : snapshot.get()) {
-        if (isLive(listener) && listener->onKeyPressed) {
-            listener->onKeyPressed(key);
-        }
-    }
-}
+void InputDispatcher::keyPressed(KeyCode key) { dispatchKey(key, &KeyListener::onKeyPressed); }
 
-void InputDispatcher::keyReleased(KeyCode key) {
+void InputDispatcher::keyReleased(KeyCode key) { dispatchKey(key, &KeyListener::onKeyReleased); }
+
+void InputDispatcher::dispatchKey(KeyCode key, std::function<void(KeyCode)> KeyListener::*handler) {
+    if (isSceneLeaving()) {
+        return;
+    }
     Snapshot<KeyListener> snapshot(inDispatchOrder<KeyListener>(listeners_));
     for (KeyListener* listener : snapshot.get()) {
-        if (isLive(listener) && listener->onKeyReleased) {
-            listener->onKeyReleased(key);
+        if (isLive(listener) && listener->*handler) {
+            (listener->*handler)(key);
+        }
+        if (isSceneLeaving()) {
+            break;
         }
     }
 }

@@ -155,6 +155,10 @@ void Runtime::applyPendingScene() {
         incoming->release();
         return;
     }
+    // A pause belongs to the scene that made it: the next scene, and a slide to it, run.
+    if (paused_) {
+        resume();
+    }
     if (transition) {
         startTransition(transition);
         return;
