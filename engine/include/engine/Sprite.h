@@ -37,10 +37,11 @@ public:
 
 private:
     friend class TextureCache;
-    Texture(std::string fileName, std::string fullPath, int width, int height);
+    // readable: the picture decodes from its asset; else it draws plain (a damaged picture).
+    Texture(std::string fileName, bool readable, int width, int height);
 
     std::string fileName_;
-    std::string fullPath_;
+    bool readable_;
     int width_;
     int height_;
     bool decoded_ = false;

@@ -1,4 +1,5 @@
-// Asset names resolve inside one root folder; names that could reach outside it are refused.
+// Asset names go to the installed opener (a folder by default); names that could reach outside
+// the assets are refused first.
 #include "engine/Assets.h"
 
 #include <sys/stat.h>
@@ -13,11 +14,6 @@ namespace {
 // A manifest of some thousand assets is far smaller; anything bigger is not one.
 constexpr std::size_t kLargestManifest = 1 << 20;
 
-std::string& root() {
-    static std::string r;
-    return r;
-}
-
 bool isSafeName(const std::string& name) {
     if (name.empty() || name.front() == '/') return false;
     if (name.find("..") != std::string::npos) return false;
@@ -29,22 +25,52 @@ bool isRegularFile(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+class FolderAssetOpener final : public AssetOpener {
+public:
+    explicit FolderAssetOpener(std::string folder) : folder_(std::move(folder)) {
+        while (folder_.size() > 1 && folder_.back() == '/') folder_.pop_back();
+    }
+
+    std::optional<std::vector<unsigned char>> open(const std::string& name, std::size_t limit) const override {
+        const std::string path = pathOf(name);
+        if (!isRegularFile(path)) return std::nullopt;
+        return detail::readFileBytes(path, limit);
+    }
+    bool exists(const std::string& name) const override { return isRegularFile(pathOf(name)); }
+    const std::string& describe() const override { return folder_; }
+
+private:
+    std::string pathOf(const std::string& name) const { return folder_.empty() ? name : folder_ + "/" + name; }
+
+    std::string folder_;
+};
+
+std::unique_ptr<AssetOpener>& opener() {
+    static std::unique_ptr<AssetOpener> installed = createFolderAssetOpener("");
+    return installed;
+}
+
 std::map<std::string, detail::AssetRecord>& manifest() {
     static std::map<std::string, detail::AssetRecord> records;
     return records;
 }
 
+// As messages name it: where it is among the assets.
+std::string manifestPath() {
+    const std::string& root = Assets::getRoot();
+    return root.empty() ? std::string(detail::kAssetManifestName) : root + "/" + detail::kAssetManifestName;
+}
+
 // A folder without a manifest is fine (tests make their own); a damaged one is reported.
 void readManifest() {
     manifest().clear();
-    const std::string path = Assets::fullPath(detail::kAssetManifestName);
-    auto bytes = path.empty() ? std::nullopt : detail::readFileBytes(path, kLargestManifest + 1);
+    auto bytes = Assets::read(detail::kAssetManifestName, kLargestManifest + 1);
     if (!bytes) return;
     auto records = bytes->size() > kLargestManifest
                        ? std::nullopt
                        : detail::parseAssetManifest(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     if (!records) {
-        log(LogPriority::Warning, "Assets", "ignoring damaged asset manifest " + path);
+        log(LogPriority::Warning, "Assets", "ignoring damaged asset manifest " + manifestPath());
         return;
     }
     manifest() = std::move(*records);
@@ -61,30 +87,30 @@ const AssetRecord* findAssetRecord(const std::string& name) {
 
 }  // namespace detail
 
+std::unique_ptr<AssetOpener> createFolderAssetOpener(const std::string& folder) {
+    return std::make_unique<FolderAssetOpener>(folder);
+}
+
 void Assets::setRoot(const std::string& folder) {
-    root() = folder;
-    while (root().size() > 1 && root().back() == '/') root().pop_back();
+    setOpener(createFolderAssetOpener(folder));
+}
+
+void Assets::setOpener(std::unique_ptr<AssetOpener> installed) {
+    opener() = installed ? std::move(installed) : createFolderAssetOpener("");
     readManifest();
 }
 
 const std::string& Assets::getRoot() {
-    return root();
-}
-
-std::string Assets::fullPath(const std::string& name) {
-    if (!isSafeName(name)) return "";
-    std::string path = root().empty() ? name : root() + "/" + name;
-    return isRegularFile(path) ? path : "";
+    return opener()->describe();
 }
 
 bool Assets::exists(const std::string& name) {
-    return !fullPath(name).empty();
+    return isSafeName(name) && opener()->exists(name);
 }
 
-std::optional<std::vector<unsigned char>> Assets::read(const std::string& name) {
-    std::string path = fullPath(name);
-    if (path.empty()) return std::nullopt;
-    return detail::readFileBytes(path);
+std::optional<std::vector<unsigned char>> Assets::read(const std::string& name, std::size_t limit) {
+    if (!isSafeName(name)) return std::nullopt;
+    return opener()->open(name, limit);
 }
 
 }  // namespace engine

@@ -10,7 +10,11 @@ namespace engine {
 void installPlatformServices(PlatformServices services) {
     Runtime::reset();
     seedRandom(services.seed);
-    Assets::setRoot(services.assetRoot);
+    if (services.assets) {
+        Assets::setOpener(std::move(services.assets));
+    } else {
+        Assets::setRoot(services.assetRoot);
+    }
     if (services.log) {
         setLogSink(std::move(services.log));
     } else {

@@ -1,10 +1,11 @@
 // Textures: sized from the picture header at load, decoded only when a renderer asks, and
-// decoded pixels dropped once the renderer has uploaded them.
+// decoded pixels dropped once the renderer has uploaded them (it decodes again through the
+// asset opener when it rebuilds).
 #include "engine/Sprite.h"
 
 #include <utility>
 
-#include "base/Files.h"
+#include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "sprite/PngImage.h"
@@ -21,8 +22,8 @@ std::vector<std::uint8_t> plainPixels(int width, int height) {
 
 }  // namespace
 
-Texture::Texture(std::string fileName, std::string fullPath, int width, int height)
-    : fileName_(std::move(fileName)), fullPath_(std::move(fullPath)), width_(width), height_(height) {}
+Texture::Texture(std::string fileName, bool readable, int width, int height)
+    : fileName_(std::move(fileName)), readable_(readable), width_(width), height_(height) {}
 
 Texture::~Texture() {
     if (holder_) holder_->textureDestroyed(*this);
@@ -43,8 +44,8 @@ const std::vector<std::uint8_t>& Texture::getPixels() {
     decoded_ = true;
     // The file may have changed since load; a picture of another size counts as undecodable.
     // A placeholder (no file) was reported when it was made.
-    if (fullPath_.empty()) return pixels_ = plainPixels(width_, height_);
-    if (auto bytes = detail::readFileBytes(fullPath_)) pixels_ = detail::decodePngRgba(*bytes, {width_, height_});
+    if (!readable_) return pixels_ = plainPixels(width_, height_);
+    if (auto bytes = Assets::read(fileName_)) pixels_ = detail::decodePngRgba(*bytes, {width_, height_});
     if (pixels_.empty()) {
         log(LogPriority::Warning, "Assets", "cannot decode picture " + fileName_);
         pixels_ = plainPixels(width_, height_);

@@ -1,7 +1,6 @@
 // One texture per picture name, retained by the cache while something uses it; a damaged
 // picture the asset manifest knows becomes a plain placeholder of its recorded size.
 #include "base/AssetManifest.h"
-#include "base/Files.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
@@ -12,14 +11,14 @@ namespace engine {
 Texture* TextureCache::addImage(const std::string& fileName) {
     if (Texture* cached = getTextureForKey(fileName)) return cached;
     // A missing picture is looked for again next time (it may appear), but reported only once.
-    std::string path = Assets::fullPath(fileName);
-    auto bytes = path.empty() ? std::nullopt : detail::readFileBytes(path, detail::kPngHeaderProbeBytes);
+    auto bytes = Assets::read(fileName, detail::kPngHeaderProbeBytes);
     auto size = bytes ? detail::readPngSize(*bytes) : std::nullopt;
     // Long chunks before the pixel data: the whole file holds the header for sure.
     if (!size && bytes && bytes->size() == detail::kPngHeaderProbeBytes) {
-        bytes = detail::readFileBytes(path);
+        bytes = Assets::read(fileName);
         size = bytes ? detail::readPngSize(*bytes) : std::nullopt;
     }
+    bool readable = true;
     if (!size) {
         if (!missing_[fileName]) {
             missing_[fileName] = true;
@@ -29,10 +28,10 @@ Texture* TextureCache::addImage(const std::string& fileName) {
         // can still be touched; it draws plain.
         const detail::AssetRecord* record = detail::findAssetRecord(fileName);
         if (!record || record->width == 0) return nullptr;
-        path.clear();
+        readable = false;
         size = detail::PictureSize{record->width, record->height};
     }
-    Texture* texture = new Texture(fileName, path, size->width, size->height);
+    Texture* texture = new Texture(fileName, readable, size->width, size->height);
     textures_[fileName] = texture;
     return texture;
 }

@@ -7,7 +7,6 @@
 #include <new>
 #include <set>
 
-#include "base/Files.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
@@ -39,17 +38,17 @@ void detail::forgetFonts() {
 std::shared_ptr<const Font> Font::load(const std::string& fontFile) {
     auto& [loaded, reported] = fontCache();
     std::shared_ptr<const Font> font;
-    const std::string path = Assets::fullPath(fontFile);
-    if (!path.empty()) {
-        auto found = loaded.find(path);
+    const std::string key = Assets::getRoot() + "/" + fontFile;
+    if (Assets::exists(fontFile)) {
+        auto found = loaded.find(key);
         if (found != loaded.end()) {
             font = found->second;
         } else {
-            if (auto data = detail::readFileBytes(path)) font = detail::createTrueTypeFont(std::move(*data));
-            loaded[path] = font;
+            if (auto data = Assets::read(fontFile)) font = detail::createTrueTypeFont(std::move(*data));
+            loaded[key] = font;
         }
     }
-    if (!font && reported.insert(Assets::getRoot() + "/" + fontFile).second)
+    if (!font && reported.insert(key).second)
         log(LogPriority::Warning, "Assets", "missing or unreadable font " + fontFile);
     return font;
 }

@@ -1,12 +1,14 @@
-// The services every platform installs before it launches the application: where the assets
-// are, the random seed, the log, sound, the Java side and the settings store. The headless,
-// desktop and web platforms all start the engine through installPlatformServices.
+// The services every platform installs, in this one sequence, before it launches the
+// application: where the assets come from, the random seed, the log, sound, the Java side and
+// the settings store. Every platform starts the engine through installPlatformServices and
+// installs nothing around it.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "engine/Assets.h"
 #include "engine/Audio.h"
 #include "engine/JavaBridge.h"
 #include "engine/Log.h"
@@ -17,7 +19,8 @@ namespace engine {
 class RuntimeObserver;
 
 struct PlatformServices {
-    std::string assetRoot;
+    std::string assetRoot;                      // the assets' folder, when no opener is given
+    std::unique_ptr<AssetOpener> assets;        // empty: the folder opener on assetRoot
     std::uint32_t seed = 1;
     LogSink log;                                // empty: warnings and errors go to stderr
     std::unique_ptr<AudioBackend> audio;        // empty: the silent backend

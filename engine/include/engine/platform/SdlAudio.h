@@ -1,5 +1,5 @@
-// Sound on a real audio device through SDL2_mixer: music streamed from its file, effects
-// decoded once and kept. The desktop platform installs it; one at a time per process.
+// Sound on a real audio device through SDL2_mixer: music streamed from its bytes, effects
+// decoded once and kept; both read through the asset opener. The desktop platform installs it; one at a time per process.
 #pragma once
 
 #include <map>
@@ -59,6 +59,7 @@ private:
     void applyMusicVolume();
 
     _Mix_Music* music_ = nullptr;
+    std::vector<unsigned char> musicBytes_;  // what music_ streams from
     std::map<std::string, Mix_Chunk*> chunks_;  // nullptr: the file does not decode
     std::vector<Channel> channels_;
     unsigned nextEffectId_ = 1;

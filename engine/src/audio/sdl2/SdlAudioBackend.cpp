@@ -56,10 +56,15 @@ SdlAudioBackend::~SdlAudioBackend() {
 
 void SdlAudioBackend::playMusic(const std::string& file, bool loop) {
     stopMusic();
-    const std::string path = Assets::fullPath(file);
-    if (path.empty()) return;
-    music_ = Mix_LoadMUS(path.c_str());
-    if (!music_) return;
+    auto bytes = Assets::read(file);
+    if (!bytes) return;
+    // The mixer streams music from the bytes while it plays, so they are kept until it stops.
+    musicBytes_ = std::move(*bytes);
+    music_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(musicBytes_.data(), int(musicBytes_.size())), 1);
+    if (!music_) {
+        musicBytes_ = {};
+        return;
+    }
     applyMusicVolume();
     if (Mix_PlayMusic(music_, loop ? -1 : 0) != 0) stopMusic();
 }
@@ -69,6 +74,7 @@ void SdlAudioBackend::stopMusic() {
     Mix_HaltMusic();
     Mix_FreeMusic(music_);
     music_ = nullptr;
+    musicBytes_ = {};
 }
 
 void SdlAudioBackend::pauseMusic() { Mix_PauseMusic(); }
@@ -90,9 +96,8 @@ void SdlAudioBackend::applyMusicVolume() {
 
 Mix_Chunk* SdlAudioBackend::decoded(const std::string& file) {
     if (auto found = chunks_.find(file); found != chunks_.end()) return found->second;
-    const std::string path = Assets::fullPath(file);
-    if (path.empty()) return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    auto bytes = Assets::read(file);
+    Mix_Chunk* chunk = bytes ? Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1) : nullptr;
     chunks_[file] = chunk;
     return chunk;
 }
