@@ -116,6 +116,8 @@ ordered_json dumpLevel(engine::Node* content) {
         {"hinttarget", level->hinttarget},
         {"rapidround", level->rapidround},
         {"hintshown", level->hintshown},
+        {"zoom", ordered_json::array({roundForTrace(level->zoom.getScale()), roundForTrace(level->zoom.getCentre().x),
+                                      roundForTrace(level->zoom.getCentre().y)})},
     };
 }
 

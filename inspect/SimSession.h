@@ -43,9 +43,10 @@ public:
     void frame();
     // Design points (768 x 1024, origin bottom left).
     void tap(float x, float y) override;  // began now, ended one frame later
-    void down(float x, float y) override;
-    void move(float x, float y) override;
-    void up(float x, float y) override;
+    void down(float x, float y, int finger = 0) override;
+    void move(float x, float y, int finger = 0) override;
+    void up(float x, float y, int finger = 0) override;
+    void wheel(float x, float y, float steps) override;
     void back() override;
     void background() override;
     void foreground() override;
