@@ -12,6 +12,14 @@ engine::Vec2 middleOf(const engine::Rect& r) {
     return {r.getMidX(), r.getMidY()};
 }
 
+// Into [low, high] of two bounds given in either order.
+float between(float value, float a, float b) {
+    return std::clamp(value, std::min(a, b), std::max(a, b));
+}
+
+// Room left around a difference brought into view.
+constexpr float kViewMargin = 24.0f;
+
 engine::Vec2 clampInto(const engine::Rect& r, const engine::Vec2& p) {
     return {std::clamp(p.x, r.getMinX(), r.getMaxX()), std::clamp(p.y, r.getMinY(), r.getMaxY())};
 }
@@ -49,7 +57,8 @@ void PictureZoom::panBy(const engine::Vec2& delta) {
 }
 
 void PictureZoom::bringIntoView(const engine::Rect& box) {
-    engine::Rect upperBox = box;
+    engine::Rect upperBox(box.getMinX() - kViewMargin, box.getMinY() - kViewMargin,
+                          box.size.width + 2 * kViewMargin, box.size.height + 2 * kViewMargin);
     if (!inUpperWindow(middleOf(box))) {
         upperBox.origin = upperBox.origin + kDown;
     }
@@ -58,8 +67,8 @@ void PictureZoom::bringIntoView(const engine::Rect& box) {
     scale_ = std::clamp(std::min(scale_, fits), kLeast, kMost);
     const float halfW = kUpperCopy.size.width * 0.5f / scale_;
     const float halfH = kUpperCopy.size.height * 0.5f / scale_;
-    centre_.x = std::clamp(centre_.x, upperBox.getMaxX() - halfW, upperBox.getMinX() + halfW);
-    centre_.y = std::clamp(centre_.y, upperBox.getMaxY() - halfH, upperBox.getMinY() + halfH);
+    centre_.x = between(centre_.x, upperBox.getMaxX() - halfW, upperBox.getMinX() + halfW);
+    centre_.y = between(centre_.y, upperBox.getMaxY() - halfH, upperBox.getMinY() + halfH);
     clampCentre();
 }
 
