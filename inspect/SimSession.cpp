@@ -235,6 +235,14 @@ void SimSession::wheel(float x, float y, float steps) {
     impl_->lookForOverlays();
 }
 
+void SimSession::key(engine::KeyCode code) {
+    if (!impl_->platform || ended()) {
+        return;
+    }
+    impl_->platform->engineFrame().key(code);
+    impl_->lookForOverlays();
+}
+
 void SimSession::back() {
     if (!impl_->platform || ended()) {
         return;

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/Input.h"
 #include "engine/Math.h"
 #include "inspect/SimOptions.h"
 #include "inspect/SimScript.h"
@@ -48,6 +49,8 @@ public:
     void up(float x, float y, int finger = 0) override;
     void wheel(float x, float y, float steps) override;
     void back() override;
+    // Any other key the game knows, pressed and released.
+    void key(engine::KeyCode code);
     void background() override;
     void foreground() override;
     // Emits a dump event and returns it.

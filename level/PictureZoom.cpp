@@ -3,6 +3,7 @@
 #include "level/PictureZoom.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -39,15 +40,23 @@ void PictureZoom::reset() {
 }
 
 void PictureZoom::zoomAbout(const engine::Vec2& layerPoint, float factor) {
-    if (!(factor > 0.0f)) {
+    if (factor > 0.0f) {
+        hold(heldAt(layerPoint), layerPoint, scale_ * factor);
+    }
+}
+
+engine::Vec2 PictureZoom::heldAt(const engine::Vec2& layerPoint) const {
+    const engine::Rect& window = inUpperWindow(layerPoint) ? kUpperCopy : kLowerCopy;
+    return centre_ + (clampInto(window, layerPoint) - middleOf(window)) * (1.0f / scale_);
+}
+
+void PictureZoom::hold(const engine::Vec2& upperPoint, const engine::Vec2& layerPoint, float scale) {
+    if (!std::isfinite(scale)) {
         return;
     }
-    const bool upper = inUpperWindow(layerPoint);
-    const engine::Rect& window = upper ? kUpperCopy : kLowerCopy;
-    const engine::Vec2 offset = clampInto(window, layerPoint) - middleOf(window);
-    const engine::Vec2 held = centre_ + offset * (1.0f / scale_);
-    scale_ = std::clamp(scale_ * factor, kLeast, kMost);
-    centre_ = held - offset * (1.0f / scale_);
+    const engine::Rect& window = inUpperWindow(layerPoint) ? kUpperCopy : kLowerCopy;
+    scale_ = std::clamp(scale, kLeast, kMost);
+    centre_ = upperPoint - (clampInto(window, layerPoint) - middleOf(window)) * (1.0f / scale_);
     clampCentre();
 }
 
@@ -99,7 +108,7 @@ engine::Vec2 PictureZoom::toLayer(const engine::Vec2& picturePoint) const {
         const engine::Rect& window = upper ? kUpperCopy : kLowerCopy;
         if (window.containsPoint(picturePoint)) {
             const engine::Vec2 centre = upper ? centre_ : centre_ - kDown;
-            return middleOf(window) + (picturePoint - centre) * scale_;
+            return clampInto(window, middleOf(window) + (picturePoint - centre) * scale_);
         }
     }
     return picturePoint;

@@ -28,6 +28,11 @@ public:
     // Multiplies the scale by factor (kept within 1x..4x), keeping the picture point under the
     // layer point where it is; a point between the windows counts as the nearer window's edge.
     void zoomAbout(const engine::Vec2& layerPoint, float factor);
+    // The upper copy's point shown at a layer point (in the nearer window).
+    engine::Vec2 heldAt(const engine::Vec2& layerPoint) const;
+    // Shows a point of the upper copy at a layer point, at a scale, as near as the copy allows
+    // (a pinch holds the point it began on under the fingers).
+    void hold(const engine::Vec2& upperPoint, const engine::Vec2& layerPoint, float scale);
     // Moves the picture with a finger that moved by delta (layer units).
     void panBy(const engine::Vec2& delta);
     // Pans, and zooms out if it must, so the box (a picture rectangle in either copy) is in view.
@@ -36,8 +41,8 @@ public:
     // The picture point shown at a layer point; at 1x the point itself. While zoomed, a point
     // outside both windows shows no picture.
     std::optional<engine::Vec2> toPicture(const engine::Vec2& layerPoint) const;
-    // Where a picture point is shown: through the window of the copy it lies in; a point in
-    // neither copy as it lies.
+    // Where a picture point is shown: through the window of the copy it lies in, at the
+    // window's edge when it is out of view; a point in neither copy as it lies.
     engine::Vec2 toLayer(const engine::Vec2& picturePoint) const;
     // The two views that show the picture's nodes: none at 1x, where they are drawn as placed.
     engine::NodeViews views() const;

@@ -190,6 +190,11 @@ public:
         engine::Vec2 point;  // where it is now
     };
     std::vector<Finger> fingers;  // every pointer down, first down first
+    // The pinch of the first two fingers, from where they were when the second went down (or
+    // the first lifted): the scene point held under their midpoint, the scale and their gap.
+    engine::Vec2 pinchheld;
+    float pinchscale = 1.0f;
+    float pinchgap = 0.0f;
     engine::Vec2 touchstart;      // where the game's touch began, in the layer's space
     // 1 once the game's touch is no tap: another finger was down with it, or it moved too far.
     int touchgesture = 0;
@@ -215,6 +220,7 @@ private:
     void drawOnPicture(engine::Node* node);
     void putNodesOnPicture();
     void showZoom();
+    void startPinch();
     bool canZoom() const;
     // Where a picture point is shown on the layer now (in its copy's window).
     engine::Vec2 shownAt(const engine::Vec2& picturePoint) const { return zoom.toLayer(picturePoint); }

@@ -78,6 +78,17 @@ bool SimpleLevel::canZoom() const {
     return leveldecided == 0 && !pauselayer->isVisible() && open_check == 0;
 }
 
+// The pinch measures from its start, so where the copy's edge held the picture back nothing is
+// lost: the scene point it began on comes back under the fingers.
+void SimpleLevel::startPinch() {
+    if (fingers.size() >= 2) {
+        const engine::Vec2 middle = midpoint(fingers[0].point, fingers[1].point);
+        pinchheld = zoom.heldAt(middle);
+        pinchscale = zoom.getScale();
+        pinchgap = distance(fingers[0].point, fingers[1].point);
+    }
+}
+
 void SimpleLevel::onPointer(long long id, engine::PointerPhase phase, const engine::Vec2& viewPoint) {
     const engine::Vec2 at = layerPoint(*this, viewPoint);
     auto finger = std::find_if(fingers.begin(), fingers.end(), [id](const Finger& f) { return f.id == id; });
@@ -87,6 +98,7 @@ void SimpleLevel::onPointer(long long id, engine::PointerPhase phase, const engi
         }
         if (finger == fingers.end()) {
             fingers.push_back(Finger{id, at, at});
+            startPinch();
         }
         return;
     }
@@ -95,6 +107,7 @@ void SimpleLevel::onPointer(long long id, engine::PointerPhase phase, const engi
     }
     if (phase != engine::PointerPhase::Move) {
         fingers.erase(finger);
+        startPinch();
         return;
     }
     if (distance(at, finger->start) > kTapSlop) {
@@ -102,21 +115,18 @@ void SimpleLevel::onPointer(long long id, engine::PointerPhase phase, const engi
     }
     const engine::Vec2 was = finger->point;
     const bool pinching = fingers.size() >= 2 && finger - fingers.begin() < 2;
-    const engine::Vec2 otherFinger = pinching ? fingers[finger == fingers.begin() ? 1 : 0].point : engine::Vec2();
     finger->point = at;
     if (!canZoom()) {
+        startPinch();
         return;
     }
     if (pinching) {
         // The picture follows the two fingers' midpoint and grows as they part.
-        const float before = distance(was, otherFinger);
-        const float after = distance(at, otherFinger);
-        const engine::Vec2 middle = midpoint(at, otherFinger);
-        zoom.panBy(middle - midpoint(was, otherFinger));
-        if (before > 1.0f && after > 1.0f) {
-            zoom.zoomAbout(middle, after / before);
+        const float gap = distance(fingers[0].point, fingers[1].point);
+        if (pinchgap > 1.0f && gap > 1.0f) {
+            zoom.hold(pinchheld, midpoint(fingers[0].point, fingers[1].point), pinchscale * gap / pinchgap);
+            showZoom();
         }
-        showZoom();
     } else if (fingers.size() == 1 && touchgesture == 1) {
         zoom.panBy(at - was);
         showZoom();

@@ -232,6 +232,16 @@ void Sdl2Platform::handle(const void* raw) {
                 pointer(kMousePointer, PointerPhase::Up, fromWindow(event.button.x, event.button.y));
             }
             break;
+        // The wheel (a trackpad's pinch or scroll comes as one too) at the mouse pointer.
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.which != SDL_TOUCH_MOUSEID) {
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                const float steps = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
+                                                                                    : event.wheel.preciseY;
+                engine_.wheel(fromWindow(x, y), steps);
+            }
+            break;
         case SDL_FINGERDOWN:
             pointer(fingerId(event.tfinger), PointerPhase::Down, fromFinger(event.tfinger.x, event.tfinger.y));
             break;
@@ -253,6 +263,12 @@ void Sdl2Platform::handle(const void* raw) {
                 toggleFullscreen();
             } else if (key == SDLK_m && !alt && muteToggle_) {
                 muteToggle_();
+            } else if (key == SDLK_PLUS || key == SDLK_EQUALS || key == SDLK_KP_PLUS) {
+                engine_.key(KeyCode::Plus);
+            } else if (key == SDLK_MINUS || key == SDLK_KP_MINUS) {
+                engine_.key(KeyCode::Minus);
+            } else if (key == SDLK_0 || key == SDLK_KP_0) {
+                engine_.key(KeyCode::Zero);
             }
             break;
         }
