@@ -5,29 +5,6 @@
 #include "level/SimpleLevel.h"
 #include "state/GameState.h"
 
-namespace {
-// The mode table by level number.
-LevelMode modeOfLevel(int level) {
-    switch (level) {
-        case 4:
-        case 24:
-        case 44:
-            return LevelMode::Night;
-        case 8:
-        case 28:
-            return LevelMode::Computer;
-        case 12:
-        case 32:
-            return LevelMode::Rapid;
-        case 20:
-        case 40:
-            return LevelMode::Hard;
-        default:
-            return level >= 1 && level <= kLevelCount ? LevelMode::Plain : LevelMode::None;
-    }
-}
-}  // namespace
-
 void SimpleLevel::placeMarkers() {
     const LevelLayout* layout = levelLayoutFor(levelbgnumber);
     if (!layout) {
@@ -51,7 +28,7 @@ void SimpleLevel::startMode() {
         scheduleOnce(&SimpleLevel::modestart, 0.5f);
         return;
     }
-    switch (modeOfLevel(levelbgnumber)) {
+    switch (levelModeFor(levelbgnumber)) {
         case LevelMode::Night:
             scheduleOnce(&SimpleLevel::modestart, 4.0f);
             callblackbg();

@@ -7,7 +7,6 @@ find_package(SDL2_mixer REQUIRED)
 add_library(engine_sdl2 STATIC
   src/audio/sdl2/SdlAudioBackend.cpp
   src/platform/sdl2/Sdl2Platform.cpp
-  src/platform/sdl2/HouseAdOverlay.cpp
 )
 target_include_directories(engine_sdl2 PRIVATE src)
 target_link_libraries(engine_sdl2 PUBLIC engine SDL2::SDL2 SDL2_mixer::SDL2_mixer engine_gles2 quilmore_options)

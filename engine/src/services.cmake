@@ -25,8 +25,6 @@ target_sources(engine PRIVATE
   src/store/file/UserSettings.cpp
   src/store/memory/MemorySettingsBackend.cpp
   src/bridge/JavaBridge.cpp
-  src/bridge/house/HouseAds.cpp
-  src/bridge/house/HouseAdLayout.cpp
   src/platform/Bootstrap.cpp
 )
 

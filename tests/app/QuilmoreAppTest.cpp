@@ -57,6 +57,10 @@ TEST_F(QuilmoreAppTest, LaunchSetsUpViewSceneAndMusic) {
     engine::HeadlessPlatform platform(engine::Size(1080, 1920));
     // Bits other than the defaults, so only the shell's own request can give the ones below.
     engine::View::setSurfaceAttributes({1, 2, 3, 4, 5, 6, 7});
+    // Likewise stats shown and another interval: the values below are the shell's, not the
+    // run level's defaults.
+    engine::Runtime::get().setShowStats(true);
+    engine::Runtime::get().setFrameInterval(0.5f);
     launch(platform);
 
     const engine::Runtime& runtime = engine::Runtime::get();

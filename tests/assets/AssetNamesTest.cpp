@@ -3,7 +3,7 @@
 #include "AssetFiles.h"
 #include "AssetList.h"
 #include "LevelArt.h"
-#include "engine/include/engine/platform/HouseAdArt.h"
+#include "house/HouseAdArt.h"
 
 #include <gtest/gtest.h>
 
@@ -140,7 +140,6 @@ TEST(AssetNames, PicturesFitTheirPlaces) {
 // The platforms place the house ads by these sizes and hit-test the more-games page's close
 // button at its place in the picture; the web app's icons must have the sizes they are named by.
 TEST(AssetNames, HouseAdsAndWebIconsHaveTheSizesTheyArePlacedBy) {
-    namespace house = engine::house;
     struct Case {
         const char* name;
         int width, height;

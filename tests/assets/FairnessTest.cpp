@@ -1,6 +1,7 @@
 // The fairness check over all fifty level pictures: outside the marker boxes the two copies
 // are the same pixels, and inside every box they differ clearly, also once the rapid rush
-// objects are drawn where the play screen draws them.
+// objects are drawn where the play screen draws them. Then the difficulty curve: the area a
+// difference changes shrinks as the levels go on, and the hard levels change the least.
 #include "AssetFiles.h"
 #include "AssetList.h"
 #include "LevelArt.h"
@@ -8,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <iostream>
+#include <numeric>
 #include <vector>
 
 using namespace assettest;
@@ -111,6 +116,43 @@ const levelart::RapidObject* objectOf(int level, int difference) {
     return nullptr;
 }
 
+// The copies as the player sees them once every rapid rush object has come in.
+Copies revealedCopies(int level, const Image& pic) {
+    Copies revealed = split(pic);
+    for (int i = 1; i <= kDifferencesPerLevel; ++i)
+        if (const auto* o = objectOf(level, i)) {
+            const Image sprite = loadPicture(o->file);
+            EXPECT_GT(sprite.width, 0) << o->file;
+            const bool upper = o->centre.y > 512;
+            drawSprite(upper ? revealed.upper : revealed.lower, upper ? levelart::kUpperTop : levelart::kLowerTop,
+                       sprite, o->centre);
+        }
+    return revealed;
+}
+
+// The changed area of a difference: pixels under either of its markers where the copies
+// differ at all.
+int changedArea(Copies& c, const Marks& m) {
+    int n = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            if ((m.upper.touches(x, y) || m.lower.touches(x, y)) && distance2(c.px(c.upper, x, y), c.px(c.lower, x, y)))
+                ++n;
+    return n;
+}
+
+// The median changed area of a level's seven differences.
+int medianChangedArea(int level) {
+    const Image pic = loadPicture(assetlist::levelPictureName(level));
+    if (pic.width != kW || pic.height != levelart::kPictureHeight) return 0;
+    Copies revealed = revealedCopies(level, pic);
+    std::array<int, kDifferencesPerLevel> areas{};
+    for (int i = 1; i <= kDifferencesPerLevel; ++i)
+        areas[std::size_t(i - 1)] = changedArea(revealed, marksOf(levelLayoutFor(level)->differences[std::size_t(i - 1)]));
+    std::nth_element(areas.begin(), areas.begin() + 3, areas.end());
+    return areas[3];
+}
+
 class Fairness : public testing::TestWithParam<int> {};
 
 }  // namespace
@@ -134,15 +176,7 @@ TEST_P(Fairness, CopiesDifferOnlyAndClearlyUnderTheMarkers) {
     // Before any object comes in, the late differences' places must not differ yet.
     EXPECT_EQ(changesOutside(bare, shown), 0) << "copies differ outside the markers in view";
 
-    Copies revealed = split(pic);
-    for (int i = 1; i <= kDifferencesPerLevel; ++i)
-        if (const auto* o = objectOf(level, i)) {
-            const Image sprite = loadPicture(o->file);
-            ASSERT_GT(sprite.width, 0) << o->file;
-            const bool upper = o->centre.y > 512;
-            drawSprite(upper ? revealed.upper : revealed.lower, upper ? levelart::kUpperTop : levelart::kLowerTop,
-                       sprite, o->centre);
-        }
+    Copies revealed = revealedCopies(level, pic);
     EXPECT_EQ(changesOutside(revealed, all), 0) << "an object reaches outside its marker boxes";
 
     const int needed = int(std::ceil(kClearShare * levelart::kMarkerSize * levelart::kMarkerSize));
@@ -173,3 +207,33 @@ TEST_P(Fairness, DesignedMarkerBoxesStayInsideTheirCopies) {
 
 INSTANTIATE_TEST_SUITE_P(AllLevels, Fairness, testing::Range(1, kLevelCount + 1),
                          [](const testing::TestParamInfo<int>& param) { return "Level" + std::to_string(param.param); });
+
+// Later levels change less of the picture per difference, and the hard levels are among the
+// hardest third. Prints each level's median changed area.
+TEST(DifficultyCurve, DifferencesShrinkAsTheLevelsGoOnAndHardLevelsAreAmongTheSmallest) {
+    std::array<int, kLevelCount + 1> median{};
+    for (int level = 1; level <= kLevelCount; ++level) {
+        median[std::size_t(level)] = medianChangedArea(level);
+        ASSERT_GT(median[std::size_t(level)], 0) << "level " << level;
+        std::cout << "[ area     ] level " << level << " (" << levelModeName(levelModeFor(level))
+                  << "): median changed area " << median[std::size_t(level)] << " px\n";
+    }
+    // Ten levels at a time, the hard ones aside: each block changes less than the one before.
+    constexpr int kBlock = 10;
+    double before = 1e9;
+    for (int first = 1; first <= kLevelCount; first += kBlock) {
+        double sum = 0;
+        int count = 0;
+        for (int level = first; level < first + kBlock; ++level)
+            if (levelModeFor(level) != LevelMode::Hard) sum += median[std::size_t(level)], ++count;
+        const double mean = sum / count;
+        EXPECT_LT(mean, before) << "levels " << first << " to " << first + kBlock - 1;
+        before = mean;
+    }
+    for (int hard = 1; hard <= kLevelCount; ++hard) {
+        if (levelModeFor(hard) != LevelMode::Hard) continue;
+        int smaller = 0;
+        for (int level = 1; level <= kLevelCount; ++level) smaller += median[std::size_t(level)] < median[std::size_t(hard)];
+        EXPECT_LT(smaller, kLevelCount / 3) << "hard level " << hard << " is not among the hardest third";
+    }
+}

@@ -1,6 +1,6 @@
 // The level layout table: the given entries exactly, the designed ones inside their copies
-// and apart, the rapid rush objects over their markers, the night markers within the
-// torch's reach, and the mode of every level number.
+// and apart, the rapid rush objects over their markers, both night markers of a difference
+// lit together, and the mode of every level number.
 #include "AssetFiles.h"
 #include "LevelArt.h"
 #include "level/LevelLayout.h"
@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -159,8 +160,9 @@ TEST(LayoutTable, RapidObjectsLieInsideTheirMarkerBoxes) {
     }
 }
 
-// On a night level a marker the lit hole never uncovers is a difference nobody can see.
-TEST(LayoutTable, NightMarkersComeIntoTheTorchLight) {
+// On a night level a difference whose two markers are never lit together is one the player
+// can only compare from memory, or not see at all.
+TEST(LayoutTable, NightDifferencesComeIntoTheTorchLightInBothCopiesAtOnce) {
     std::vector<levelart::Point> path{kTorchStart};
     levelart::Point from = kTorchStart;
     for (const TorchMove& move : kTorchPath) {
@@ -170,31 +172,53 @@ TEST(LayoutTable, NightMarkersComeIntoTheTorchLight) {
             path.push_back({from.x + (to.x - from.x) * k / steps, from.y + (to.y - from.y) * k / steps});
         from = to;
     }
-    auto lit = [&](LayoutPoint p) {
+    // The shade's holes stand one copy offset apart above and below its centre.
+    auto lit = [](LayoutPoint p, const levelart::Point& c) {
         const Box b = markerBox(p);
-        return std::any_of(path.begin(), path.end(), [&](const levelart::Point& c) {
+        for (int k = -2; k <= 2; ++k) {
             double far = 0;
             for (double x : {b.x0, b.x1})
-                for (double y : {b.y0, b.y1}) far = std::max(far, std::hypot(x - c.x, y - c.y));
-            return far <= levelart::kHoleRadius;
-        });
+                for (double y : {b.y0, b.y1})
+                    far = std::max(far, std::hypot(x - c.x, y - (c.y + k * levelart::kCopyOffset)));
+            if (far <= levelart::kHoleRadius) return true;
+        }
+        return false;
     };
     for (int level : {4, 24, 44})
         for (int i = 1; i <= kDifferencesPerLevel; ++i) {
-            EXPECT_TRUE(lit(at(level, i).a)) << "level " << level << " marker A of " << i;
-            EXPECT_TRUE(lit(at(level, i).b)) << "level " << level << " marker B of " << i;
+            const DifferenceLayout& d = at(level, i);
+            EXPECT_TRUE(std::any_of(path.begin(), path.end(),
+                                    [&](const levelart::Point& c) { return lit(d.a, c) && lit(d.b, c); }))
+                << "level " << level << " difference " << i;
         }
-    // The shade picture's hole is as large as the reach assumes, and dark beyond its edge.
+}
+
+// The shade picture: fully lit holes as large as the reach above assumes, one copy offset
+// apart, dark beyond their edges, and the same one copy offset further down everywhere, so
+// both copies are lit alike wherever the shade stands.
+TEST(LayoutTable, NightShadeLightsBothCopiesAlike) {
     const Image shade = loadPicture("Night_Mode_Find_Background.png");
-    ASSERT_GT(shade.width, 0);
+    ASSERT_EQ(shade.width, levelart::kShadeWidth);
+    ASSERT_EQ(shade.height, levelart::kShadeHeight);
     const double cx = shade.width / 2.0, cy = shade.height / 2.0;
-    for (int k = 0; k < 8; ++k) {
-        const double a = k * M_PI / 4;
-        const double rIn = levelart::kHoleRadius - 2, rOut = levelart::kHoleRadius + levelart::kHoleSoftEdge + 4;
-        EXPECT_LE(shade.at(int(cx + rIn * std::cos(a)), int(cy + rIn * std::sin(a)))[3], 8);
-        EXPECT_GE(shade.at(int(cx + rOut * std::cos(a)), int(cy + rOut * std::sin(a)))[3], 230);
+    const double rIn = levelart::kHoleRadius - 2, rOut = levelart::kHoleRadius + levelart::kHoleSoftEdge + 4;
+    for (int hole = -1; hole <= 1; ++hole) {
+        const double hy = cy + hole * levelart::kCopyOffset;
+        for (int k = 0; k < 8; ++k) {
+            const double a = k * M_PI / 4;
+            EXPECT_LE(shade.at(int(cx + rIn * std::cos(a)), int(hy + rIn * std::sin(a)))[3], 8) << hole << " " << k;
+            if (k % 4 == 0) {  // beside the hole; above and below it the next hole's edge meets it
+                EXPECT_GE(shade.at(int(cx + rOut * std::cos(a)), int(hy))[3], 230) << hole << " " << k;
+            }
+        }
     }
     EXPECT_GE(shade.at(0, 0)[3], 230);
+    const int offset = int(levelart::kCopyOffset);
+    int unlike = 0;
+    for (int y = 0; y + offset < shade.height; y += 3)
+        for (int x = 0; x < shade.width; x += 3)
+            unlike += std::memcmp(shade.at(x, y), shade.at(x, y + offset), 4) != 0;
+    EXPECT_EQ(unlike, 0);
 }
 
 TEST(LayoutTable, ModeOfEveryLevelNumber) {

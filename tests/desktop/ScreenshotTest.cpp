@@ -1,7 +1,8 @@
 // Screenshots of the game in a window, each checked against the simulator's scene at the same
 // game time: where a visible sprite shows and nothing later covers it, the pixels are its
 // picture's; a hidden layer over it leaves no trace; a label's box holds its colour; the
-// house-ad banner squeezes the game below it.
+// house-ad banner squeezes the game below it. On a night level the torch lights the same
+// place of both copies at once.
 #include <gtest/gtest.h>
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -20,9 +21,12 @@
 #include "engine/ParticleSystem.h"
 #include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
-#include "engine/platform/HouseAds.h"
+#include "house/HouseAds.h"
 #include "inspect/SimDump.h"
 #include "inspect/SimSession.h"
+#include "level/LevelLayout.h"
+#include "tools/assetgen/LevelArt.h"
+#include "tools/desktop/DesktopSession.h"
 
 namespace {
 
@@ -41,6 +45,9 @@ struct Shot {
     double settle;       // seconds played after the script
     bool ads = false;
     bool hiddenOverVisible = false;  // a hidden layer lies over checked pixels
+    // The window's GPU context is dropped and made anew at the end of the script, after a
+    // frame was drawn: the shot then shows pictures decoded again for the new context.
+    bool contextRemade = false;
 };
 
 void PrintTo(const Shot& shot, std::ostream* out) {
@@ -142,8 +149,8 @@ bool coveredLater(const std::vector<Seen>& seen, std::size_t i, const engine::Re
 }
 
 // The house ads over the game draw on top of everything; box in design points.
-bool overAds(const std::vector<engine::house::Placed>& ads, const engine::Rect& box) {
-    for (const engine::house::Placed& placed : ads) {
+bool overAds(const std::vector<house::Placed>& ads, const engine::Rect& box) {
+    for (const house::Placed& placed : ads) {
         const engine::Rect shown(float(placed.rect.left), float(kHeight - placed.rect.top - placed.rect.height),
                                  float(placed.rect.width), float(placed.rect.height));
         if (overlaps(shown, box)) {
@@ -152,6 +159,14 @@ bool overAds(const std::vector<engine::house::Placed>& ads, const engine::Rect& 
     }
     return false;
 }
+
+// What the main menu shows with house ads on a 768 x 1024 frame when the device answers with
+// a 50-pixel top banner and an icon ad: the banner centred in its strip at half its
+// picture's size, the icon where the menu asks for it.
+const std::vector<house::Placed> kMainMenuAds = {
+    {house::Surface::Banner, "House_Banner.png", {64, 0, 640, 50}},
+    {house::Surface::Icon, "House_Icon.png", {155, 859, 100, 100}},
+};
 
 class Screenshots : public ::testing::TestWithParam<Shot> {
 protected:
@@ -197,22 +212,30 @@ protected:
         return loadPng(png.string());
     }
 
-    // What the house ads show after the Java calls the simulator saw (none without --ads).
-    std::vector<engine::house::Placed> houseAdsShown(const Shot& shot) const {
-        if (!shot.ads) {
-            return {};
-        }
-        engine::house::HouseAds ads(engine::house::HouseAds::Mode::Shown);
-        for (const nlohmann::ordered_json& call : session_->events("java")) {
-            if (call["sig"].get<std::string>().ends_with(")V")) {
-                std::vector<engine::JavaArg> args;
-                for (const int arg : call["args"].get<std::vector<int>>()) {
-                    args.emplace_back(arg);
-                }
-                ads.callVoid("com/kelvaro/sdk/KelvaroStagekit", call["method"], call["sig"], args);
-            }
-        }
-        return ads.layout(kWidth, kHeight);
+    // The same in this process, with the window's context remade at the end of the script.
+    Picture screenshotWithContextRemade(const Shot& shot, const std::string& script, double at) {
+        const std::filesystem::path folder(QUILMORE_SCREENSHOTS);
+        std::filesystem::create_directories(folder);
+        const std::filesystem::path png = folder / (std::string(shot.name) + ".png");
+        const std::filesystem::path settings = folder / (std::string(shot.name) + ".settings");
+        std::filesystem::remove(png);
+        std::filesystem::remove(settings);
+        DesktopOptions options;
+        options.game.frame = engine::Size(kWidth, kHeight);
+        options.game.settingsFile = settings.string();
+        options.game.startClass = shot.start;
+        options.game.sets = shot.sets;
+        options.screenshot = png.string();
+        options.at = at;
+        // One session at a time owns the engine: the simulator's has been looked at.
+        session_.reset();
+        DesktopSession window(options);
+        std::istringstream lines(script);
+        EXPECT_EQ(runSimScript(window, lines), 0);
+        std::string problem;
+        EXPECT_TRUE(window.remakeContext(&problem)) << problem;
+        EXPECT_EQ(window.playOn(), 0);
+        return loadPng(png.string());
     }
 
     std::unique_ptr<SimSession> session_;
@@ -248,11 +271,11 @@ TEST_P(Screenshots, ShowWhatTheSimulatorShows) {
     const std::string script = shot.script.starts_with("@") ? readExample(shot.script.substr(1)) : shot.script;
     const double at = simulate(shot, script);
     const std::vector<Seen> seen = look(*session_);
-    const Picture frame = screenshot(shot, script, at);
+    const Picture frame = shot.contextRemade ? screenshotWithContextRemade(shot, script, at) : screenshot(shot, script, at);
     ASSERT_EQ(frame.width, kWidth);
     ASSERT_EQ(frame.height, kHeight);
 
-    const std::vector<engine::house::Placed> ads = houseAdsShown(shot);
+    const std::vector<house::Placed> ads = shot.ads ? kMainMenuAds : std::vector<house::Placed>{};
     std::map<std::string, Picture> pictures;
     int spritePoints = 0;
     int hiddenPoints = 0;
@@ -325,7 +348,7 @@ TEST_P(Screenshots, ShowWhatTheSimulatorShows) {
     if (shot.ads) {
         // The house banner is drawn in its strip, and nothing of the game's is laid out there.
         ASSERT_FALSE(ads.empty());
-        const engine::house::Placed& banner = ads.front();
+        const house::Placed& banner = ads.front();
         EXPECT_EQ(banner.rect.top, 0);
         EXPECT_EQ(banner.rect.height, 50);
         const Picture picture = loadPng(std::string(QUILMORE_ASSET_DIR) + "/" + banner.picture);
@@ -351,6 +374,45 @@ TEST_P(Screenshots, ShowWhatTheSimulatorShows) {
     }
 }
 
+// A night level while the lit holes wander: outside the differences' marker boxes each point
+// of the lower copy shows what the point one copy offset above it shows, lit or dark alike.
+TEST_F(Screenshots, NightLightsTheSamePlaceInBothCopies) {
+    constexpr int kNightLevel = 4;
+    const LevelLayout& layout = *levelLayoutFor(kNightLevel);
+    // Clear of a marker box (and the picture's filtering at its edge).
+    auto nearDifference = [&](float x, float y) {
+        const float reach = levelart::kMarkerSize / 2.0f + 4.0f;
+        for (const DifferenceLayout& d : layout.differences)
+            for (const LayoutPoint& p : {d.a, d.b}) {
+                const float lowY = p.y > 512 ? float(p.y - levelart::kCopyOffset) : float(p.y);
+                if (std::abs(x - float(p.x)) < reach && std::abs(y - lowY) < reach) return true;
+            }
+        return false;
+    };
+    const unsigned char night[3] = {10, 10, 28};
+    for (const double at : {12.0, 30.0, 61.5}) {
+        SCOPED_TRACE(at);
+        const std::string name = "night_copies_" + std::to_string(int(at));
+        const Shot shot{name.c_str(), "SimpleLevel", {{"levelbgnumber", std::to_string(kNightLevel)}}, "", 0.0};
+        const Picture frame = screenshot(shot, "", at);
+        ASSERT_EQ(frame.width, kWidth);
+        ASSERT_EQ(frame.height, kHeight);
+        int compared = 0, lit = 0, unlike = 0;
+        for (float y = float(levelart::kLowerBottom) + 6; y < float(levelart::kLowerTop) - 6; y += 5)
+            for (float x = 10; x < kWidth - 10; x += 5) {
+                if (nearDifference(x, y)) continue;
+                const unsigned char* low = frame.at(int(x), kHeight - 1 - int(y));
+                const unsigned char* up = frame.at(int(x), kHeight - 1 - int(y + float(levelart::kCopyOffset)));
+                ++compared;
+                lit += !near(low, night);
+                unlike += !near(low, up);
+            }
+        EXPECT_GT(lit, compared / 10) << "the torch lights too little to judge";
+        EXPECT_LT(lit, compared * 9 / 10) << "the shade is missing";
+        EXPECT_EQ(unlike, 0) << "of " << compared << " points, " << lit << " lit";
+    }
+}
+
 const Shot kShots[] = {
     {"splash", "", {}, "wait 1\n", 0.0},
     {"main_menu", "MainScene", {}, "wait 3\n", 0.0},
@@ -366,6 +428,7 @@ const Shot kShots[] = {
     {"level_complete", "SimpleLevel", {{"levelbgnumber", "1"}}, "@level-won.sim", 2.0},
     {"level_failed", "SimpleLevel", {{"levelbgnumber", "1"}}, "@level-lost-lives.sim", 2.0},
     {"main_menu_with_ads", "MainScene", {}, "wait 2\n", 0.0, true},
+    {"level_context_remade", "SimpleLevel", {{"levelbgnumber", "1"}}, "wait 2\n", 1.0, false, false, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Window, Screenshots, ::testing::ValuesIn(kShots),

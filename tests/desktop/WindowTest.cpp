@@ -4,6 +4,10 @@
 
 #include <SDL.h>
 
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#include <stb/stb_image.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +36,32 @@ std::string sceneShown() {
     const engine::Node* content = contentLayerOf(shownScene());
     return content ? content->getName() : "";
 }
+
+// An environment variable set for one scope and put back as it was, whatever the test does.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+            hadOld_ = true;
+        }
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnvironment() {
+        if (hadOld_) {
+            ::setenv(name_, old_.c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
+    std::string old_;
+    bool hadOld_ = false;
+};
 
 class TempFolder {
 public:
@@ -75,7 +105,7 @@ TEST(Window, AnyShapeRefitsTheViewAndTouchesStillLand) {
 // next run of the game.
 TEST(Window, ProgressIsKeptInTheUsersDataFolderAcrossRuns) {
     TempFolder folder;
-    ::setenv("XDG_DATA_HOME", folder.path().c_str(), 1);
+    const ScopedEnvironment dataHome("XDG_DATA_HOME", folder.path().string());
     const std::filesystem::path file = folder.path() / "quilmore" / "settings";
     {
         DesktopSession session(options("SimpleLevel"));
@@ -91,7 +121,6 @@ TEST(Window, ProgressIsKeptInTheUsersDataFolderAcrossRuns) {
         ASSERT_TRUE(session.start(nullptr));
         EXPECT_EQ(engine::Settings::getInstance()->getIntegerForKey("HintScore", -1), 5);
     }
-    ::unsetenv("XDG_DATA_HOME");
 }
 
 // A data folder that cannot be written: the game plays on, saying once that progress is lost.
@@ -145,8 +174,9 @@ TEST(Window, KeysMuteGoFullscreenAndGoBack) {
     EXPECT_TRUE(session.ended());
 }
 
-// A picture that cannot be decoded and a missing music file: the game still starts, draws and
-// writes its screenshot.
+// A picture that cannot be decoded and a missing music file: the game still starts and draws;
+// the broken background shows as the plain placeholder of its recorded size, everything else as
+// usual, and the broken picture is named once.
 TEST(Window, BrokenAndMissingAssetsDoNotStopTheGame) {
     TempFolder folder;
     const std::filesystem::path assets = folder.path() / "assets";
@@ -158,11 +188,34 @@ TEST(Window, BrokenAndMissingAssetsDoNotStopTheGame) {
     std::ofstream(assets / "Main_Screen_Bg.png") << "\x89PNG\r\n\x1a\n not a picture";
     std::filesystem::remove(assets / "Raze-Vevedor.mp3");
     const std::filesystem::path shot = folder.path() / "menu.png";
+    const std::filesystem::path log = folder.path() / "log";
     const std::string command = std::string(QUILMORE_PROGRAM) + " --assets " + assets.string() +
                                 " --start MainScene --frame 300x400 --screenshot " + shot.string() + " --at 1 --settings " +
-                                (folder.path() / "settings").string() + " 2>/dev/null";
-    EXPECT_EQ(std::system(command.c_str()), 0);
-    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+                                (folder.path() / "settings").string() + " 2>" + log.string();
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* pixels = stbi_load(shot.c_str(), &width, &height, &channels, 4);
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(width, 300);
+    EXPECT_EQ(height, 400);
+    // A corner and the middle of the left edge: only the background lies there.
+    int placeholder = 0;
+    for (const auto& [x, y] : {std::pair{4, 4}, std::pair{295, 4}, std::pair{4, 300}}) {
+        const stbi_uc* pixel = pixels + (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4;
+        placeholder += pixel[0] == 128 && pixel[1] == 128 && pixel[2] == 128 ? 1 : 0;
+    }
+    EXPECT_EQ(placeholder, 3) << "the broken background does not draw as the plain placeholder";
+    // The play button (green) still shows in the middle of the frame.
+    const stbi_uc* button = pixels + (std::size_t(241) * std::size_t(width) + 110) * 4;
+    EXPECT_GT(int(button[1]), int(button[0]) + 40) << "no play button where the menu shows it";
+    stbi_image_free(pixels);
+
+    std::ifstream in(log);
+    std::stringstream said;
+    said << in.rdbuf();
+    const std::string text = said.str();
+    EXPECT_EQ(text, "quilmore: Assets: missing or unreadable picture Main_Screen_Bg.png\n");
 }
 
 // Without a GPU context the program says so in one line and fails, rather than crashing.

@@ -2,8 +2,9 @@
 // through the installed opener, whatever serves it.
 #include "services_Fixture.h"
 
-#include <fstream>
 #include <map>
+
+#include "tests/support/ReadFile.h"
 
 using namespace engine;
 using services_test::ServicesTest;
@@ -57,9 +58,8 @@ private:
     std::string description_ = "memory";
 };
 
-std::vector<unsigned char> fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+std::vector<unsigned char> bytesOf(const std::string& text) {
+    return std::vector<unsigned char>(text.begin(), text.end());
 }
 
 // Catches a loader that opens a path of its own instead of asking the opener: pictures (sized,
@@ -69,7 +69,7 @@ TEST_F(ServicesTest, EveryLoaderReadsThroughTheInstalledOpener) {
     std::vector<std::string> asked;
     Assets::setOpener(std::make_unique<MemoryOpener>(
         std::map<std::string, std::vector<unsigned char>>{{"red.png", pngBytes(3, 2, 210)},
-                                                          {"font.ttf", fileBytes(services_test::kLiberationSans)}},
+                                                          {"font.ttf", bytesOf(test_support::readFile(services_test::kLiberationSans))}},
         asked));
     EXPECT_EQ(Assets::getRoot(), "memory");
 

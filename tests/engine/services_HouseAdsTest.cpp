@@ -4,14 +4,14 @@
 
 #include <tuple>
 
-#include "engine/platform/HouseAdArt.h"
-#include "engine/platform/HouseAds.h"
+#include "house/HouseAdArt.h"
+#include "house/HouseAds.h"
 
 namespace {
 
-using engine::house::HouseAds;
-using engine::house::Rect;
-using engine::house::Surface;
+using house::HouseAds;
+using house::Rect;
+using house::Surface;
 
 constexpr const char* kClass = "com/kelvaro/sdk/KelvaroStagekit";
 constexpr const char* kQuery = "()Ljava/lang/String;";
@@ -113,7 +113,6 @@ TEST(HouseAds, EachCallShowsOrRemovesItsAdAndTheBannerAnswersItsHeight) {
 
 // Each surface lies on the frame, the banner inside its strip, the page over everything.
 TEST(HouseAds, LaysEveryAdOutOnTheFrameInDrawingOrder) {
-    namespace house = engine::house;
     for (const auto& [w, h] : {std::pair{768, 1024}, std::pair{1080, 1920}, std::pair{1024, 768}, std::pair{300, 400}}) {
         HouseAds ads(HouseAds::Mode::Shown);
         call(ads, "bannerAdTop");

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "services_Fixture.h"
+#include "tests/support/ReadFile.h"
 
 using namespace engine;
 using services_test::ServicesTest;
@@ -55,11 +56,6 @@ TEST_F(SettingsTest, CrashAtAnyPointOfASaveLeavesTheOldOrTheNewValues) {
     EXPECT_EQ(stored(), newValues);
 }
 
-std::string readAll(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 struct PlainCase {
     const char* text;
     Values values;
@@ -92,7 +88,7 @@ TEST_F(SettingsTest, ThePlainFileGainsItsCheckLineAtTheNextSave) {
     std::ofstream(file()) << "HintScore=5\nLevelnumberString=12\n";
     Settings::setBackend(createFileSettingsBackend(file()));
     Settings::getInstance()->setIntegerForKey("HintScore", 4);
-    EXPECT_NE(readAll(file()).find("\n#checksum "), std::string::npos);
+    EXPECT_NE(test_support::readFile(file()).find("\n#checksum "), std::string::npos);
     EXPECT_EQ(stored(), (Values{{"HintScore", 4}, {"LevelnumberString", 12}}));
 }
 
@@ -100,7 +96,7 @@ TEST_F(SettingsTest, ThePlainFileGainsItsCheckLineAtTheNextSave) {
 // set aside over an earlier set-aside copy.
 TEST_F(SettingsTest, FilesFailingTheirCheckAreSetAsideAndNeverOverwritten) {
     ASSERT_TRUE(createFileSettingsBackend(file())->save({{"LevelnumberString", 12}, {"HintScore", 9}}));
-    const std::string good = readAll(file());
+    const std::string good = test_support::readFile(file());
     std::string flipped = good;
     flipped[flipped.find("12")] = '9';
     const std::string damaged[] = {
@@ -118,14 +114,14 @@ TEST_F(SettingsTest, FilesFailingTheirCheckAreSetAsideAndNeverOverwritten) {
         Settings::setBackend(createFileSettingsBackend(file()));
         EXPECT_FALSE(Settings::getInstance()->hasKey("HintScore"));
         const std::string aside = file() + ".damaged" + (asides.empty() ? "" : "-" + std::to_string(asides.size() + 1));
-        EXPECT_EQ(readAll(aside), text);
+        EXPECT_EQ(test_support::readFile(aside), text);
         EXPECT_EQ(logCount("Settings"), logsBefore + 1);
         EXPECT_NE(logs.back().text.find(aside), std::string::npos);
         asides.push_back(aside);
         Settings::getInstance()->setIntegerForKey("HintScore", 5);
         EXPECT_EQ(stored(), (Values{{"HintScore", 5}}));
     }
-    for (std::size_t i = 0; i < asides.size(); ++i) EXPECT_EQ(readAll(asides[i]), damaged[i]);
+    for (std::size_t i = 0; i < asides.size(); ++i) EXPECT_EQ(test_support::readFile(asides[i]), damaged[i]);
 }
 
 // Catches a key that stands twice in a sound file (written by hand, or by another version)
@@ -179,7 +175,7 @@ TEST_F(SettingsTest, AStoreThatCannotBeWrittenLeavesWhatIsThere) {
         EXPECT_EQ(Settings::getInstance()->getIntegerForKey("HintScore", 0), 5);
     }
     EXPECT_TRUE(std::filesystem::is_directory(path("folder.txt")));
-    EXPECT_EQ(readAll(path("blocker").string()), "HintScore=3\n");
+    EXPECT_EQ(test_support::readFile(path("blocker").string()), "HintScore=3\n");
     EXPECT_EQ(logCount("Settings"), 2u);
 }
 

@@ -7,7 +7,7 @@
 
 #include "engine/Label.h"
 #include "state/GameState.h"
-#include "tests/game/ScriptedPlayer.h"
+#include "tests/support/ScriptedPlayer.h"
 #include "tests/support/Session.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "screens/Chaptel1LevelScene.h"
 #include "screens/ChapterScene.h"
 #include "state/GameState.h"
-#include "tests/game/ScriptedPlayer.h"
+#include "tests/support/ScriptedPlayer.h"
 #include "tests/support/Session.h"
 
 namespace {

@@ -17,7 +17,8 @@
 
 #include "inspect/SimSession.h"
 #include "level/LevelLayout.h"
-#include "tests/game/ScriptedPlayer.h"
+#include "tests/support/ScriptedPlayer.h"
+#include "tests/support/ReadFile.h"
 
 namespace fs = std::filesystem;
 
@@ -97,11 +98,6 @@ std::map<std::string, std::vector<std::size_t>> readersOfEachAsset(const fs::pat
 enum class Damage { Missing, Truncated, Garbage };
 const char* const kDamageNames[] = {"missing", "cut to half", "garbage"};
 
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // A folder of links to the intact assets, one of which can be damaged at a time.
 class DamagedFolder {
 public:
@@ -116,7 +112,7 @@ public:
     const fs::path& path() const { return folder_; }
 
     void damage(const std::string& name, Damage damage) {
-        const std::string bytes = readAll(intact_ / name);
+        const std::string bytes = test_support::readFile(intact_ / name);
         fs::remove(folder_ / name);
         if (damage == Damage::Truncated) {
             std::ofstream(folder_ / name, std::ios::binary) << bytes.substr(0, bytes.size() / 2);

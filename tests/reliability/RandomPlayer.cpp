@@ -12,7 +12,7 @@
 #include "engine/Node.h"
 #include "engine/Runtime.h"
 #include "state/GameState.h"
-#include "tests/game/ScriptedPlayer.h"
+#include "tests/support/ScriptedPlayer.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The address sanitizer's own count of the heap in use (its allocator replaces malloc's).

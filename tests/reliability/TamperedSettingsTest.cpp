@@ -15,7 +15,8 @@
 #include "state/GameState.h"
 #include "state/SavedProgress.h"
 #include "store/file/SettingsText.h"
-#include "tests/game/ScriptedPlayer.h"
+#include "tests/support/ScriptedPlayer.h"
+#include "tests/support/ReadFile.h"
 
 namespace fs = std::filesystem;
 
@@ -23,16 +24,12 @@ namespace {
 
 using Values = std::map<std::string, int>;
 
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 struct TamperCase {
     const char* name;
     std::string text;
     int hints;     // the hint stock the level starts with
     int unlocked;  // the highest level open in level select
+    int hintsNextRun;  // the stock the next level starts with, after the win's award
     Values keptKeys;  // keys that must come through the save as they were
 };
 
@@ -41,16 +38,16 @@ const char kJunk[] = "\0\x01\x02HintScore=5\n\0=\0\nLevelnumberString=4\n";
 
 std::vector<TamperCase> tamperCases() {
     return {
-        {"out of range", "HintScore=21\nLevelnumberString=52\n", kMaxHintStock, kMaxUnlockedLevel, {}},
-        {"negative", "HintScore=-4\nLevelnumberString=-9\n", 0, 1, {}},
-        {"huge", "HintScore=99999999999999999999\nLevelnumberString=-99999999999999999999\n", kMaxHintStock, 1, {}},
-        {"non-numeric", "HintScore=lots\nLevelnumberString=12x\nFriend=4\n", 6, 1, {{"Friend", 4}}},
-        {"repeated", "HintScore=2\nLevelnumberString=9\nHintScore=3\nLevelnumberString=7\n", 3, 7, {}},
+        {"out of range", "HintScore=21\nLevelnumberString=52\n", 20, kMaxUnlockedLevel, 20, {}},
+        {"negative", "HintScore=-4\nLevelnumberString=-9\n", 0, 1, 2, {}},
+        {"huge", "HintScore=99999999999999999999\nLevelnumberString=-99999999999999999999\n", 20, 1, 20, {}},
+        {"non-numeric", "HintScore=lots\nLevelnumberString=12x\nFriend=4\n", 6, 1, 8, {{"Friend", 4}}},
+        {"repeated", "HintScore=2\nLevelnumberString=9\nHintScore=3\nLevelnumberString=7\n", 3, 7, 5, {}},
         {"very long", "HintScore=" + std::string(100000, '9') + "\n" + kLongKey + "=5\nLevelnumberString=" +
-                          std::string(50000, '0') + "8\n", kMaxHintStock, 8, {{kLongKey, 5}}},
-        {"not UTF-8", "HintScore=\xff\xfe\nLevelnumberString=\xc3(\n\xff\xfe\xfd=3\nHint\xc0Score=9\n", 6, 1,
+                          std::string(50000, '0') + "8\n", 20, 8, 20, {{kLongKey, 5}}},
+        {"not UTF-8", "HintScore=\xff\xfe\nLevelnumberString=\xc3(\n\xff\xfe\xfd=3\nHint\xc0Score=9\n", 6, 1, 8,
          {{"\xff\xfe\xfd", 3}, {"Hint\xc0Score", 9}}},
-        {"binary junk", std::string(kJunk, sizeof kJunk - 1), 6, 4, {}},
+        {"binary junk", std::string(kJunk, sizeof kJunk - 1), 6, 4, 8, {}},
     };
 }
 
@@ -85,7 +82,7 @@ engine::detail::SettingsFile playAndSave(const fs::path& file, int& hints, int& 
     ScriptedPlayer player(session);
     EXPECT_TRUE(player.winLevel(1));
     EXPECT_TRUE(session.events("error").empty());
-    return engine::detail::parseSettings(readAll(file));
+    return engine::detail::parseSettings(test_support::readFile(file));
 }
 
 // Catches a tampered value taken as it stands (out of its range), a file thrown away with the
@@ -105,7 +102,7 @@ TEST_P(TamperedSettings, TheGameStartsSanePlaysAndTheSaveMendsTheFile) {
     // A stock the win does not add to is not written again; the next run still reads it sane.
     SimSession session(onScreen(file(), "SimpleLevel", "levelbgnumber", 2));
     ASSERT_TRUE(session.start());
-    EXPECT_EQ(hintCurrentValue, std::min(c.hints + 2 * (c.hints <= kMaxHintStock - 2), kMaxHintStock));
+    EXPECT_EQ(hintCurrentValue, c.hintsNextRun);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reliability, TamperedSettings, ::testing::Range(std::size_t(0), tamperCases().size()));

@@ -7,7 +7,7 @@
 
 #include "RenderFixture.h"
 #include "level/LevelLayout.h"
-#include "tests/game/ScriptedPlayer.h"
+#include "tests/support/ScriptedPlayer.h"
 #include "tests/support/Session.h"
 
 using namespace engine;

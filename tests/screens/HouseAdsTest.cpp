@@ -8,12 +8,12 @@
 
 #include "engine/JavaBridge.h"
 #include "engine/Node.h"
-#include "engine/platform/HouseAds.h"
+#include "house/HouseAds.h"
 #include "inspect/SimSession.h"
 
 namespace {
 
-using engine::house::HouseAds;
+using house::HouseAds;
 
 struct HouseAdsSession {
     std::unique_ptr<SimSession> session;
@@ -47,7 +47,7 @@ TEST(HouseAdsInTheGame, TheMainMenuMakesRoomForTheBannerAndShowsTheIconAd) {
     ASSERT_TRUE(run.ads->isIconShown());
     const auto shown = run.ads->layout(768, 1024);
     ASSERT_EQ(shown.size(), 2u);
-    const engine::house::Rect icon = run.ads->getIcon();
+    const house::Rect icon = run.ads->getIcon();
     EXPECT_EQ(icon.width, 100);
     EXPECT_GT(icon.top, 50) << "the icon keeps clear of the banner";
     EXPECT_LE(icon.top + icon.height, 1024);

@@ -13,15 +13,15 @@
 #include "engine/Assets.h"
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"
-#include "engine/platform/HouseAdArt.h"
-#include "engine/platform/HouseAdOverlay.h"
 #include "engine/render/Gles2Renderer.h"
+#include "house/HouseAdArt.h"
+#include "house/HouseAdOverlay.h"
 
 namespace {
 
-using engine::house::HouseAdOverlay;
-using engine::house::HouseAds;
-using engine::house::Rect;
+using house::HouseAdOverlay;
+using house::HouseAds;
+using house::Rect;
 
 constexpr int kWidth = 768, kHeight = 1024;
 
@@ -108,7 +108,7 @@ TEST_F(HouseAdOverlayTest, EachShownAdShowsItsPictureOverItsPlaceAndNothingElse)
 
     call(ads, "moreApps");
     shown = frame(overlay);
-    expectNear(meanOf(shown, whole), meanOverBlack(engine::house::kMoreGamesPicture), "the page covers the frame");
+    expectNear(meanOf(shown, whole), meanOverBlack(house::kMoreGamesPicture), "the page covers the frame");
 
     const Rect close = ads.closeButton(kWidth, kHeight);
     ASSERT_TRUE(ads.press(close.left + close.width / 2, close.top + close.height / 2, kWidth, kHeight));

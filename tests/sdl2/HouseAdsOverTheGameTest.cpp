@@ -11,16 +11,16 @@
 #include "engine/JavaBridge.h"
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"
-#include "engine/platform/HouseAdArt.h"
-#include "engine/platform/HouseAdOverlay.h"
 #include "engine/render/Gles2Renderer.h"
+#include "house/HouseAdArt.h"
+#include "house/HouseAdOverlay.h"
 #include "inspect/SimSession.h"
 
 namespace {
 
-using engine::house::HouseAdOverlay;
-using engine::house::HouseAds;
-using engine::house::Rect;
+using house::HouseAdOverlay;
+using house::HouseAds;
+using house::Rect;
 
 constexpr int kWidth = 768, kHeight = 1024;
 
@@ -85,7 +85,7 @@ TEST_F(HouseAdsOverTheGameTest, TheBannerFillsTheStripTheMenuLeavesAndThePageOpe
     session_->wait(2.0);
     const engine::Image menu = shown("main-menu");
     const Rect banner = ads_->layout(kWidth, kHeight)[0].rect;
-    const int strip = engine::house::kBannerStripHeight;
+    const int strip = house::kBannerStripHeight;
     EXPECT_GT(brightness(menu, banner), 60) << "the banner's picture";
     EXPECT_LT(brightness(menu, Rect{0, 0, banner.left, strip}), 2) << "beside the banner the game has left room";
     EXPECT_GT(brightness(menu, Rect{0, strip, kWidth, 4}), 60) << "the menu starts right below the strip";
@@ -113,5 +113,5 @@ TEST_F(HouseAdsOverTheGameTest, WithoutAdsTheMenuFillsTheWholeFrame) {
     start("MainScene", HouseAds::Mode::NoAdLoaded);
     session_->wait(2.0);
     const engine::Image menu = shown("main-menu-no-ads");
-    EXPECT_GT(brightness(menu, Rect{0, 0, kWidth, engine::house::kBannerStripHeight}), 60);
+    EXPECT_GT(brightness(menu, Rect{0, 0, kWidth, house::kBannerStripHeight}), 60);
 }

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "engine/include/engine/platform/HouseAdArt.h"
+#include "house/HouseAdArt.h"
 #include "level/Chapters.h"
 
 namespace assetlist {
@@ -96,7 +96,6 @@ std::vector<Asset> build() {
     for (const RapidRushObject& object : kRapidRushObjects) picture(object.file);
     // Shown by the platform around the game, not by its screens: the house ads and the web
     // app's icons.
-    namespace house = engine::house;
     for (const char* name : {house::kBannerPicture, house::kRectanglePicture, house::kIconPicture,
                              house::kMoreGamesPicture, house::kWebIcon192, house::kWebIcon512})
         picture(name);

@@ -3,7 +3,7 @@
 // app. They share the game's look and its title wordmark.
 #include "Fonts.h"
 #include "Producers.h"
-#include "engine/include/engine/platform/HouseAdArt.h"
+#include "house/HouseAdArt.h"
 
 #include <cmath>
 #include <cstring>
@@ -12,7 +12,6 @@
 namespace art {
 namespace {
 
-namespace house = engine::house;
 
 constexpr double kLine = 3.0;
 

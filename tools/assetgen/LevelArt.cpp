@@ -15,9 +15,12 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace art {
 namespace {
@@ -839,8 +842,30 @@ Kind swapPartner(const Band& band, Kind kind, Random& r) {
     return kind == Kind::Star ? Kind::Moon : Kind::Star;
 }
 
+// How hard a level's differences are to see, from 0 (the first level) to 1 (the last ones
+// and the hard levels): their objects get smaller and their changes subtler.
+struct Difficulty {
+    double t;
+    double lerp(double easy, double hard) const { return easy + (hard - easy) * t; }
+    double size() const { return lerp(48, 29); }        // a difference's usual object size
+    double smallest() const { return lerp(40, 26); }
+    double largest() const { return lerp(64, 40); }
+    double shrink() const { return lerp(0.55, 0.72); }  // a resized object's new size
+    double fallbackSize() const { return lerp(56, 40); }
+    // Share of a marker box that must change clearly before a difference is kept; the
+    // fairness test asks for 4 %.
+    double clearShare() const { return lerp(0.07, 0.055); }
+    // Most pixels a difference may change before it is drawn smaller.
+    int changedArea() const { return int(lerp(1250, 520)); }
+};
+
+Difficulty difficultyOf(int level) {
+    if (levelModeFor(level) == LevelMode::Hard) return {1.0};
+    return {std::clamp(double(level - 1) / (kLevelCount - 1), 0.0, 1.0)};
+}
+
 // Picks the kind of a difference and the alternative look shown in the other copy.
-void designDifference(const Theme& theme, Difference& d, Change change, Random& r) {
+void designDifference(const Theme& theme, Difference& d, Change change, const Difficulty& hard, Random& r) {
     const Rect& R = d.region;
     const double cx = (R.x0 + R.x1) / 2, cy = (R.y0 + R.y1) / 2;
     const Band& band = bandAt(theme, cy);
@@ -876,9 +901,9 @@ void designDifference(const Theme& theme, Difference& d, Change change, Random& 
     const KindInfo& ki = info(it.kind);
     if (change == Change::Mirror && !ki.asymmetric) change = Change::Recolour;
     if (change == Change::Detail && !ki.hasDetail) change = Change::Missing;
-    // As big as its neighbours, but never so small that the change is hard to see.
-    const double maxSize = std::min(fitSize(it.kind, R, 5), 64.0);
-    it.size = std::min(maxSize, std::max(40.0, 46 * depthScale(theme, cy) * r.range(0.95, 1.15)));
+    // About as big as its neighbours, smaller as the levels go on, never too small to see.
+    const double maxSize = std::min(fitSize(it.kind, R, 5), hard.largest());
+    it.size = std::min(maxSize, std::max(hard.smallest(), hard.size() * depthScale(theme, cy) * r.range(0.95, 1.15)));
     it.color = naturalColour(it.kind, r);
     it.accent = r.pick(itemColours());
     it.flip = r.uniform() < 0.5;
@@ -891,12 +916,12 @@ void designDifference(const Theme& theme, Difference& d, Change change, Random& 
         if (ki.plain) d.alternative.hidden = true, d.change = Change::Missing;
         else d.alternative.color = recolour(it.kind, it.color, r);
         break;
-    case Change::Resize: d.alternative.size = it.size * 0.55; break;
+    case Change::Resize: d.alternative.size = it.size * hard.shrink(); break;
     case Change::Mirror: d.alternative.flip = !it.flip; break;
     case Change::Detail: d.alternative.detail = true; break;
     case Change::Swap:
         d.alternative.kind = swapPartner(band, it.kind, r);
-        d.alternative.size = std::min(fitSize(d.alternative.kind, R, 5), std::max(40.0, it.size * 1.05));
+        d.alternative.size = std::min(fitSize(d.alternative.kind, R, 5), std::max(hard.smallest(), it.size * 1.05));
         d.alternative.color = naturalColour(d.alternative.kind, r);
         break;
     case Change::Object: break;
@@ -951,7 +976,7 @@ Scene buildScene(int level) {
             d.alternative.hidden = true;
             continue;
         }
-        designDifference(*theme, d, changes[std::size_t(i)], r);
+        designDifference(*theme, d, changes[std::size_t(i)], difficultyOf(level), r);
     }
     // Fill the copy with objects, keeping clear of what the differences draw.
     std::vector<Rect> taken;
@@ -1090,21 +1115,63 @@ std::pair<Copy, Copy> renderCopies(const Scene& s) {
 
 // [Checking the differences] ------------------------------------------------------------
 
-// Pixels of a marker box (clamped to the copy) where the copies differ by a colour
-// distance of at least 40, as the fairness test counts them.
-int differingPixels(const Copy& a, const Copy& b, const Rect& box) {
-    const PixelRect p = pixels(box);
+// A colour distance of 40 or more is a clear change, as the fairness test counts it.
+constexpr int kClearDistance2 = 40 * 40;
+
+// Pixels touching any of the boxes (clamped to the copy) where the copies differ by at least
+// the colour distance whose square is given.
+int differingPixels(const Copy& a, const Copy& b, std::initializer_list<Rect> boxes, int distance2) {
+    std::vector<PixelRect> rects;
+    PixelRect all{kCopyWidth, kCopyHeight, 0, 0};
+    for (const Rect& box : boxes) {
+        const PixelRect p = rects.emplace_back(pixels(box));
+        all = {std::min(all.x0, p.x0), std::min(all.y0, p.y0), std::max(all.x1, p.x1), std::max(all.y1, p.y1)};
+    }
     int n = 0;
-    for (int y = p.y0; y < p.y1; ++y)
-        for (int x = p.x0; x < p.x1; ++x) {
+    for (int y = all.y0; y < all.y1; ++y)
+        for (int x = all.x0; x < all.x1; ++x) {
+            if (std::none_of(rects.begin(), rects.end(), [x, y](const PixelRect& p) {
+                    return x >= p.x0 && x < p.x1 && y >= p.y0 && y < p.y1;
+                }))
+                continue;
             const std::size_t k = std::size_t(y) * kCopyWidth + std::size_t(x);
             const uint32_t u = a.px[k], v = b.px[k];
             const int dr = int((u >> 16) & 255) - int((v >> 16) & 255);
             const int dg = int((u >> 8) & 255) - int((v >> 8) & 255);
             const int db = int(u & 255) - int(v & 255);
-            n += dr * dr + dg * dg + db * db >= 1600;
+            n += dr * dr + dg * dg + db * db >= distance2;
         }
     return n;
+}
+
+// The two marker boxes of a difference, both in the coordinates of the upper copy.
+std::pair<Rect, Rect> markerBoxes(const DifferenceLayout& dl) {
+    const LayoutPoint up = dl.a.y > 512 ? dl.a : dl.b;
+    LayoutPoint low = dl.a.y > 512 ? dl.b : dl.a;
+    low.y += levelart::kCopyOffset;
+    return {markerBox(up.x, up.y), markerBox(low.x, low.y)};
+}
+
+// Pixels where a difference shows clearly: the fewer of its two boxes.
+int clearPixels(const std::pair<Copy, Copy>& copies, const DifferenceLayout& dl) {
+    const auto [up, low] = markerBoxes(dl);
+    return std::min(differingPixels(copies.first, copies.second, {up}, kClearDistance2),
+                    differingPixels(copies.first, copies.second, {low}, kClearDistance2));
+}
+
+// Pixels a difference changes at all, under either of its boxes.
+int changedPixels(const std::pair<Copy, Copy>& copies, const DifferenceLayout& dl) {
+    const auto [up, low] = markerBoxes(dl);
+    return differingPixels(copies.first, copies.second, {up, low}, 1);
+}
+
+// Scales a difference's object about the middle of its foot, so it keeps standing where it
+// stood.
+void scaleDifference(Difference& d, double factor) {
+    for (Item* it : {&d.original, &d.alternative}) {
+        it->y += it->size * (1 - factor) / 2;
+        it->size *= factor;
+    }
 }
 
 struct Picture {
@@ -1112,10 +1179,41 @@ struct Picture {
     Scene scene;
 };
 
+// Shrinks, step by step, each difference that changes more of the picture than the level
+// allows, while it still shows clearly; a step that makes it faint is taken back.
+void shrinkToTheLevel(Scene& s, std::pair<Copy, Copy>& copies, const LevelLayout& layout, const Difficulty& hard,
+                      int needed) {
+    constexpr double kStep = 0.88;
+    constexpr double kSmallest = 18;
+    constexpr int kRounds = 8;
+    std::array<bool, 7> settled{}, shrunk{};
+    for (int round = 0; round < kRounds; ++round) {
+        bool redo = false;
+        for (std::size_t i = 0; i < 7; ++i) {
+            Difference& d = s.diffs[i];
+            if (d.late || settled[i] || info(d.original.kind).host) continue;
+            const DifferenceLayout& dl = layout.differences[i];
+            if (shrunk[i] && clearPixels(copies, dl) < needed) {
+                scaleDifference(d, 1 / kStep);
+                settled[i] = redo = true;
+            } else if (changedPixels(copies, dl) <= hard.changedArea() || round == kRounds - 1 ||
+                       d.original.size * kStep < kSmallest) {
+                settled[i] = true;
+            } else {
+                scaleDifference(d, kStep);
+                shrunk[i] = redo = true;
+            }
+        }
+        if (!redo) break;
+        copies = renderCopies(s);
+    }
+}
+
 Picture makePicture(int level) {
     Scene s = buildScene(level);
     const LevelLayout& layout = *levelLayoutFor(level);
-    const int needed = int(0.07 * levelart::kMarkerSize * levelart::kMarkerSize);
+    const Difficulty hard = difficultyOf(level);
+    const int needed = int(hard.clearShare() * levelart::kMarkerSize * levelart::kMarkerSize);
     std::pair<Copy, Copy> copies;
     Random r(uint64_t(level) * 31337);
     for (int round = 0; round < 4; ++round) {
@@ -1124,25 +1222,20 @@ Picture makePicture(int level) {
         for (int i = 0; i < 7; ++i) {
             Difference& d = s.diffs[std::size_t(i)];
             if (d.late) continue;
-            const DifferenceLayout& dl = layout.differences[std::size_t(i)];
-            const LayoutPoint up = dl.a.y > 512 ? dl.a : dl.b;
-            LayoutPoint low = dl.a.y > 512 ? dl.b : dl.a;
-            low.y += levelart::kCopyOffset;
-            const int n = std::min(differingPixels(copies.first, copies.second, markerBox(up.x, up.y)),
-                                   differingPixels(copies.first, copies.second, markerBox(low.x, low.y)));
-            if (n >= needed) continue;
+            if (clearPixels(copies, layout.differences[std::size_t(i)]) >= needed) continue;
             // Too faint: fall back to a plainer, bolder change.
             redo = true;
             const Change next = round == 0 ? d.change : round == 1 ? Change::Recolour : Change::Missing;
-            designDifference(s.theme, d, next, r);
+            designDifference(s.theme, d, next, hard, r);
             if (round >= 2) {
-                d.original.size = std::min(fitSize(d.original.kind, d.region, 4), 56.0);
+                d.original.size = std::min(fitSize(d.original.kind, d.region, 4), hard.fallbackSize());
                 d.alternative = d.original;
                 d.alternative.hidden = true;
             }
         }
         if (!redo) break;
     }
+    shrinkToTheLevel(s, copies, layout, hard, needed);
     Picture pic;
     pic.rgba.assign(std::size_t(kPictureWidth) * levelart::kPictureHeight * 4, 0);
     // Margins and the gap between the copies: the frame's dark brown.

@@ -26,7 +26,9 @@ constexpr int kLowerRow = kUpperRow + int(kCopyOffset);
 // Mark_Icon_05.png is square; its bounding box is the hit area of a difference.
 constexpr int kMarkerSize = 76;
 
-// The night shade: a dark sheet whose hole is fully lit within this radius of its centre.
+// The night shade: a dark sheet with a column of lit holes, one copy offset apart, so the
+// same place of both copies is lit at once. Each hole is fully lit within this radius of its
+// centre; the middle one sits at the picture's centre.
 constexpr int kShadeWidth = 1540;
 constexpr int kShadeHeight = 1380;
 constexpr double kHoleRadius = 200.0;

@@ -10,7 +10,9 @@
 #include "Producers.h"
 #include "level/Chapters.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <map>
 
@@ -520,21 +522,33 @@ Bytes heart(int part) {  // 0 back, 1 front, 2 left half, 3 right half
 Bytes nightShade(bool hole) {
     const int w = hole ? levelart::kShadeWidth : 768, h = hole ? levelart::kShadeHeight : 1024;
     Canvas c(w, h);
-    cairo_t* cr = c.cr();
+    const Rgb night{0.04, 0.04, 0.11};
     const double dark = 0.965;
     if (!hole) {
-        cairo_set_source_rgba(cr, 0.04, 0.04, 0.11, dark);
-        cairo_paint(cr);
+        setColor(c.cr(), night, dark);
+        cairo_paint(c.cr());
         return c.png();
     }
-    const double r = levelart::kHoleRadius, soft = levelart::kHoleSoftEdge;
-    cairo_pattern_t* g = cairo_pattern_create_radial(w / 2.0, h / 2.0, r, w / 2.0, h / 2.0, r + soft);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0.04, 0.04, 0.11, 0);
-    cairo_pattern_add_color_stop_rgba(g, 0.5, 0.04, 0.04, 0.11, dark * 0.55);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0.04, 0.04, 0.11, dark);
-    cairo_set_source(cr, g);
-    cairo_paint(cr);
-    cairo_pattern_destroy(g);
+    // Pixel by pixel, from the distance to the nearest hole of the column, so the shade is
+    // the same one copy offset further down wherever its holes' soft edges meet.
+    const double r = levelart::kHoleRadius, soft = levelart::kHoleSoftEdge, pitch = levelart::kCopyOffset;
+    auto opacity = [&](double d) {
+        const double t = std::clamp((d - r) / soft, 0.0, 1.0);
+        return t < 0.5 ? dark * 0.55 * (t / 0.5) : dark * (0.55 + 0.45 * (t - 0.5) / 0.5);
+    };
+    cairo_surface_flush(c.surface());
+    unsigned char* data = cairo_image_surface_get_data(c.surface());
+    const int stride = cairo_image_surface_get_stride(c.surface());
+    for (int y = 0; y < h; ++y) {
+        const double dy = std::remainder(y + 0.5 - h / 2.0, pitch);
+        auto* row = reinterpret_cast<uint32_t*>(data + std::size_t(y) * stride);
+        for (int x = 0; x < w; ++x) {
+            const double a = opacity(std::hypot(x + 0.5 - w / 2.0, dy));
+            auto channel = [a](double v) { return uint32_t(std::lround(v * a * 255)); };
+            row[x] = channel(1.0) << 24 | channel(night.r) << 16 | channel(night.g) << 8 | channel(night.b);
+        }
+    }
+    cairo_surface_mark_dirty(c.surface());
     return c.png();  // the soft edge keeps every step of its alpha
 }
 

@@ -1,8 +1,6 @@
 #include "tools/desktop/DesktopOptions.h"
 
-#include <charconv>
-#include <cmath>
-
+#include "engine/Numbers.h"
 #include "inspect/SimArguments.h"
 
 const char* const kDesktopUsage =
@@ -37,13 +35,11 @@ std::string parseDesktopArguments(const std::vector<std::string>& args, DesktopO
          {"--screenshot", [&](const std::string& value) { options.screenshot = value; return std::string(); }},
          {"--at",
           [&](const std::string& value) {
-              double seconds = -1.0;
-              const auto [end, failure] = std::from_chars(value.data(), value.data() + value.size(), seconds);
-              if (failure != std::errc() || end != value.data() + value.size() || !std::isfinite(seconds) ||
-                  seconds < 0.0 || seconds > kLatestShot) {
+              const auto seconds = engine::readNumber<double>(value);
+              if (!seconds || !(*seconds >= 0.0 && *seconds <= kLatestShot)) {
                   return "--at takes game seconds from 0 to 86400, not '" + value + "'";
               }
-              options.at = seconds;
+              options.at = *seconds;
               atGiven = true;
               return std::string();
           }}},

@@ -7,15 +7,16 @@
 #include <map>
 #include <set>
 
+#include "app/AppNames.h"
 #include "app/QuilmoreApp.h"
 #include "engine/Runtime.h"
 #include "engine/platform/Bootstrap.h"
-#include "engine/platform/HouseAdOverlay.h"
-#include "engine/platform/HouseAds.h"
 #include "engine/platform/Sdl2.h"
 #include "engine/platform/SdlAudio.h"
 #include "engine/platform/UserSettings.h"
 #include "engine/render/Gles2Renderer.h"
+#include "house/HouseAdOverlay.h"
+#include "house/HouseAds.h"
 #include "inspect/SimDump.h"
 #include "inspect/SimScreens.h"
 #include "inspect/SimTrace.h"
@@ -30,7 +31,7 @@ constexpr long long kScriptPointer = -1;
 // Answers a script gives and methods it makes fail, in front of the house ads.
 class ScriptedAnswers : public engine::JavaBackend {
 public:
-    explicit ScriptedAnswers(engine::house::HouseAds& ads) : ads_(ads) {}
+    explicit ScriptedAnswers(house::HouseAds& ads) : ads_(ads) {}
     void setAnswer(const std::string& method, const std::string& text) { answers_[method] = text; }
     void setMissing(const std::string& method) { missing_.insert(method); }
 
@@ -52,7 +53,7 @@ public:
     }
 
 private:
-    engine::house::HouseAds& ads_;
+    house::HouseAds& ads_;
     std::map<std::string, std::string> answers_;
     std::set<std::string> missing_;
 };
@@ -77,15 +78,15 @@ engine::LogSink consoleLog() {
 }
 
 std::string settingsPath(const DesktopOptions& options) {
-    return options.game.settingsFile.empty() ? engine::defaultUserSettingsPath() : options.game.settingsFile;
+    return options.game.settingsFile.empty() ? engine::defaultUserSettingsPath(kAppDataFolder) : options.game.settingsFile;
 }
 
 }  // namespace
 
 struct DesktopSession::Impl {
     DesktopOptions options;
-    std::unique_ptr<engine::house::HouseAds> ads;
-    std::unique_ptr<engine::house::HouseAdOverlay> adOverlay;  // holds textures: goes first
+    std::unique_ptr<house::HouseAds> ads;
+    std::unique_ptr<house::HouseAdOverlay> adOverlay;  // holds textures: goes first
     std::unique_ptr<engine::Sdl2Platform> platform;
     ScriptedAnswers* java = nullptr;  // owned by the engine's Java bridge
     long long steps = 0;              // game steps run since launch
@@ -120,7 +121,7 @@ struct DesktopSession::Impl {
 
     // Between drawing and presenting.
     void drawn() {
-        if (screenshotPending()) {
+        if (screenshotPending() && steps == shotStep) {
             writeScreenshot();
         }
         if (frameObserver) {
@@ -163,8 +164,8 @@ struct DesktopSession::Impl {
 
 DesktopSession::DesktopSession(DesktopOptions options) : impl_(std::make_unique<Impl>()) {
     impl_->options = std::move(options);
-    using Mode = engine::house::HouseAds::Mode;
-    impl_->ads = std::make_unique<engine::house::HouseAds>(impl_->options.ads ? Mode::Shown : Mode::NoAdLoaded);
+    using Mode = house::HouseAds::Mode;
+    impl_->ads = std::make_unique<house::HouseAds>(impl_->options.ads ? Mode::Shown : Mode::NoAdLoaded);
     auto answers = std::make_unique<ScriptedAnswers>(*impl_->ads);
     impl_->java = answers.get();
     engine::PlatformServices services;
@@ -195,6 +196,7 @@ bool DesktopSession::start(std::string* error) {
 
     engine::Sdl2WindowOptions window;
     window.frame = impl_->options.game.frame;
+    window.title = kAppTitle;
     window.vsync = impl_->options.screenshot.empty() && !impl_->options.lockstep;
     launchGame(impl_->options.game.startClass, impl_->options.game.sets, [&](engine::Application& app) {
         impl_->platform = engine::Sdl2Platform::open(app, window, error);
@@ -205,7 +207,7 @@ bool DesktopSession::start(std::string* error) {
     if (!impl_->platform) {
         return false;
     }
-    impl_->adOverlay = std::make_unique<engine::house::HouseAdOverlay>(*impl_->ads);
+    impl_->adOverlay = std::make_unique<house::HouseAdOverlay>(*impl_->ads);
     engine::EngineFrame& frame = impl_->platform->engineFrame();
     frame.setOverlay(impl_->adOverlay.get());
     frame.setAfterDraw([impl = impl_.get()] { impl->drawn(); });
@@ -307,6 +309,14 @@ void DesktopSession::reportError(int line, const std::string& text, const std::s
 
 bool DesktopSession::ended() const {
     return impl_->stopped();
+}
+
+bool DesktopSession::remakeContext(std::string* error) {
+    if (!impl_->platform) {
+        return false;
+    }
+    impl_->platform->engineFrame().draw();
+    return impl_->platform->remakeContext(error);
 }
 
 void DesktopSession::setFrameObserver(std::function<void(double seconds)> observer) {

@@ -38,6 +38,11 @@ public:
     void reportError(int line, const std::string& text, const std::string& reason) override;
     bool ended() const override;
 
+    // Draws the frame of now (so every picture it shows is on the GPU), then drops the GPU
+    // context and makes a new one, as a driver reset or a phone's pause does. False, with
+    // the reason, when the new context cannot draw.
+    bool remakeContext(std::string* error = nullptr);
+
     // For measuring: called after every drawn frame with the CPU seconds it took (the steps,
     // the drawing and the wait for the GPU to finish it); the GPU is waited for only then.
     void setFrameObserver(std::function<void(double seconds)> observer);

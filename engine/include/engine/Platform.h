@@ -136,11 +136,13 @@ public:
     void foreground();
     void resize(const Size& drawable);
     void surfaceLost();
-    void surfaceRestored();
+    // False (logged, with the reason) when the new surface cannot draw; nothing is drawn then.
+    bool surfaceRestored(std::string* error = nullptr);
 
     // Every pointer down now, in the order they went down.
     const std::vector<ActivePointer>& getPointers() const { return pointers_; }
     bool isHoldingScene() const { return holding_; }
+    bool isSurfaceLost() const { return surfaceLost_; }
     long long getStepCount() const { return steps_; }
 
 private:

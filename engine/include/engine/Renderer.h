@@ -9,7 +9,10 @@
 //      Runtime::drawFrame() once, then anything drawn over the game (Renderer::drawScreenImage),
 //      then the platform swaps buffers.
 //   3. Screenshots: after drawFrame (and any overlays), Gles2Renderer::readPixels, then writePng.
-//   4. Before the context goes away: Runtime::setRenderer(nullptr), then destroy the renderer.
+//   4. Before the context goes away for good: Runtime::setRenderer(nullptr), then destroy the
+//      renderer. A context lost and replaced (a phone's pause, a browser's GPU reset, the
+//      desktop remaking its context) goes through the engine frame's surfaceLost and
+//      surfaceRestored instead, which keep the renderer and rebuild its GPU objects.
 //
 // Alpha convention, for the whole engine: pictures are stored with straight alpha (as PNG
 // holds them); a renderer multiplies colour by alpha when it uploads them and blends
@@ -20,6 +23,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "engine/Math.h"
 
@@ -82,6 +86,12 @@ public:
     virtual void drawScreenImage(Texture& texture, const Rect& viewRect, float opacity = 1.0f) = 0;
 
     virtual RenderStats getStats() const = 0;
+
+    // The GPU context went away, with every object on it; nothing is drawn until it is back.
+    virtual void contextLost() {}
+    // A new context is current: rebuild what drawing needs (pictures are decoded again from
+    // their assets). False, with a message, when it cannot draw.
+    virtual bool contextRestored(std::string* error);
 };
 
 }  // namespace engine

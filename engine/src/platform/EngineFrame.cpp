@@ -6,6 +6,8 @@
 
 #include "engine/Application.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Renderer.h"
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"
 #include "engine/Step.h"
@@ -58,6 +60,10 @@ void takeArrivedPictures(Node* node) {
 }
 
 }  // namespace
+
+bool Renderer::contextRestored(std::string*) {
+    return true;
+}
 
 bool PlatformBackend::isAssetArriving(const std::string&) const {
     return false;
@@ -253,10 +259,24 @@ void EngineFrame::resize(const Size& drawable) {
 
 void EngineFrame::surfaceLost() {
     surfaceLost_ = true;
+    if (Renderer* renderer = Runtime::get().getRenderer()) {
+        renderer->contextLost();
+    }
 }
 
-void EngineFrame::surfaceRestored() {
+bool EngineFrame::surfaceRestored(std::string* error) {
+    std::string problem;
+    Renderer* renderer = Runtime::get().getRenderer();
+    if (renderer && !renderer->contextRestored(&problem)) {
+        log(LogPriority::Error, "Platform", "the new GPU context cannot draw: " + problem);
+        if (error) {
+            *error = problem;
+        }
+        return false;
+    }
     surfaceLost_ = false;
+    resize(backend_.drawableSize());
+    return true;
 }
 
 }  // namespace engine

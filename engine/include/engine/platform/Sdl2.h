@@ -20,6 +20,7 @@ struct Sdl2WindowOptions {
     // larger than the screen is shown scaled to fit.
     Size frame;
     bool vsync = true;
+    std::string title;  // the application's name
 };
 
 class Sdl2Platform final : public PlatformBackend {
@@ -54,6 +55,10 @@ public:
     bool isMinimised() const { return minimised_; }
     bool isFullscreen() const;
     void toggleFullscreen();
+    // Drops the GPU context and makes a new one, as a driver reset does; the engine frame is
+    // told the surface was lost, then restored. False, with the reason, when no new context
+    // can draw.
+    bool remakeContext(std::string* error = nullptr);
     // Called on the M key.
     void setMuteToggle(std::function<void()> toggle) { muteToggle_ = std::move(toggle); }
 

@@ -8,9 +8,9 @@
 
 namespace engine {
 
-// $XDG_DATA_HOME/quilmore/settings, else ~/.local/share/quilmore/settings; "" when neither
-// variable is set.
-std::string defaultUserSettingsPath();
+// $XDG_DATA_HOME/<folder>/settings, else ~/.local/share/<folder>/settings; "" when neither
+// variable is set. The folder is the application's own.
+std::string defaultUserSettingsPath(const std::string& folder);
 // The file store, creating the file's folder on the first save rather than at start.
 std::unique_ptr<SettingsBackend> createUserSettingsBackend(const std::string& path);
 

@@ -41,6 +41,13 @@ public:
     // The frame as drawn so far (read before the buffers are swapped).
     Image readPixels();
 
+    // The GPU objects are forgotten, not deleted (their names mean nothing now).
+    void contextLost() override;
+    // The shaders are built again; each picture is decoded again through the asset opener and
+    // uploaded when it is next drawn.
+    bool contextRestored(std::string* error = nullptr) override;
+    bool isContextLost() const { return !state_; }
+
 private:
     struct State;
     explicit Gles2Renderer(std::unique_ptr<State> state);

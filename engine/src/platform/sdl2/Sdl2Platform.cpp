@@ -62,6 +62,7 @@ struct Sdl2Platform::Window {
     SDL_GLContext context = nullptr;
     std::unique_ptr<Gles2Renderer> renderer;
     Size frame;  // asked for on the command line; (0, 0) for none
+    bool vsync = true;
 
     // The renderer goes before its context, the context before its window.
     ~Window() {
@@ -94,10 +95,11 @@ std::unique_ptr<Sdl2Platform> Sdl2Platform::open(Application& app, const Sdl2Win
     }
     auto window = std::make_unique<Window>();
     window->frame = options.frame;
+    window->vsync = options.vsync;
     app.initSurfaceAttributes();
     requestSurface(View::getSurfaceAttributes());
     const SDL_Point size = windowSize(options.frame);
-    window->window = SDL_CreateWindow("Quilmore", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+    window->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window->window) {
         // With an OpenGL window asked for, this fails when there is no GPU context to be had.
@@ -167,6 +169,20 @@ bool Sdl2Platform::isFullscreen() const {
 void Sdl2Platform::toggleFullscreen() {
     SDL_SetWindowFullscreen(window_->window, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     engine_.resize(drawableSize());
+}
+
+bool Sdl2Platform::remakeContext(std::string* error) {
+    engine_.surfaceLost();
+    SDL_GL_DeleteContext(window_->context);
+    window_->context = SDL_GL_CreateContext(window_->window);
+    if (!window_->context) {
+        if (error) {
+            *error = std::string("no new OpenGL ES 2.0 context: ") + SDL_GetError();
+        }
+        return false;
+    }
+    SDL_GL_SetSwapInterval(window_->vsync ? 1 : 0);
+    return engine_.surfaceRestored(error);
 }
 
 void Sdl2Platform::enterBackground() {

@@ -50,6 +50,10 @@ Canvas::~Canvas() {
     if (renderer_) Runtime::get().setRenderer(nullptr);
 }
 
+void Canvas::makeCurrent() {
+    if (context_) emscripten_webgl_make_context_current(context_);
+}
+
 void Canvas::presented() {
     // Told even without WebGL, so the page goes on fetching what the game needs.
     if (!drawnOnce_) {

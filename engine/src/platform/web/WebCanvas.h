@@ -30,6 +30,8 @@ public:
     // WebGL 1 with the attributes the application asked for, and the renderer drawing the
     // running scene into it.
     bool createContext(const SurfaceAttributes& attributes);
+    // The restored context is the one drawn into again.
+    void makeCurrent();
     // After each drawn frame: the page hears of the first one.
     void presented();
 

@@ -2,6 +2,7 @@
 // to the engine frame; the page's streaming answers which pictures are still on their way.
 #include "engine/platform/Web.h"
 
+#include <algorithm>
 #include <string>
 
 #include <emscripten.h>
@@ -136,6 +137,18 @@ EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
     return EM_FALSE;
 }
 
+// Keeping the default from happening tells the browser the page will take a new context.
+EM_BOOL onContextLost(int, const void*, void*) {
+    current->engine.surfaceLost();
+    return EM_TRUE;
+}
+
+EM_BOOL onContextRestored(int, const void*, void*) {
+    current->surface.makeCurrent();
+    current->engine.surfaceRestored();
+    return EM_TRUE;
+}
+
 EM_BOOL onResize(int, const EmscriptenUiEvent*, void*) {
     current->refit();
     return EM_FALSE;
@@ -159,7 +172,10 @@ PlatformServices WebPlatform::services(const char* assetRoot, const char* storeP
     PlatformServices services;
     services.assetRoot = assetRoot;
     services.log = [](LogPriority priority, const std::string& tag, const std::string& text) {
-        web::consoleLine(int(priority), (tag + ": " + text).c_str());
+        // Progress that cannot be kept is a warning on the page: the game plays on, and the
+        // storage has said why.
+        const LogPriority shown = tag == "Settings" ? std::min(priority, LogPriority::Warning) : priority;
+        web::consoleLine(int(shown), (tag + ": " + text).c_str());
     };
     services.audio = createWebAudioBackend();
     services.java = createWebJavaBackend();
@@ -186,6 +202,8 @@ void WebPlatform::launch(Application& app) {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onKey);
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, onVisibility);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onResize);
+    emscripten_set_webglcontextlost_callback(canvas, nullptr, EM_FALSE, onContextLost);
+    emscripten_set_webglcontextrestored_callback(canvas, nullptr, EM_FALSE, onContextRestored);
     web::keepTouches(canvas);
     web::installBackEntry();
 

@@ -74,7 +74,33 @@ Gles2Renderer::Gles2Renderer(std::unique_ptr<State> state) : state_(std::move(st
 
 Gles2Renderer::~Gles2Renderer() = default;
 
+void Gles2Renderer::contextLost() {
+    if (!state_) return;
+    state_->batch.abandon();
+    state_->glyphs.abandon();
+    state_->textures.abandon();
+    state_.reset();
+}
+
+bool Gles2Renderer::contextRestored(std::string* error) {
+    contextLost();
+    GLint maxTextureSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
+    if (maxTextureSize < 64) {
+        if (error) *error = "no OpenGL ES 2.0 context is current";
+        return false;
+    }
+    auto state = std::make_unique<State>(*this, maxTextureSize);
+    if (!state->batch.init(error)) {
+        state->batch.abandon();
+        return false;
+    }
+    state_ = std::move(state);
+    return true;
+}
+
 void Gles2Renderer::beginFrame(const FrameSetup& frame) {
+    if (!state_) return;  // the context is lost
     State& s = *state_;
     s.frame = frame;
     const float fw = std::max(frame.frameSize.width, 1.0f), fh = std::max(frame.frameSize.height, 1.0f);
@@ -92,6 +118,7 @@ void Gles2Renderer::beginFrame(const FrameSetup& frame) {
 }
 
 void Gles2Renderer::drawSprite(const Sprite& sprite, const Transform& world) {
+    if (!state_) return;  // the context is lost
     State& s = *state_;
     if (sprite.getOpacity() == 0) return;
     const detail::TextureRegion& region = s.textures.regionFor(*sprite.getTexture());
@@ -103,6 +130,7 @@ void Gles2Renderer::drawSprite(const Sprite& sprite, const Transform& world) {
 }
 
 void Gles2Renderer::drawProgressBar(const ProgressBar& bar, const Sprite& sprite, const Transform& world) {
+    if (!state_) return;  // the context is lost
     State& s = *state_;
     if (sprite.getOpacity() == 0) return;
     const detail::TextureRegion& region = s.textures.regionFor(*sprite.getTexture());
@@ -123,6 +151,7 @@ void Gles2Renderer::drawProgressBar(const ProgressBar& bar, const Sprite& sprite
 }
 
 void Gles2Renderer::drawLabel(const Label& label, const Transform& world) {
+    if (!state_) return;  // the context is lost
     State& s = *state_;
     if (label.getOpacity() == 0 || label.getFontSize() <= 0.0f) return;
     const Font& font = *label.getFont();
@@ -145,6 +174,7 @@ void Gles2Renderer::drawLabel(const Label& label, const Transform& world) {
 }
 
 void Gles2Renderer::drawParticles(const ParticleSystem& system, const Transform& parentWorld) {
+    if (!state_) return;  // the context is lost
     State& s = *state_;
     const detail::TextureRegion& region = s.textures.regionFor(*system.getTexture());
     if (!region.texture) return;
@@ -181,6 +211,7 @@ void Gles2Renderer::setClip(const Rect* worldClip) {
 }
 
 void Gles2Renderer::endFrame() {
+    if (!state_) return;  // the context is lost
     State& s = *state_;
     s.batch.flush();
     glDisable(GL_SCISSOR_TEST);
@@ -188,6 +219,7 @@ void Gles2Renderer::endFrame() {
 }
 
 void Gles2Renderer::drawScreenImage(Texture& texture, const Rect& viewRect, float opacity) {
+    if (!state_) return;  // the context is lost
     State& s = *state_;
     const detail::TextureRegion& region = s.textures.regionFor(texture);
     if (!region.texture || !(opacity > 0.0f)) return;
@@ -204,6 +236,7 @@ void Gles2Renderer::drawScreenImage(Texture& texture, const Rect& viewRect, floa
 }
 
 RenderStats Gles2Renderer::getStats() const {
+    if (!state_) return {};
     const State& s = *state_;
     RenderStats stats;
     stats.drawCalls = s.batch.drawCalls;
@@ -215,11 +248,13 @@ RenderStats Gles2Renderer::getStats() const {
 }
 
 void Gles2Renderer::textureDestroyed(Texture& texture) {
+    if (!state_) return;
     state_->batch.flush();
     state_->textures.release(texture);
 }
 
 Image Gles2Renderer::readPixels() {
+    if (!state_) return Image();
     state_->batch.flush();
     Image image;
     image.width = int(state_->frame.frameSize.width);

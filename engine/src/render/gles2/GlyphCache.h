@@ -30,6 +30,8 @@ public:
     // beforeClear draws whatever still uses the page before a full page starts again.
     explicit GlyphCache(std::function<void()> beforeClear) : beforeClear_(std::move(beforeClear)) {}
     ~GlyphCache();
+    // The context went away with the page: forget it without deleting.
+    void abandon() { texture_ = 0; }
 
     const GlyphImage& glyph(const Font& font, int glyph, int pixelSize);
     GLuint texture() const { return texture_; }

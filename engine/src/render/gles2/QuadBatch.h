@@ -40,6 +40,8 @@ public:
     // Builds the shader program; false with a message when the context cannot.
     bool init(std::string* error);
     ~QuadBatch();
+    // The context went away with the program and buffer: forget them without deleting.
+    void abandon() { program_ = buffer_ = texture_ = 0; }
 
     // Binds the program and buffer; the state of other GL users is not assumed.
     void begin();

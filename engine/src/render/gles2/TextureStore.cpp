@@ -55,7 +55,13 @@ TextureStore::~TextureStore() {
         entry->texture->setRendererHandle(nullptr, 0);
         if (!entry->page && entry->region.texture) glDeleteTextures(1, &entry->region.texture);
     }
-    for (auto& page : pages_) glDeleteTextures(1, &page->texture);
+    for (auto& page : pages_)
+        if (page->texture) glDeleteTextures(1, &page->texture);
+}
+
+void TextureStore::abandon() {
+    for (auto& entry : entries_) entry->region.texture = 0;
+    for (auto& page : pages_) page->texture = 0;
 }
 
 const TextureRegion& TextureStore::regionFor(Texture& texture) {

@@ -31,6 +31,9 @@ public:
 
     TextureStore(TextureHolder& holder, int maxTextureSize);
     ~TextureStore();
+    // The context went away with every copy: forget them without deleting; each picture is
+    // uploaded again, decoded anew, when it is next drawn.
+    void abandon();
 
     // The picture's GPU copy, uploaded on first use.
     const TextureRegion& regionFor(Texture& texture);

@@ -105,10 +105,9 @@ std::map<std::string, int> parsePlainLines(std::string_view text) {
         const std::size_t equals = line.find('=');
         if (line.starts_with('#') || equals == std::string_view::npos) return true;
         const std::string_view rawKey = trimmed(line.substr(0, equals));
-        const std::string_view number = trimmed(line.substr(equals + 1));
-        const auto value = scanNumber<int>(number);
-        if (rawKey.empty() || !value || value->length != number.size()) return true;
-        values[unescapeKey(rawKey).value_or(std::string(rawKey))] = value->value;
+        const auto value = readSettingValue(line.substr(equals + 1));
+        if (rawKey.empty() || !value) return true;
+        values[unescapeKey(rawKey).value_or(std::string(rawKey))] = *value;
         return true;
     });
     return values;
@@ -120,6 +119,13 @@ bool isChecksumLineAt(std::string_view text, std::size_t at) {
 }
 
 }  // namespace
+
+std::optional<int> readSettingValue(std::string_view text) {
+    const std::string_view number = trimmed(text);
+    const auto value = scanNumber<int>(number);
+    if (!value || value->length != number.size()) return std::nullopt;
+    return value->value;
+}
 
 std::string formatSettings(const std::map<std::string, int>& values) {
     std::string body;

@@ -24,4 +24,9 @@ struct SettingsFile {
 
 SettingsFile parseSettings(std::string_view text);
 
+// A value as a person may have written it: white space around an integer, which reads as the
+// nearest int when out of range; nullopt for anything else. The settings file's hand-written
+// lines and the page's storage entries read their values so.
+std::optional<int> readSettingValue(std::string_view text);
+
 }  // namespace engine::detail

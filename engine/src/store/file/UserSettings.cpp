@@ -33,14 +33,14 @@ private:
 
 }  // namespace
 
-std::string defaultUserSettingsPath() {
+std::string defaultUserSettingsPath(const std::string& folder) {
     const char* data = std::getenv("XDG_DATA_HOME");
     if (data && *data == '/') {
-        return (std::filesystem::path(data) / "quilmore" / "settings").string();
+        return (std::filesystem::path(data) / folder / "settings").string();
     }
     const char* home = std::getenv("HOME");
     if (home && *home) {
-        return (std::filesystem::path(home) / ".local" / "share" / "quilmore" / "settings").string();
+        return (std::filesystem::path(home) / ".local" / "share" / folder / "settings").string();
     }
     return "";
 }

@@ -1,21 +1,33 @@
-// localStorage settings: read as "key=value" lines from localstorage.js, written at each save.
+// localStorage settings: one entry per key under the prefix, each value read as the settings
+// file reads a hand-written one; a save says whether the storage took every entry.
 #include "store/local/LocalStorageSettingsBackend.h"
 
-#include <charconv>
 #include <cstdlib>
-#include <sstream>
+#include <string_view>
+#include <vector>
+
+#include "store/file/SettingsText.h"
 
 extern "C" {
-// Every entry under the prefix as "key=value" lines (malloc'd), or nullptr when the storage
-// cannot be read.
-char* quilmore_store_load(const char* prefix);
-// Writes the "key=value" lines under the prefix and removes the prefix's other entries;
+// The names of the entries under the prefix, without it, one a line (malloc'd), or nullptr
+// when the storage cannot be read.
+char* quilmore_store_keys(const char* prefix);
+// The entry's value (malloc'd), or nullptr when there is none or it cannot be read.
+char* quilmore_store_get(const char* key);
 // 0 when the storage refused.
-int quilmore_store_save(const char* prefix, const char* lines);
+int quilmore_store_set(const char* key, const char* value);
+int quilmore_store_remove(const char* key);
 }
 
 namespace engine {
 namespace {
+
+// A string the page allocated, freed when done with.
+std::string taken(char* text) {
+    std::string copy = text ? text : "";
+    std::free(text);
+    return copy;
+}
 
 class LocalStorageSettingsBackend final : public SettingsBackend {
 public:
@@ -23,33 +35,39 @@ public:
 
     std::map<std::string, int> load() override {
         std::map<std::string, int> values;
-        char* lines = quilmore_store_load(prefix_.c_str());
-        if (!lines) return values;
-        std::istringstream in(lines);
-        std::free(lines);
-        std::string line;
-        while (std::getline(in, line)) {
-            const auto equals = line.find('=');
-            if (equals == std::string::npos) continue;
-            // Only whole decimal ints count; an entry edited into anything else is left out.
-            const char* first = line.data() + equals + 1;
-            const char* last = line.data() + line.size();
-            int value = 0;
-            const auto [end, error] = std::from_chars(first, last, value);
-            if (error == std::errc() && end == last && first != last) values[line.substr(0, equals)] = value;
+        for (const std::string& key : storedKeys()) {
+            char* text = quilmore_store_get((prefix_ + key).c_str());
+            if (!text) continue;
+            // An entry edited into anything but a number is left out.
+            if (const auto value = detail::readSettingValue(taken(text))) values[key] = *value;
         }
         return values;
     }
 
     bool save(const std::map<std::string, int>& values) override {
-        std::string lines;
-        for (const auto& [key, value] : values) lines += key + "=" + std::to_string(value) + "\n";
-        // A storage that refuses has said so once; the values stay in memory for this visit.
-        quilmore_store_save(prefix_.c_str(), lines.c_str());
-        return true;
+        bool saved = true;
+        for (const auto& [key, value] : values) {
+            saved = quilmore_store_set((prefix_ + key).c_str(), std::to_string(value).c_str()) != 0 && saved;
+        }
+        for (const std::string& key : storedKeys()) {
+            if (!values.contains(key)) saved = quilmore_store_remove((prefix_ + key).c_str()) != 0 && saved;
+        }
+        return saved;
     }
 
 private:
+    std::vector<std::string> storedKeys() const {
+        std::vector<std::string> keys;
+        const std::string list = taken(quilmore_store_keys(prefix_.c_str()));
+        std::string_view rest = list;
+        while (!rest.empty()) {
+            const std::size_t end = rest.find('\n');
+            if (end > 0) keys.emplace_back(rest.substr(0, end));
+            rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+        }
+        return keys;
+    }
+
     std::string prefix_;
 };
 

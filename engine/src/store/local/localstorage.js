@@ -19,42 +19,60 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  quilmore_store_load__deps: ['$QuilmoreStore', 'malloc'],
-  quilmore_store_load: function (prefix) {
+  // A string the C++ side frees.
+  $quilmoreStoreString__deps: ['malloc'],
+  $quilmoreStoreString: function (text) {
+    var size = lengthBytesUTF8(text) + 1;
+    var copy = _malloc(size);
+    stringToUTF8(text, copy, size);
+    return copy;
+  },
+
+  quilmore_store_keys__deps: ['$QuilmoreStore', '$quilmoreStoreString'],
+  quilmore_store_keys: function (prefix) {
     var head = UTF8ToString(prefix);
-    var text = '';
+    var names = [];
     try {
       var storage = window.localStorage;
       for (var i = 0; i < storage.length; i++) {
         var key = storage.key(i);
-        if (key !== null && key.indexOf(head) === 0) text += key.substring(head.length) + '=' + storage.getItem(key) + '\n';
+        // A name with a line break is none of the game's.
+        if (key !== null && key.indexOf(head) === 0 && key.indexOf('\n') < 0) names.push(key.substring(head.length));
       }
     } catch (e) {
       QuilmoreStore.warnOnce('cannot be read', e);
       return 0;
     }
-    var size = lengthBytesUTF8(text) + 1;
-    var lines = _malloc(size);
-    stringToUTF8(text, lines, size);
-    return lines;
+    return quilmoreStoreString(names.join('\n'));
   },
 
-  quilmore_store_save__deps: ['$QuilmoreStore'],
-  quilmore_store_save: function (prefix, lines) {
-    var head = UTF8ToString(prefix);
+  quilmore_store_get__deps: ['$QuilmoreStore', '$quilmoreStoreString'],
+  quilmore_store_get: function (key) {
     try {
-      var storage = window.localStorage;
-      var wanted = {};
-      UTF8ToString(lines).split('\n').forEach(function (line) {
-        var equals = line.indexOf('=');
-        if (equals > 0) wanted[head + line.substring(0, equals)] = line.substring(equals + 1);
-      });
-      for (var key in wanted) storage.setItem(key, wanted[key]);
-      for (var i = storage.length - 1; i >= 0; i--) {
-        var old = storage.key(i);
-        if (old !== null && old.indexOf(head) === 0 && !(old in wanted)) storage.removeItem(old);
-      }
+      var value = window.localStorage.getItem(UTF8ToString(key));
+      return value === null ? 0 : quilmoreStoreString(value);
+    } catch (e) {
+      QuilmoreStore.warnOnce('cannot be read', e);
+      return 0;
+    }
+  },
+
+  quilmore_store_set__deps: ['$QuilmoreStore'],
+  quilmore_store_set: function (key, value) {
+    try {
+      window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
       QuilmoreStore.keep();
+      return 1;
+    } catch (e) {
+      QuilmoreStore.warnOnce('cannot be written', e);
+      return 0;
+    }
+  },
+
+  quilmore_store_remove__deps: ['$QuilmoreStore'],
+  quilmore_store_remove: function (key) {
+    try {
+      window.localStorage.removeItem(UTF8ToString(key));
       return 1;
     } catch (e) {
       QuilmoreStore.warnOnce('cannot be written', e);

@@ -7,16 +7,16 @@
 #include <string>
 
 #include "engine/Platform.h"
-#include "engine/platform/HouseAds.h"
+#include "house/HouseAds.h"
 
 namespace engine {
 class Renderer;
 class Texture;
 }  // namespace engine
 
-namespace engine::house {
+namespace house {
 
-class HouseAdOverlay final : public ScreenOverlay {
+class HouseAdOverlay final : public engine::ScreenOverlay {
 public:
     explicit HouseAdOverlay(HouseAds& ads);
     ~HouseAdOverlay() override;
@@ -24,17 +24,17 @@ public:
     HouseAdOverlay& operator=(const HouseAdOverlay&) = delete;
 
     // A touch on an ad opens the more-games page; the open page takes every touch.
-    bool press(const Vec2& viewPoint, const Size& frame) override;
+    bool press(const engine::Vec2& viewPoint, const engine::Size& frame) override;
     bool back() override;
     // frame: the drawable size in pixels, the device frame. A picture that does not load is
     // left out.
-    void draw(Renderer& renderer, const Size& frame) override;
+    void draw(engine::Renderer& renderer, const engine::Size& frame) override;
 
 private:
-    Texture* picture(const char* name);
+    engine::Texture* picture(const char* name);
 
     HouseAds& ads_;
-    std::map<std::string, Texture*> pictures_;  // retained; nullptr for a picture that did not load
+    std::map<std::string, engine::Texture*> pictures_;  // retained; nullptr for a picture that did not load
 };
 
-}  // namespace engine::house
+}  // namespace house

@@ -1,5 +1,5 @@
 // The built-in Java side: the methods the game may look up, and what each call shows.
-#include "engine/platform/HouseAds.h"
+#include "house/HouseAds.h"
 
 #include <array>
 #include <tuple>
@@ -7,9 +7,11 @@
 #include <variant>
 #include <vector>
 
-#include "engine/platform/HouseAdArt.h"
+#include "house/HouseAdArt.h"
 
-namespace engine::house {
+namespace house {
+
+using namespace engine;
 namespace {
 
 constexpr const char* kJavaClass = "com/kelvaro/sdk/KelvaroStagekit";
@@ -110,4 +112,4 @@ void HouseAds::changed() {
     if (listener_) listener_();
 }
 
-}  // namespace engine::house
+}  // namespace house

@@ -2,7 +2,7 @@
 // draws them and the platforms that show them.
 #pragma once
 
-namespace engine::house {
+namespace house {
 
 // The top banner strip, in device pixels, and its picture (drawn at half its size).
 inline constexpr int kBannerStripHeight = 50;
@@ -25,4 +25,4 @@ inline constexpr int kCloseX = 700, kCloseY = 68, kCloseRadius = 42;
 inline constexpr const char* kWebIcon192 = "web-icon-192.png";
 inline constexpr const char* kWebIcon512 = "web-icon-512.png";
 
-}  // namespace engine::house
+}  // namespace house

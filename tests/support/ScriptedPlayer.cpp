@@ -1,4 +1,4 @@
-#include "tests/game/ScriptedPlayer.h"
+#include "tests/support/ScriptedPlayer.h"
 
 #include <cmath>
 

@@ -2,10 +2,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/platform/HouseAdArt.h"
-#include "engine/platform/HouseAds.h"
+#include "house/HouseAdArt.h"
+#include "house/HouseAds.h"
 
-namespace engine::house {
+namespace house {
+
+using namespace engine;
 namespace {
 
 int round(double v) { return static_cast<int>(std::lround(v)); }
@@ -75,4 +77,4 @@ bool HouseAds::press(int x, int y, int frameWidth, int frameHeight) {
     return onAd;
 }
 
-}  // namespace engine::house
+}  // namespace house

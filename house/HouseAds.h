@@ -10,7 +10,7 @@
 
 #include "engine/JavaBridge.h"
 
-namespace engine::house {
+namespace house {
 
 // Device pixels, origin top left, y down.
 struct Rect {
@@ -28,7 +28,7 @@ struct Placed {
     Rect rect;
 };
 
-class HouseAds final : public JavaBackend {
+class HouseAds final : public engine::JavaBackend {
 public:
     // NoAdLoaded answers as a device on which no ad has loaded: every method is there, no
     // banner has a height and nothing is ever shown. Shown shows the house ads.
@@ -41,9 +41,9 @@ public:
     bool hasStaticMethod(const std::string& classPath, const std::string& method,
                          const std::string& signature) override;
     void callVoid(const std::string& classPath, const std::string& method, const std::string& signature,
-                  const std::vector<JavaArg>& args) override;
+                  const std::vector<engine::JavaArg>& args) override;
     std::optional<std::string> callString(const std::string& classPath, const std::string& method,
-                                          const std::string& signature, const std::vector<JavaArg>& args) override;
+                                          const std::string& signature, const std::vector<engine::JavaArg>& args) override;
 
     Mode getMode() const { return mode_; }
     BannerPlace getBanner() const { return banner_; }
@@ -84,4 +84,4 @@ private:
     std::function<void()> listener_;
 };
 
-}  // namespace engine::house
+}  // namespace house

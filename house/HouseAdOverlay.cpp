@@ -1,12 +1,14 @@
 // Draws what the house ads show, each picture stretched over its place on the frame. The
 // pictures are kept for the whole run, as the cache lets go of those no scene holds.
-#include "engine/platform/HouseAdOverlay.h"
+#include "house/HouseAdOverlay.h"
 
 #include "engine/Renderer.h"
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"
 
-namespace engine::house {
+namespace house {
+
+using namespace engine;
 
 HouseAdOverlay::HouseAdOverlay(HouseAds& ads) : ads_(ads) {}
 
@@ -40,4 +42,4 @@ void HouseAdOverlay::draw(Renderer& renderer, const Size& frame) {
     }
 }
 
-}  // namespace engine::house
+}  // namespace house

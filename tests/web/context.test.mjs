@@ -1,0 +1,60 @@
+// The page's WebGL context lost and given back in the middle of a level, as a phone's browser
+// does at a pause or a GPU reset, in Debian's Chromium.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { DESIGN, PHONE, useBrowser, startServer, watchConsole, waitForDump, playLevel } from './harness.mjs';
+
+const shared = useBrowser();
+
+// The upper copy of the level's picture as the page shows it, in CSS pixels, kept clear of its
+// edges (linear filtering) and of the markers of differences found (none are found here).
+async function pictureClip(page, level) {
+  const node = level.nodes.filter((n) => n.name === 'levelbg' && n.visible).pop();
+  assert.ok(node, 'the level shows its picture');
+  const [left, bottom, width, height] = node.box;
+  const box = await page.locator('#game').boundingBox();
+  const sx = box.width / DESIGN.width;
+  const sy = box.height / DESIGN.height;
+  const top = DESIGN.height - (bottom + height);
+  return { x: box.x + (left + 8) * sx, y: box.y + (top + 8) * sy, width: (width - 16) * sx, height: (height / 2 - 16) * sy };
+}
+
+function shot(page, clip) {
+  return page.screenshot({ clip, animations: 'disabled' });
+}
+
+// Guards the rebuild of every GPU object: while the context is gone nothing of the picture is
+// drawn, and once the browser gives it back the level shows exactly what it showed before,
+// with no console error; the game's clock has gone on meanwhile.
+test('a WebGL context lost and restored in the middle of a level draws the same level again', { skip: shared.skip }, async () => {
+  const server = await startServer();
+  const context = await shared.browser.newContext(PHONE);
+  const page = await context.newPage();
+  const seen = watchConsole(page);
+  try {
+    await page.goto(server.url);
+    const level = await playLevel(page, 1);
+    const clip = await pictureClip(page, level);
+    const before = await shot(page, clip);
+
+    await page.evaluate(() => {
+      const gl = document.getElementById('game').getContext('webgl');
+      window.loseContextForTest = gl.getExtension('WEBGL_lose_context');
+      window.loseContextForTest.loseContext();
+    });
+    await page.waitForFunction(() => document.getElementById('game').getContext('webgl').isContextLost());
+    const lost = await shot(page, clip);
+    assert.notDeepEqual(lost, before, 'the lost context still shows the picture');
+    const time = (await waitForDump(page, 'the level', (d) => d.scene === 'SimpleLevel')).t;
+
+    await page.evaluate(() => window.loseContextForTest.restoreContext());
+    await page.waitForFunction(() => !document.getElementById('game').getContext('webgl').isContextLost());
+    const after = await waitForDump(page, 'the clock going on', (d) => d.t > time + 0.5);
+    assert.equal(after.scene, 'SimpleLevel');
+    assert.deepEqual(await shot(page, clip), before, 'the picture after the restore differs from before');
+    assert.deepEqual(seen.errors, [], seen.lines.join('\n'));
+  } finally {
+    await context.close();
+    await server.stop();
+  }
+});
