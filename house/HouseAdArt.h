@@ -11,6 +11,9 @@ inline constexpr int kBannerWidth = 1280, kBannerHeight = 100;
 
 inline constexpr const char* kRectanglePicture = "House_Rectangle_Banner.png";
 inline constexpr int kRectangleWidth = 600, kRectangleHeight = 500;
+// The rectangle banner ends this far down the frame (a share of its height), so the screens
+// that show it keep their titles and panels below.
+inline constexpr double kRectangleBottom = 0.40;
 
 inline constexpr const char* kIconPicture = "House_Icon.png";
 inline constexpr int kIconSize = 200;

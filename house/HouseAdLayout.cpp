@@ -24,15 +24,15 @@ Rect bannerRect(HouseAds::BannerPlace place, int frameWidth, int frameHeight) {
     return fitted(kBannerWidth, kBannerHeight, 0, top, frameWidth, kBannerStripHeight);
 }
 
-// Four fifths of the width, at most a little over a third of the height. The centre is that
-// of the upper part of the screen, clear of the panels and buttons the game keeps lower down.
+// At most four fifths of the width. Position 1, the one the game asks for, hangs below the
+// top banner's strip and ends at 40 % of the height, above the loading screen's title and the
+// exit pop-up's panel, which both start lower; position 2 mirrors it at the bottom.
 Rect rectangleRect(int position, int frameWidth, int frameHeight) {
-    const double height = std::min(frameWidth * 0.8 * kRectangleHeight / kRectangleWidth, frameHeight * 0.36);
+    const double margin = std::max(frameHeight * 0.05, double(kBannerStripHeight));
+    const double height =
+        std::min(frameWidth * 0.8 * kRectangleHeight / kRectangleWidth, frameHeight * kRectangleBottom - margin);
     const double width = height * kRectangleWidth / kRectangleHeight;
-    const double margin = frameHeight * 0.06;
-    const double top = position == 0   ? margin
-                       : position == 2 ? frameHeight - margin - height
-                                       : frameHeight * 0.35 - height / 2;
+    const double top = position == 2 ? frameHeight - margin - height : margin;
     return Rect{round((frameWidth - width) / 2), round(top), round(width), round(height)};
 }
 

@@ -68,6 +68,8 @@ void SimpleLevel::callLevel(int kind) {
         engine::Audio::stopEffect(clocksoundid);
         engine::Audio::stopAllEffects();
         overlay = LevelComplate::create();
+        // The overlay has just awarded the win's hints: the badge beneath shows the new stock.
+        showHintCount();
     } else if (kind == 2) {
         engine::Audio::stopEffect(clocksoundid);
         engine::Audio::stopAllEffects();

@@ -10,6 +10,7 @@
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
 #include "level/Chapters.h"
+#include "level/LevelKit.h"
 #include "level/SimpleLevel.h"
 #include "screens/ChapterScene.h"
 #include "screens/IconAd.h"
@@ -21,6 +22,28 @@ namespace {
 // Five boxes to a row, 130 apart from x 130; rows 160 apart going down from y 550.
 engine::Vec2 gridPoint(const Placement& p, int indexInChapter) {
     return p.at(130, 550, 130.0 * (indexInChapter % 5), -160.0 * (indexInChapter / 5));
+}
+
+// The icon ad's resting place at the bottom right, and where it goes when the chapter's grid
+// reaches there (chapter 3's fourth row): between the back and more-games buttons, so that no
+// box lies under the ad and every level can be started.
+constexpr engine::Vec2 kIconAtBottom(657, 94);
+constexpr engine::Vec2 kIconAtTop(384, 930);
+constexpr float kIconSide = 100.0f;
+constexpr float kFrameBelowIcon = 10.0f;
+
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
+           b.getMinY() < a.getMaxY();
+}
+
+engine::Vec2 iconAdPlace(const Placement& p, const std::array<OnceOnlyButton*, kLevelCount + 1>& boxes) {
+    const engine::Rect icon(kIconAtBottom.x * p.sx - kIconSide / 2, kIconAtBottom.y * p.sy - kIconSide / 2, kIconSide,
+                            kIconSide);
+    const bool covers = std::any_of(boxes.begin(), boxes.end(), [&](const OnceOnlyButton* box) {
+        return box && overlap(box->getBoundingBox(), icon);
+    });
+    return covers ? kIconAtTop : kIconAtBottom;
 }
 
 }  // namespace
@@ -65,8 +88,13 @@ bool Chaptel1LevelScene::init() {
         for (int level = chosen->first; level <= chosen->last; ++level) {
             char file[32];
             std::snprintf(file, sizeof file, chosen->boxPattern, level);
-            levelBoxes[level] = addSprite<OnceOnlyButton>(boxLayer, file, indexedName("levelBoxes", level),
-                                          gridPoint(p, level - chosen->first), p.sx, p.sy);
+            const engine::Vec2 point = gridPoint(p, level - chosen->first);
+            levelBoxes[level] = addSprite<OnceOnlyButton>(boxLayer, file, indexedName("levelBoxes", level), point,
+                                                          p.sx, p.sy);
+            if (const int stars = readSavedLevelStars(*LockUseeD, level); stars > 0) {
+                levelStars[level] = addSprite(boxLayer, numberedFile("Box_Stars_0", stars),
+                                              indexedName("levelStars", level), point, p.sx, p.sy);
+            }
         }
     }
     // Every level gets its overlay, on its own chapter's grid, over its box.
@@ -91,7 +119,9 @@ bool Chaptel1LevelScene::init() {
                                 0.8f * p.s, 0.8f * p.s, 3);
     moreGamesButton->runAction(createPulse(0.7f * p.s, 0.8f * p.s));
 
-    iconFrame = showFramedIconAd(this, engine::Vec2(657, 84), 657, 94);
+    const engine::Vec2 iconAt = iconAdPlace(p, levelBoxes);
+    iconFrame = showFramedIconAd(this, engine::Vec2(iconAt.x, iconAt.y - kFrameBelowIcon), int(iconAt.x),
+                                 int(iconAt.y));
 
     listenForTouches(this, true, &touchPoint, [this](engine::Touch* touch) { return onTouchBegan(touch); });
     listenForKeyReleases(this, [this](engine::KeyCode key) { onKeyReleased(key); });

@@ -32,6 +32,8 @@ public:
     // boxes are created.
     std::array<OnceOnlyButton*, kLevelCount + 1> levelBoxes{};
     std::array<engine::Sprite*, kLevelCount + 1> lockOverlays{};
+    // The best rating of each won level of the chapter, over its box; none for a level never won.
+    std::array<engine::Sprite*, kLevelCount + 1> levelStars{};
     engine::Sprite* moreGamesButton = nullptr;
     engine::Layer* boxLayer = nullptr;
 };

@@ -69,6 +69,7 @@ bool LevelComplate::init() {
     // Progress is saved before anything is shown, so it survives whatever the player does next.
     saveUnlock();
     saveHintAward();
+    saveLevelStarsIfBest(*progressStore(LockUseeD), levelbgnumber, starmanage);
 
     runAction(engine::Sequence::create({
         engine::Delay::create(kCelebrationDelay),

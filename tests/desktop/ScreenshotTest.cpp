@@ -492,4 +492,89 @@ const Shot kShots[] = {
 INSTANTIATE_TEST_SUITE_P(Window, Screenshots, ::testing::ValuesIn(kShots),
                          [](const ::testing::TestParamInfo<Shot>& shot) { return std::string(shot.param.name); });
 
+// The window program's screenshot with these options (besides the usual offscreen set-up);
+// an empty picture when it fails.
+Picture windowShot(const std::string& name, const std::string& arguments) {
+    const std::filesystem::path folder(QUILMORE_SCREENSHOTS);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path png = folder / (name + ".png");
+    std::filesystem::remove(png);
+    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 "
+                                "ASAN_OPTIONS=detect_leaks=0 " +
+                                std::string(QUILMORE_PROGRAM) + " " + arguments + " --screenshot " + png.string() +
+                                " > " + (folder / (name + ".log")).string() + " 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return loadPng(png.string());
+}
+
+bool sameColour(const unsigned char* a, const unsigned char* b) {
+    return std::abs(int(a[0]) - int(b[0])) <= 2 && std::abs(int(a[1]) - int(b[1])) <= 2 &&
+           std::abs(int(a[2]) - int(b[2])) <= 2;
+}
+
+// A landscape window shows, between black bars, exactly what a portrait window of the centred
+// 3:4 box's size shows; the game is not stretched sideways.
+TEST(WindowShapes, ALandscapeWindowShowsTheGameInACentredThreeByFourBox) {
+    const std::string moment = " --start MainScene --at 1 --settings " + std::string(QUILMORE_SCREENSHOTS) + "/box.settings";
+    const Picture wide = windowShot("landscape_1440x1080", "--frame 1440x1080" + moment);
+    const Picture box = windowShot("box_810x1080", "--frame 810x1080" + moment);
+    ASSERT_EQ(wide.width, 1440);
+    ASSERT_EQ(wide.height, 1080);
+    ASSERT_EQ(box.width, 810);
+    ASSERT_EQ(box.height, 1080);
+    const int left = (1440 - 810) / 2;
+    const unsigned char black[3] = {0, 0, 0};
+    int unlike = 0;
+    int unblack = 0;
+    for (int y = 0; y < 1080; ++y) {
+        for (int x = 0; x < 1440; ++x) {
+            if (x < left || x >= left + 810) {
+                unblack += sameColour(wide.at(x, y), black) ? 0 : 1;
+            } else {
+                unlike += sameColour(wide.at(x, y), box.at(x - left, y)) ? 0 : 1;
+            }
+        }
+    }
+    EXPECT_EQ(unblack, 0) << "pixels of the bars beside the box are not black";
+    EXPECT_EQ(unlike, 0) << "pixels of the box differ from the game in a window of the box's size";
+}
+
+// A progress file that cannot be written is said over the game, near its top, and only there:
+// the frame is otherwise the one a writable file gives; a few seconds later it is gone.
+TEST(WindowShapes, AnUnwritableProgressFileIsSaidInANoticeThatGoesAway) {
+    const std::filesystem::path folder(QUILMORE_SCREENSHOTS);
+    std::ofstream(folder / "notice.sim") << "wait 0.7\ntapnode Hint_Bulb\n";
+    auto shot = [&](const std::string& name, const std::string& settings, double at) {
+        std::filesystem::remove(folder / (name + ".settings"));
+        std::ostringstream arguments;
+        arguments << "--frame 768x1024 --start SimpleLevel --script " << (folder / "notice.sim").string()
+                  << " --settings " << settings << " --at " << at;
+        return windowShot(name, arguments.str());
+    };
+    const std::string writable = (folder / "notice_saved.settings").string();
+    for (const double at : {1.5, 6.0}) {
+        const Picture saved = shot("notice_saved", writable, at);
+        const Picture unsaved = shot("notice_unsaved", "/proc/quilmore/settings", at);
+        ASSERT_EQ(saved.width, kWidth);
+        ASSERT_EQ(unsaved.width, kWidth);
+        int differing = 0;
+        int outside = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                if (!sameColour(saved.at(x, y), unsaved.at(x, y))) {
+                    ++differing;
+                    // The notice's two lines are centred 124 rows below the top.
+                    outside += (y < 80 || y > 170) ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_EQ(outside, 0) << "at " << at << " s";
+        if (at < 4.0) {
+            EXPECT_GT(differing, 1000) << "no notice is shown at " << at << " s";
+        } else {
+            EXPECT_EQ(differing, 0) << "the notice is still shown at " << at << " s";
+        }
+    }
+}
+
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
 #include "engine/platform/SdlAudio.h"
+#include "inspect/SimDump.h"
 #include "inspect/SimScreens.h"
 #include "tools/desktop/DesktopSession.h"
 
@@ -76,27 +77,177 @@ private:
     std::filesystem::path path_;
 };
 
-// A window squeezed to one pixel or turned landscape keeps the design area fitted to it, and a
-// tap still lands on the button under it.
-TEST(Window, AnyShapeRefitsTheViewAndTouchesStillLand) {
+// A press or release of the left button at a window point, as the window system gives it.
+void pushButton(SDL_Window* window, Uint32 type, int x, int y) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.windowID = SDL_GetWindowID(window);
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = x;
+    event.button.y = y;
+    SDL_PushEvent(&event);
+}
+
+void pushClick(SDL_Window* window, int x, int y) {
+    pushButton(window, SDL_MOUSEBUTTONDOWN, x, y);
+    pushButton(window, SDL_MOUSEBUTTONUP, x, y);
+}
+
+// A portrait window, however thin, is the game's frame whole; a landscape one shows it in a
+// centred 3:4 box. The design area fits the frame, and a tap still lands on the button under it.
+TEST(Window, AnyShapeFitsTheFrameAndTouchesStillLand) {
     TempFolder folder;
     DesktopSession session(options("MainScene", (folder.path() / "settings").string()));
     ASSERT_TRUE(session.start(nullptr));
     SDL_Window* window = SDL_GL_GetCurrentWindow();
     ASSERT_NE(window, nullptr);
-    for (const auto& [width, height] : {std::pair{1, 1}, std::pair{1024, 600}, std::pair{500, 900}}) {
-        SDL_SetWindowSize(window, width, height);
+    struct Shape {
+        int width, height;
+        float frameWidth, frameHeight;
+    };
+    for (const Shape& shape : {Shape{1, 1, 1, 1}, Shape{1024, 600, 450, 600}, Shape{500, 900, 500, 900},
+                               Shape{800, 800, 800, 800}, Shape{1920, 1080, 810, 1080}, Shape{3, 1, 1, 1}}) {
+        SDL_SetWindowSize(window, shape.width, shape.height);
         session.wait(0.1);
-        int drawableWidth = 0;
-        int drawableHeight = 0;
-        SDL_GL_GetDrawableSize(window, &drawableWidth, &drawableHeight);
         const engine::Size frame = engine::Runtime::get().getView()->getFrameSize();
-        EXPECT_EQ(frame.width, float(drawableWidth)) << width << "x" << height;
-        EXPECT_EQ(frame.height, float(drawableHeight)) << width << "x" << height;
+        EXPECT_EQ(frame.width, shape.frameWidth) << shape.width << "x" << shape.height;
+        EXPECT_EQ(frame.height, shape.frameHeight) << shape.width << "x" << shape.height;
         EXPECT_EQ(engine::Runtime::get().getWinSize().width, 768.0f);
     }
     EXPECT_EQ(sceneShown(), "MainScene");
     ASSERT_TRUE(session.tapNode("playButton"));
+    session.wait(1.5);
+    EXPECT_EQ(sceneShown(), "ChapterScene");
+}
+
+// In a landscape window a click reaches the game through the box: on level select, a click on
+// the first level's box (left of centre) starts it, and a click in the bar beside the game
+// touches nothing.
+TEST(Window, ClicksInALandscapeWindowMapThroughTheBox) {
+    TempFolder folder;
+    DesktopOptions chosen = options("Chaptel1LevelScene", (folder.path() / "settings").string());
+    chosen.game.sets = {{"chapterManage", "1"}};
+    DesktopSession session(chosen);
+    ASSERT_TRUE(session.start(nullptr));
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    SDL_SetWindowSize(window, 1024, 600);
+    session.wait(1.0);
+    const engine::Node* box = findVisibleNode(shownScene(), "levelBoxes[1]");
+    ASSERT_NE(box, nullptr);
+    const engine::Rect shown = screenBox(*box);
+    const int left = (1024 - 450) / 2;
+    const int y = int((1024.0f - shown.getMidY()) / 1024.0f * 600.0f);
+    pushClick(window, left / 2, y);
+    session.wait(1.0);
+    EXPECT_EQ(sceneShown(), "Chaptel1LevelScene");
+    pushClick(window, left + int(shown.getMidX() / 768.0f * 450.0f), y);
+    session.wait(1.0);
+    EXPECT_EQ(sceneShown(), "SimpleLevel");
+}
+
+// Window events of one window, pushed as the window system would give them.
+struct WindowEvents {
+    Uint32 windowId;
+    std::vector<SDL_WindowEventID> events;
+};
+
+void pushWindowEvents(const WindowEvents& pushed) {
+    for (const SDL_WindowEventID what : pushed.events) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.windowID = pushed.windowId;
+        event.window.event = Uint8(what);
+        SDL_PushEvent(&event);
+    }
+}
+
+// The window system gives these events 300 ms from now (on its own thread), while the game
+// waits in the background.
+SDL_TimerID pushLater(WindowEvents& events) {
+    return SDL_AddTimer(
+        300,
+        [](Uint32, void* pushed) -> Uint32 {
+            pushWindowEvents(*static_cast<const WindowEvents*>(pushed));
+            return 0;
+        },
+        &events);
+}
+
+// Losing the focus is the background, as minimising is: the frame loop stops and no game time
+// passes until the window is back (restored and focused), and the clock does not catch up.
+// Events of another window change nothing.
+TEST(Window, LosingTheFocusOrMinimisingPausesUntilTheWindowIsBack) {
+    struct Recorder : engine::RuntimeObserver {
+        std::vector<std::pair<std::string, double>> calls;  // with the game time they came at
+        void sceneChanged(engine::Scene*) override {}
+        void runtimeCall(const char* op) override { calls.emplace_back(op, engine::Runtime::get().getTime()); }
+    };
+    struct Case {
+        const char* name;
+        std::vector<SDL_WindowEventID> away;
+        std::vector<SDL_WindowEventID> back;
+        bool ours;
+    };
+    const Case cases[] = {
+        {"focus lost", {SDL_WINDOWEVENT_FOCUS_LOST}, {SDL_WINDOWEVENT_FOCUS_GAINED}, true},
+        {"minimised", {SDL_WINDOWEVENT_MINIMIZED}, {SDL_WINDOWEVENT_RESTORED}, true},
+        {"minimised, then restored and focused",
+         {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST},
+         {SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED},
+         true},
+        {"another window's focus", {SDL_WINDOWEVENT_FOCUS_LOST}, {SDL_WINDOWEVENT_FOCUS_GAINED}, false},
+    };
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
+    for (const Case& c : cases) {
+        TempFolder folder;
+        DesktopSession session(options("SimpleLevel", (folder.path() / "settings").string()));
+        ASSERT_TRUE(session.start(nullptr));
+        session.wait(0.5);
+        const Uint32 id = SDL_GetWindowID(SDL_GL_GetCurrentWindow()) + (c.ours ? 0 : 1);
+        Recorder recorder;
+        engine::Runtime::get().setObserver(&recorder);
+        const double before = engine::Runtime::get().getTime();
+        pushWindowEvents(WindowEvents{id, c.away});
+        WindowEvents back{id, c.back};
+        const SDL_TimerID timer = pushLater(back);
+        session.wait(1.0 / 60.0);
+        SDL_Delay(400);
+        SDL_RemoveTimer(timer);
+        session.wait(1.0 / 60.0);
+        engine::Runtime::get().setObserver(nullptr);
+        if (c.ours) {
+            ASSERT_EQ(recorder.calls.size(), 2u) << c.name;
+            EXPECT_EQ(recorder.calls[0].first, "stopAnimation") << c.name;
+            EXPECT_EQ(recorder.calls[1].first, "startAnimation") << c.name;
+            EXPECT_EQ(recorder.calls[0].second, recorder.calls[1].second) << c.name << ": game time passed away";
+        } else {
+            EXPECT_TRUE(recorder.calls.empty()) << c.name;
+        }
+        EXPECT_NEAR(engine::Runtime::get().getTime() - before, 2.0 / 60.0, 1e-6) << c.name;
+    }
+}
+
+// A press whose release goes to another window (the focus left while the button was down)
+// does not hold the mouse: the next click lands.
+TEST(Window, APressCutShortByTheFocusLeavingDoesNotHoldTheMouse) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
+    TempFolder folder;
+    DesktopSession session(options("MainScene", (folder.path() / "settings").string()));
+    ASSERT_TRUE(session.start(nullptr));
+    session.wait(0.5);
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    pushButton(window, SDL_MOUSEBUTTONDOWN, 20, 20);
+    pushWindowEvents(WindowEvents{SDL_GetWindowID(window), {SDL_WINDOWEVENT_FOCUS_LOST}});
+    WindowEvents back{SDL_GetWindowID(window), {SDL_WINDOWEVENT_FOCUS_GAINED}};
+    const SDL_TimerID timer = pushLater(back);
+    session.wait(0.1);
+    SDL_RemoveTimer(timer);
+    const engine::Node* play = findVisibleNode(shownScene(), "playButton");
+    ASSERT_NE(play, nullptr);
+    const engine::Rect shown = screenBox(*play);
+    pushClick(window, int(shown.getMidX()), int(1024.0f - shown.getMidY()));
     session.wait(1.5);
     EXPECT_EQ(sceneShown(), "ChapterScene");
 }
@@ -137,6 +288,14 @@ TEST(Window, AnUnwritableFolderIsSaidOnceAndTheGamePlaysOn) {
     EXPECT_NE(said.find("progress will not be kept"), std::string::npos) << said;
     EXPECT_EQ(engine::Settings::getInstance()->getIntegerForKey("HintScore", -1), 5);
     EXPECT_FALSE(session.ended());
+    // Said on screen too, once, in a notice that goes away by itself.
+    EXPECT_NE(session.noticeShown().find("Progress cannot be saved"), std::string::npos);
+    session.wait(4.5);
+    EXPECT_EQ(session.noticeShown(), "");
+    ASSERT_TRUE(session.tapNode("Hint_Bulb"));
+    session.wait(0.5);
+    engine::Settings::getInstance()->flush();
+    EXPECT_EQ(session.noticeShown(), "");
 }
 
 // The keys around the game: M switches all sound off and on, F11 and Alt+Enter go fullscreen

@@ -47,6 +47,15 @@ struct StarCase {
 };
 
 class CompleteStars : public testing::TestWithParam<StarCase> {};
+
+struct BestRatingCase {
+    int saved;   // under "LevelStars_7" before the win; -1: no such key (a file from before ratings)
+    int rating;  // starmanage at the win
+    int kept;    // under "LevelStars_7" after it; -1: still no key
+    bool written;
+};
+
+class CompleteBestRating : public testing::TestWithParam<BestRatingCase> {};
 }  // namespace
 
 // Catches an unlock that opens a level on a replay, misses the newest one, is not saved, saves
@@ -200,4 +209,42 @@ TEST(LevelComplete, LevelScreenSlidesInFromTheTopOverOneSecond) {
     session.wait(0.5);
     EXPECT_EQ(engine::Runtime::get().getRunningScene(), incoming);
     EXPECT_FLOAT_EQ(incoming->getPositionY(), 0.0f);
+}
+
+// Catches a rating saved over a better one, a worse or out-of-range rating written at all, a
+// key written for every win, and a win that needs the key to exist.
+TEST_P(CompleteBestRating, SavesTheLevelsRatingOnlyWhenTheWinBeatsIt) {
+    const BestRatingCase c = GetParam();
+    LevelPlayer player(7);
+    SimSession& session = player.session();
+    engine::Settings* store = engine::Settings::getInstance();
+    if (c.saved >= 0) {
+        store->setIntegerForKey("LevelStars_7", c.saved);
+    }
+    starmanage = c.rating;
+    session.clearEvents();
+    ASSERT_NE(showComplete(player), nullptr);
+    EXPECT_EQ(storedValues(session, "LevelStars_7"), c.written ? std::vector<int>{c.kept} : std::vector<int>{});
+    EXPECT_EQ(store->hasKey("LevelStars_7"), c.kept >= 0);
+    if (c.kept >= 0) {
+        EXPECT_EQ(store->getIntegerForKey("LevelStars_7", 0), c.kept);
+    }
+    EXPECT_FALSE(store->hasKey("LevelStars_8")) << "only the level won";
+}
+
+INSTANTIATE_TEST_SUITE_P(BySavedAndWon, CompleteBestRating,
+                         testing::Values(BestRatingCase{-1, 2, 2, true}, BestRatingCase{1, 3, 3, true},
+                                         BestRatingCase{2, 2, 2, false}, BestRatingCase{3, 1, 3, false},
+                                         BestRatingCase{-1, 0, -1, false}, BestRatingCase{-1, 4, -1, false},
+                                         BestRatingCase{9, 3, 9, false}, BestRatingCase{-5, 1, 1, true}));
+
+// Catches a hint badge beneath the overlay that still shows the stock from before the win's
+// award, which the overlay has already saved.
+TEST(LevelComplete, TheHintBadgeBeneathShowsTheStockAfterTheAward) {
+    LevelPlayer player(7);
+    SimSession& session = player.session();
+    hintCurrentValue = 5;
+    ASSERT_NE(showComplete(player), nullptr);
+    session.wait(0.6);
+    EXPECT_EQ(player.play().Hint_Numeric->getFileName(), "Hint_Numeric_07.png");
 }

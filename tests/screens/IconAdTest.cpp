@@ -49,14 +49,16 @@ struct ScreenCase {
     engine::Vec2 frameAt;  // where "Frame.png" goes
     float iconX;
     float iconY;  // the icon centre's design y with a banner of 50
+    int chapter = 0;  // chapterManage, for level select
 };
 
 class IconAdOnScreen : public testing::TestWithParam<ScreenCase> {};
 
 std::unique_ptr<SimSession> startWithIconAd(const char* screen, const char* loaded, const char* banner,
-                                            const engine::Size& frame) {
+                                            const engine::Size& frame, int chapter = 0) {
     SessionSetup setup;
     setup.startClass = screen;
+    setup.sets = {{"chapterManage", std::to_string(chapter)}};
     setup.java = {{"isIconLoaded", loaded}, {"bannerHeight", banner}};
     setup.frame = frame;
     return startSession(setup);
@@ -77,7 +79,7 @@ std::vector<int> iconArgs(float x, float y, float frameHeight) {
 TEST_P(IconAdOnScreen, ShowsTheFramedIconOnlyAboveATwentyPixelBanner) {
     const ScreenCase c = GetParam();
     const engine::Size frame(768.0f, c.frameHeight);
-    auto shown = startWithIconAd(c.screen, "YES", "50", frame);
+    auto shown = startWithIconAd(c.screen, "YES", "50", frame, c.chapter);
     const engine::Node* iconFrame = shown->findNode("iconFrame");
     ASSERT_NE(iconFrame, nullptr);
     EXPECT_EQ(iconFrame->getPosition(), c.frameAt);
@@ -87,7 +89,7 @@ TEST_P(IconAdOnScreen, ShowsTheFramedIconOnlyAboveATwentyPixelBanner) {
     EXPECT_EQ(icons.front(), iconArgs(c.iconX, c.iconY, c.frameHeight));
 
     for (const auto& [loaded, banner] : {std::pair{"YES", "20"}, std::pair{"NO", "50"}, std::pair{"yes", "50"}}) {
-        auto hidden = startWithIconAd(c.screen, loaded, banner, frame);
+        auto hidden = startWithIconAd(c.screen, loaded, banner, frame, c.chapter);
         EXPECT_EQ(hidden->findNode("iconFrame"), nullptr) << loaded << " " << banner;
         EXPECT_TRUE(javaCalls(*hidden, "showIconAd").empty()) << loaded << " " << banner;
     }
@@ -98,5 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ScreenCase{"MainScene", 1200.0f, {205, 110}, 205, 115},
                     ScreenCase{"ChapterScene", 1200.0f, {145, 90}, 145, 100.0f - 5000.0f / 1200.0f},
                     ScreenCase{"Chaptel1LevelScene", 1200.0f, {657, 84}, 657, 94.0f - 4700.0f / 1200.0f},
+                    ScreenCase{"Chaptel1LevelScene", 1200.0f, {657, 84}, 657, 94.0f - 4700.0f / 1200.0f, 1},
+                    ScreenCase{"Chaptel1LevelScene", 1200.0f, {657, 84}, 657, 94.0f - 4700.0f / 1200.0f, 2},
+                    // Chapter 3's fourth row reaches the bottom right: the icon goes to the top.
+                    ScreenCase{"Chaptel1LevelScene", 1200.0f, {384, 920}, 384, 930.0f - 46500.0f / 1200.0f, 3},
                     ScreenCase{"loading_screen", 1050.0f, {105, 95}, 105, 100}),
-    [](const testing::TestParamInfo<ScreenCase>& p) { return std::string(p.param.screen); });
+    [](const testing::TestParamInfo<ScreenCase>& p) {
+        return std::string(p.param.screen) + (p.param.chapter ? "_chapter" + std::to_string(p.param.chapter) : "");
+    });

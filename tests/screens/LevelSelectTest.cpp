@@ -1,5 +1,6 @@
 // Level select: the grid of the chosen chapter, which levels are covered, the saved progress
 // it reads, and what an open box starts.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -115,6 +116,42 @@ TEST_P(SavedProgress, IsReadIntoTheValidRange) {
 INSTANTIATE_TEST_SUITE_P(Stored, SavedProgress,
                          testing::Values(SavedCase{std::nullopt, 7}, SavedCase{12, 12}, SavedCase{9999, 51},
                                          SavedCase{-7, 1}, SavedCase{0, 1}));
+
+// Catches stars drawn for a level never won, a rating shown other than the saved best (a
+// tampered one kept to 3), stars off their box or under it, and a settings file from before
+// ratings were kept that no longer reads as it did.
+TEST(LevelSelect, ShowsEachWonLevelsBestRatingOverItsBox) {
+    auto session = startSession("ChapterScene", {{"locknumber", "7"}});
+    engine::Settings* store = engine::Settings::getInstance();
+    store->setIntegerForKey("LevelnumberString", 6);
+    const std::pair<int, int> saved[] = {{1, 3}, {2, 1}, {4, 7}, {5, 0}, {6, 2}, {12, 3}};
+    for (const auto& [level, stars] : saved) {
+        store->setIntegerForKey("LevelStars_" + std::to_string(level), stars);
+    }
+    ASSERT_TRUE(session->tapNode("chapterCards[1]"));
+    auto* grid = runningLayer<Chaptel1LevelScene>(*session);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(locknumber, 6);
+    const char* expected[] = {nullptr,           "Box_Stars_03.png", "Box_Stars_01.png", nullptr,
+                              "Box_Stars_03.png", nullptr,           "Box_Stars_02.png", nullptr};
+    for (int level = 1; level <= 7; ++level) {
+        engine::Sprite* stars = grid->levelStars[level];
+        if (!expected[level]) {
+            EXPECT_EQ(stars, nullptr) << "level " << level;
+            continue;
+        }
+        ASSERT_NE(stars, nullptr) << "level " << level;
+        EXPECT_EQ(stars->getFileName(), expected[level]) << "level " << level;
+        EXPECT_EQ(stars->getPosition(), grid->levelBoxes[level]->getPosition()) << "level " << level;
+        EXPECT_EQ(stars->getParent(), grid->boxLayer);
+        const auto& drawn = grid->boxLayer->getChildrenInDrawOrder();
+        const auto at = [&](const engine::Node* node) { return std::find(drawn.begin(), drawn.end(), node); };
+        EXPECT_LT(at(grid->levelBoxes[level]), at(stars)) << "over its box";
+        EXPECT_LT(at(stars), at(grid->lockOverlays[level])) << "under the padlock";
+    }
+    EXPECT_NE(grid->levelStars[12], nullptr) << "a locked level's stars stay under its padlock";
+    EXPECT_TRUE(grid->lockOverlays[12]->isVisible());
+}
 
 // Catches a level start that keeps the last level's lives or finds, skips the interstitial
 // or starts the wrong level.

@@ -89,6 +89,7 @@ std::vector<Asset> build() {
     });
 
     for (int level = 1; level <= kLevelCount; ++level) picture(levelBoxName(level));
+    family(kBoxStars);
     family(kHintCounts);
     family(kFoundCounts);
     family(kRounds);

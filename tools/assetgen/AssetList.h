@@ -33,6 +33,7 @@ inline constexpr Family kChapterCards{"Chapter_0%d.png", 1, kChapterCount};
 inline constexpr Family kMarkers{"Mark_Icon_0%d.png", 1, 5};
 inline constexpr Family kRedMarkers{"Red_Mark_Icon_0%d.png", 1, 5};
 inline constexpr Family kStars{"Star_0%d.png", 1, 3};
+inline constexpr Family kBoxStars{"Box_Stars_0%d.png", 1, 3};  // a level's best rating on its box
 inline constexpr Family kHintCounts{"Hint_Numeric_0%d.png", 0, 20};
 inline constexpr Family kFoundCounts{"Numeric_Sequence_%d.png", 0, 7};
 inline constexpr Family kRounds{"Difference_Round_0%d.png", 1, 7};

@@ -20,6 +20,7 @@ namespace art {
 namespace {
 
 constexpr double kLine = 3.0;  // outline width of interface shapes
+constexpr int kPauseSize = 96;  // the pause button's and the hint bulb's width
 
 // [Shapes] ----------------------------------------------------------------------------
 
@@ -93,6 +94,59 @@ Bytes button(int w, int h, const std::string& text, Rgb fill, double size = 0) {
     size = fitSize(c.cr(), text, size, w - 2 * m - 30);
     label(c.cr(), text, w / 2.0, h / 2.0 - 2, size, pal::white);
     return c.png(false, true);
+}
+
+// A button with a white icon left of its word; icon draws into a square of side size centred
+// on (cx, cy).
+Bytes iconButton(int w, int h, const std::string& text, Rgb fill,
+                 const std::function<void(cairo_t*, double cx, double cy, double size)>& icon) {
+    Canvas c(w, h);
+    const double m = 7, inner = h - 2 * m;
+    body(c, m, m - 2, w - 2 * m, inner, inner / 2, fill);
+    cairo_t* cr = c.cr();
+    const double iconSize = inner * 0.5, gap = 10;
+    const double size = fitSize(cr, text, inner * 0.5, w - 2 * m - 34 - iconSize - gap);
+    const double left = (w - (iconSize + gap + textWidth(cr, text, size))) / 2;
+    icon(cr, left + iconSize / 2, h / 2.0 - 2, iconSize);
+    label(cr, text, left + iconSize + gap + textWidth(cr, text, size) / 2, h / 2.0 - 2, size, pal::white);
+    return c.png(false, true);
+}
+
+// A white shape with the outline colour around it.
+void outlinedWhite(cairo_t* cr, double edge) {
+    setColor(cr, pal::white);
+    cairo_fill_preserve(cr);
+    stroke(cr, edge);
+}
+
+// Play on: a rounded triangle pointing right.
+void playSign(cairo_t* cr, double cx, double cy, double s) {
+    cairo_move_to(cr, cx - s * 0.32, cy - s * 0.42);
+    cairo_line_to(cr, cx + s * 0.44, cy);
+    cairo_line_to(cr, cx - s * 0.32, cy + s * 0.42);
+    cairo_close_path(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    outlinedWhite(cr, 2.5);
+}
+
+// Leave: a door frame with an arrow going out of it.
+void leaveSign(cairo_t* cr, double cx, double cy, double s) {
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int pass = 0; pass < 2; ++pass) {
+        cairo_move_to(cr, cx + s * 0.05, cy - s * 0.5);
+        cairo_line_to(cr, cx - s * 0.45, cy - s * 0.5);
+        cairo_line_to(cr, cx - s * 0.45, cy + s * 0.5);
+        cairo_line_to(cr, cx + s * 0.05, cy + s * 0.5);
+        cairo_move_to(cr, cx - s * 0.15, cy);
+        cairo_line_to(cr, cx + s * 0.5, cy);
+        cairo_move_to(cr, cx + s * 0.25, cy - s * 0.25);
+        cairo_line_to(cr, cx + s * 0.5, cy);
+        cairo_line_to(cr, cx + s * 0.25, cy + s * 0.25);
+        cairo_set_line_width(cr, pass ? s * 0.13 : s * 0.26);
+        setColor(cr, pass ? pal::white : pal::outline);
+        cairo_stroke(cr);
+    }
 }
 
 // A cream panel with an outlined border band, optional title and line of text.
@@ -409,10 +463,7 @@ Bytes chapterCard(int chapter) {
     cairo_t* cr = c.cr();
     const Rgb band = kChapterColours[chapter - 1];
     panelBody(c, 8, 8, w - 16, h - 20, band);
-    // The socket the marker or padlock sits in, at the right.
-    circlePath(cr, 485, 86, 46);
-    setColor(cr, darken(band, 0.15), 0.35);
-    cairo_fill(cr);
+    // The right end stays bare: chapter select sets its marker or padlock there.
     // A small picture for the chapter.
     const double ix = 78, iy = 84;
     if (chapter == 1) {
@@ -462,23 +513,53 @@ Bytes chapterCard(int chapter) {
     return c.png(false, true);
 }
 
+// The level boxes, their earned stars and their padlocks share one picture size and one body.
+// The grid's points leave the columns 6 points right of the screen's centre and the last of
+// chapter 3's rows on the bottom edge, so the body sits left of and above the picture's centre.
+constexpr int kBoxWidth = 116, kBoxHeight = 136;
+constexpr double kBodyX = 2, kBodyY = 3, kBodyWidth = 100, kBodyHeight = 110, kBodyRadius = 20;
+constexpr double kStarRowY = kBodyY + 93;  // the tray the earned stars go in
+
 Bytes levelBox(int level) {
-    const int w = 112, h = 136;
-    Canvas c(w, h);
+    Canvas c(kBoxWidth, kBoxHeight);
     const Rgb fill = kChapterColours[chapterNumberOfLevel(level) - 1];
-    body(c, 6, 5, w - 12, h - 14, 22, fill);
+    body(c, kBodyX, kBodyY, kBodyWidth, kBodyHeight, kBodyRadius, fill, 4);
     cairo_t* cr = c.cr();
-    roundedRect(cr, 18, 18, w - 36, h - 52, 16);
+    roundedRect(cr, kBodyX + 10, kBodyY + 10, kBodyWidth - 20, 68, 15);
     setColor(cr, pal::cream, 0.9);
     cairo_fill_preserve(cr);
     stroke(cr, 2.5, darken(fill, 0.4));
-    label(cr, std::to_string(level), w / 2.0, 18 + (h - 52) / 2.0, level >= 10 ? 40 : 46, fill, pal::outline, 5);
-    // Three little stars along the bottom.
+    label(cr, std::to_string(level), kBodyX + kBodyWidth / 2, kBodyY + 44, level >= 10 ? 40 : 46, fill, pal::outline, 5);
+    // The tray the level select fills with the stars a win earned.
+    roundedRect(cr, kBodyX + 16, kStarRowY - 10, kBodyWidth - 32, 20, 10);
+    setColor(cr, darken(fill, 0.3), 0.35);
+    cairo_fill(cr);
+    return c.png(false, true);
+}
+
+// The stars of a level's best win over its box: earned ones gold, the rest dim outlines.
+Bytes boxStars(int earned) {
+    Canvas c(kBoxWidth, kBoxHeight);
+    cairo_t* cr = c.cr();
     for (int i = 0; i < 3; ++i) {
-        starPath(cr, 34 + i * 22, h - 24, 8, 3.6);
-        fillShaded(cr, pal::gold, h - 32, h - 16);
-        stroke(cr, 1.8);
+        const double cx = kBodyX + kBodyWidth / 2 + (i - 1) * 23, r = i < earned ? 10.5 : 8;
+        starPath(cr, cx, kStarRowY, r, r * 0.45);
+        if (i < earned) {
+            fillShaded(cr, pal::gold, kStarRowY - r, kStarRowY + r);
+            stroke(cr, 2);
+        } else {
+            stroke(cr, 1.6, pal::outline, 0.45);
+        }
     }
+    return c.png(false, true);
+}
+
+Bytes lockedBox() {
+    Canvas c(kBoxWidth, kBoxHeight);
+    roundedRect(c.cr(), kBodyX, kBodyY, kBodyWidth, kBodyHeight, kBodyRadius);
+    setColor(c.cr(), pal::ink, 0.55);
+    cairo_fill(c.cr());
+    padlock(c.cr(), kBodyX + kBodyWidth / 2, kBodyY + 50, 56);
     return c.png(false, true);
 }
 
@@ -693,10 +774,12 @@ const Catalogue& uiPictures() {
         t["More_Games_Button.png"] = [] { return button(200, 80, "More Games", pal::plum); };
         t["Yes_Button.png"] = [] { return button(170, 80, "Yes", pal::green); };
         t["No_Button.png"] = [] { return button(170, 80, "No", pal::coral); };
-        t["Retry_Button.png"] = [] { return button(210, 84, "Retry", pal::orange); };
+        // One picture for the pause panel's resume and the failed panel's try again: both play on.
+        t["Retry_Button.png"] = [] { return iconButton(210, 84, "Play", pal::green, playSign); };
         t["Next_Button.png"] = [] { return button(210, 84, "Next", pal::green); };
         t["Level_Screen_Button.png"] = [] { return button(210, 84, "Level Screen", pal::coral); };
-        t["pauseLevel_Screen_Button.png"] = [] { return button(210, 84, "Level Screen", pal::coral); };
+        // Opens the pop-up that asks whether to leave the level.
+        t["pauseLevel_Screen_Button.png"] = [] { return iconButton(210, 84, "Exit Level", pal::coral, leaveSign); };
         t["Previous_Button.png"] = [] {
             Canvas c(88, 88);
             disc(c, 44, 42, 34, pal::orange);
@@ -799,14 +882,8 @@ const Catalogue& uiPictures() {
             return c.png(false, true);
         };
         for (int level = 1; level <= kLevelCount; ++level) t[levelBoxName(level)] = [level] { return levelBox(level); };
-        t["Transperant_Box.png"] = [] {
-            Canvas c(112, 136);
-            roundedRect(c.cr(), 6, 5, 100, 122, 22);
-            setColor(c.cr(), pal::ink, 0.55);
-            cairo_fill(c.cr());
-            padlock(c.cr(), 56, 62, 56);
-            return c.png(false, true);
-        };
+        family(kBoxStars, boxStars);
+        t["Transperant_Box.png"] = lockedBox;
         // Pop-ups and panels.
         t["Transparent_Bg.png"] = [] {
             Canvas c(768, 1024);
@@ -815,10 +892,13 @@ const Catalogue& uiPictures() {
             return c.png(false, true);
         };
         t["Exit_Pop_Up.png"] = [] {
-            Canvas c(724, 424);
-            panelBody(c, 8, 8, 708, 402);
-            label(c.cr(), "Do you want to", 362, 92, 44, pal::coral);
-            label(c.cr(), "exit this level?", 362, 150, 44, pal::coral);
+            // The pop-up's buttons stand 153 points under the panel's centre, 80 from the
+            // screen's bottom: the body reaches down past them, so the picture is taller than
+            // the body and its top rows stay clear.
+            Canvas c(724, 460);
+            panelBody(c, 8, 26, 708, 426);
+            label(c.cr(), "Do you want to", 362, 110, 44, pal::coral);
+            label(c.cr(), "exit this level?", 362, 168, 44, pal::coral);
             return c.png(false, true);
         };
         t["pausePanel.png"] = [] {
@@ -1030,30 +1110,23 @@ const Catalogue& uiPictures() {
             return c.png(false, true);
         };
         family(kCountdown, countdownFrame);
+        // The pause button is 96 points across, as a fingertip is on a phone's screen.
         t["Pause_Button.png"] = [] {
-            Canvas c(68, 68);
-            disc(c, 34, 33, 27, pal::coral);
+            Canvas c(kPauseSize, kPauseSize);
+            disc(c, kPauseSize / 2.0, kPauseSize / 2.0 - 1, 36, pal::coral);
             return c.png(false, true);
         };
         t["Pause_Icon.png"] = [] {
-            Canvas c(68, 68);
-            for (double x : {26.0, 42.0}) {
-                roundedRect(c.cr(), x - 5, 21, 10, 24, 3);
-                setColor(c.cr(), pal::white);
-                cairo_fill_preserve(c.cr());
-                stroke(c.cr(), 2.5);
+            Canvas c(kPauseSize, kPauseSize);
+            for (double dx : {-9.0, 9.0}) {
+                roundedRect(c.cr(), kPauseSize / 2.0 + dx - 6, kPauseSize / 2.0 - 17, 12, 32, 4);
+                outlinedWhite(c.cr(), 2.5);
             }
             return c.png(false, true);
         };
         t["Play_Icon.png"] = [] {
-            Canvas c(68, 68);
-            cairo_move_to(c.cr(), 27, 20);
-            cairo_line_to(c.cr(), 47, 33);
-            cairo_line_to(c.cr(), 27, 46);
-            cairo_close_path(c.cr());
-            setColor(c.cr(), pal::white);
-            cairo_fill_preserve(c.cr());
-            stroke(c.cr(), 2.5);
+            Canvas c(kPauseSize, kPauseSize);
+            playSign(c.cr(), kPauseSize / 2.0 + 2, kPauseSize / 2.0 - 1, 40);
             return c.png(false, true);
         };
         t["Cancel_Button.png"] = [] {
@@ -1085,9 +1158,10 @@ const Catalogue& uiPictures() {
             label(cr, "Level", 52, 26, 22, pal::white, pal::outline, 4);
             return c.png(false, true);
         };
+        // As wide as the pause button; no taller than the bottom bar.
         t["Hint_Bulb.png"] = [] {
-            Canvas c(66, 72);
-            bulb(c.cr(), 33, 34, 62);
+            Canvas c(kPauseSize, 84);
+            bulb(c.cr(), kPauseSize / 2.0, 38, 70);
             return c.png(false, true);
         };
         t["Hint_Bulb_Light.png"] = [] {

@@ -5,9 +5,9 @@
 
 const char* const kDesktopUsage =
     "usage: quilmore [OPTIONS]\n"
-    "Plays Quilmore in a window. Mouse or touch to play, Escape or Backspace for back, M for sound\n"
-    "on and off, F11 or Alt+Enter for fullscreen. In a level the wheel (or + and -) zooms the picture,\n"
-    "a drag moves it, 0 shows it whole.\n"
+    "Plays Quilmore in a window. Mouse (a double-click is one press) or touch to play, Escape or\n"
+    "Backspace for back, M for sound on and off, F11 or Alt+Enter for fullscreen. In a level the\n"
+    "wheel (or + and -) zooms the picture, a drag moves it, 0 shows it whole.\n"
     "  --assets DIR           folder of the game's assets (default: the build's generated assets)\n"
     "  --frame WxH            device frame in pixels, e.g. 1080x1920 (default: a 3:4 window fitting the screen)\n"
     "  --settings FILE        keep saved progress in FILE (default: $XDG_DATA_HOME/quilmore/settings,\n"
@@ -16,7 +16,7 @@ const char* const kDesktopUsage =
     "  --start CLASS          first screen instead of the splash\n"
     "  --set NAME=VALUE       set a game-state variable before the first screen (repeatable)\n"
     "  --script FILE          play a simulator script in real time, then go on playing\n"
-    "  --screenshot FILE      write a PNG of the frame shown at --at SECONDS of game time and exit;\n"
+    "  --screenshot FILE      write a PNG of the window's picture at --at SECONDS of game time and exit;\n"
     "                         the game then steps exactly 1/60 s per frame\n"
     "  --at SECONDS           game time of the screenshot (default: when the script ends, else 0)\n"
     "  --ads                  show the house ads (banner, rectangle, icon, more-games page)\n"

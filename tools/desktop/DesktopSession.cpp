@@ -21,6 +21,7 @@
 #include "inspect/SimScreens.h"
 #include "inspect/SimTrace.h"
 #include "state/GameState.h"
+#include "tools/desktop/DesktopNotice.h"
 
 using nlohmann::ordered_json;
 
@@ -58,10 +59,14 @@ private:
     std::set<std::string> missing_;
 };
 
-// Warnings and errors on standard error; a store that cannot save says so once, not per save.
-engine::LogSink consoleLog() {
-    return [storeFailureSaid = false](engine::LogPriority priority, const std::string& tag,
-                                      const std::string& text) mutable {
+constexpr const char* kNoSavingNotice =
+    "Progress cannot be saved\nThe game plays on, but this progress will not be kept";
+
+// Warnings and errors on standard error; a store that cannot save says so once, not per save,
+// and tells storeFailed.
+engine::LogSink consoleLog(std::function<void()> storeFailed) {
+    return [storeFailureSaid = false, storeFailed](engine::LogPriority priority, const std::string& tag,
+                                                   const std::string& text) mutable {
         if (priority == engine::LogPriority::Debug) {
             return;
         }
@@ -70,6 +75,7 @@ engine::LogSink consoleLog() {
                 storeFailureSaid = true;
                 std::cerr << "quilmore: progress cannot be saved (" << text << "); the game plays on, but "
                           << "progress will not be kept\n";
+                storeFailed();
             }
             return;
         }
@@ -87,6 +93,7 @@ struct DesktopSession::Impl {
     DesktopOptions options;
     std::unique_ptr<house::HouseAds> ads;
     std::unique_ptr<house::HouseAdOverlay> adOverlay;  // holds textures: goes first
+    DesktopNotice notice;
     std::unique_ptr<engine::Sdl2Platform> platform;
     ScriptedAnswers* java = nullptr;  // owned by the engine's Java bridge
     long long steps = 0;              // game steps run since launch
@@ -110,8 +117,14 @@ struct DesktopSession::Impl {
         if (screenshotPending()) {
             most = std::min(most, shotStep - steps);
         }
+        // In the background no game step is due; a window uncovered meanwhile is drawn again.
+        if (platform->isInBackground()) {
+            most = 0;
+        }
         engine::EngineFrame& frame = platform->engineFrame();
-        steps += frame.runStepsDue(platform->wallSeconds(), most);
+        const long long ran = frame.runStepsDue(platform->wallSeconds(), most);
+        steps += ran;
+        notice.advance(ran);
         // Before a screenshot nobody watches: the frames are played, not drawn.
         if (screenshotPending() && steps != shotStep) {
             return;
@@ -121,6 +134,7 @@ struct DesktopSession::Impl {
 
     // Between drawing and presenting.
     void drawn() {
+        notice.draw(platform->renderer());
         if (screenshotPending() && steps == shotStep) {
             writeScreenshot();
         }
@@ -133,7 +147,10 @@ struct DesktopSession::Impl {
     void writeScreenshot() {
         shotWritten = true;
         std::string problem;
-        if (!engine::writePng(options.screenshot, platform->renderer().readPixels(), &problem)) {
+        // The whole window, with the bars beside a landscape window's game.
+        const engine::Size window = platform->windowDrawableSize();
+        const engine::Image shown = platform->renderer().readSurface(0, 0, int(window.width), int(window.height));
+        if (!engine::writePng(options.screenshot, shown, &problem)) {
             std::cerr << "quilmore: cannot write the screenshot " << options.screenshot << ": " << problem << '\n';
             exitCode = 1;
         }
@@ -171,7 +188,7 @@ DesktopSession::DesktopSession(DesktopOptions options) : impl_(std::make_unique<
     engine::PlatformServices services;
     services.assetRoot = impl_->options.game.assets.empty() ? QUILMORE_ASSET_DIR : impl_->options.game.assets;
     services.seed = impl_->options.game.seed;
-    services.log = consoleLog();
+    services.log = consoleLog([impl = impl_.get()] { impl->notice.show(kNoSavingNotice); });
     services.java = std::move(answers);
     engine::installPlatformServices(std::move(services));
     resetGameState();
@@ -211,11 +228,6 @@ bool DesktopSession::start(std::string* error) {
     engine::EngineFrame& frame = impl_->platform->engineFrame();
     frame.setOverlay(impl_->adOverlay.get());
     frame.setAfterDraw([impl = impl_.get()] { impl->drawn(); });
-    impl_->platform->setMuteToggle([] {
-        if (auto* sound = dynamic_cast<engine::SdlAudioBackend*>(&engine::Audio::backend())) {
-            sound->setMuted(!sound->isMuted());
-        }
-    });
     const bool lockstep = impl_->options.lockstep || !impl_->options.screenshot.empty();
     frame.setClockMode(lockstep ? engine::ClockMode::Lockstep : engine::ClockMode::RealTime);
     if (!impl_->options.screenshot.empty()) {
@@ -305,6 +317,10 @@ void DesktopSession::reportError(int line, const std::string& text, const std::s
         return;
     }
     std::cerr << "quilmore: script line " << line << " (" << text << "): " << reason << '\n';
+}
+
+std::string DesktopSession::noticeShown() const {
+    return impl_->notice.shown();
 }
 
 bool DesktopSession::ended() const {

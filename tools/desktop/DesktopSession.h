@@ -37,6 +37,8 @@ public:
     nlohmann::ordered_json dump() override;
     void reportError(int line, const std::string& text, const std::string& reason) override;
     bool ended() const override;
+    // The notice over the game now (the word that progress cannot be saved); "" for none.
+    std::string noticeShown() const;
 
     // Draws the frame of now (so every picture it shows is on the GPU), then drops the GPU
     // context and makes a new one, as a driver reset or a phone's pause does. False, with

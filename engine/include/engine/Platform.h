@@ -130,6 +130,9 @@ public:
 
     void pointer(const PointerEvent& event);
     void wheel(const Vec2& viewPoint, float steps);
+    // Every pointer down is given up, as when the window will not see their ends (it lost
+    // the focus): the game's touch is cancelled, unless the overlay holds it.
+    void cancelPointers();
     void backKey();
     void key(KeyCode code);
     void background();

@@ -224,6 +224,13 @@ void EngineFrame::routeToGame(const PointerEvent& event) {
     }
 }
 
+void EngineFrame::cancelPointers() {
+    const std::vector<ActivePointer> down = pointers_;
+    for (const ActivePointer& pointer : down) {
+        EngineFrame::pointer({pointer.id, PointerPhase::Cancel, pointer.viewPoint});
+    }
+}
+
 void EngineFrame::backKey() {
     if (overlay_ && overlay_->back()) {
         return;

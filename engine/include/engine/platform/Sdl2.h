@@ -1,9 +1,10 @@
-// The desktop platform: an SDL2 window with an OpenGL ES 2.0 context, the mouse and every
-// finger as pointers, the back key, minimising as the background, fullscreen and a sound
-// switch. The caller runs the loop: handleEvents, then the engine frame.
+// The desktop platform: an SDL2 window with an OpenGL ES 2.0 context, the mouse (a
+// double-click as one press) and every finger as pointers, the back key, minimising or losing
+// focus as the background, fullscreen and a sound switch. A landscape window shows the game in
+// a centred 3:4 box, as a phone held upright would; a portrait window is the game's frame
+// whole. The caller runs the loop: handleEvents, then the engine frame.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,9 +37,9 @@ public:
 
     // Installs the renderer and launches the application on the device frame.
     void launch();
-    // Hands the events that arrived to the engine frame; while minimised, waits for events
-    // without drawing (the application is in the background meanwhile). False once the
-    // window is closed.
+    // Hands the events that arrived to the engine frame; while in the background, waits for
+    // events without drawing, returning only when the window must be drawn again (it was
+    // uncovered). False once the window is closed.
     bool handleEvents();
     // The engine frame this window drives: steps, drawing, touches, the back key.
     EngineFrame& engineFrame() { return engine_; }
@@ -48,33 +49,41 @@ public:
     void finishDrawing();
 
     double wallSeconds() const override;
+    // The game's frame in pixels, as the view sees it: the window's drawable, or the centred
+    // 3:4 box in a landscape one.
     Size drawableSize() const override;
+    // The window's whole drawable in pixels.
+    Size windowDrawableSize() const;
     // Shows what was drawn (waits for the display's refresh with vsync).
     void present() override;
 
-    bool isMinimised() const { return minimised_; }
+    // Minimised or without the focus: the application is in the background, and no game
+    // step is due.
+    bool isInBackground() const { return inBackground_; }
     bool isFullscreen() const;
     void toggleFullscreen();
     // Drops the GPU context and makes a new one, as a driver reset does; the engine frame is
     // told the surface was lost, then restored. False, with the reason, when no new context
     // can draw.
     bool remakeContext(std::string* error = nullptr);
-    // Called on the M key.
-    void setMuteToggle(std::function<void()> toggle) { muteToggle_ = std::move(toggle); }
-
 private:
     struct Window;
     Sdl2Platform(Application& app, std::unique_ptr<Window> window);
     void handle(const void* event);
-    void enterBackground();
-    void enterForeground();
+    // The design area fills the frame the window's drawable has now.
+    void refit();
+    // Goes to the background while minimised or without the focus, and back when neither.
+    void followWindowState();
 
     Application& app_;
     std::unique_ptr<Window> window_;
     EngineFrame engine_{*this};
     bool minimised_ = false;
+    // Only a focus lost counts: a window the system never gives the focus to plays on.
+    bool focused_ = true;
+    bool inBackground_ = false;
+    bool uncovered_ = false;  // drawn again while in the background
     bool closed_ = false;
-    std::function<void()> muteToggle_;
 };
 
 }  // namespace engine

@@ -19,6 +19,10 @@ public:
     // Opens the default audio device (SDL's audio driver, SDL_AUDIODRIVER chooses another).
     // Without one it logs one line and gives the silent backend instead.
     static std::unique_ptr<AudioBackend> openOrSilent();
+    // For a program about to exit: a backend destroyed from now on stops its sound and frees
+    // what it decoded, but leaves the device to the end of the process, which spares waiting
+    // for SDL's audio thread to drain (two buffers) on the way out. Never undone.
+    static void leaveDeviceToProcessExit();
     ~SdlAudioBackend() override;
     SdlAudioBackend(const SdlAudioBackend&) = delete;
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
@@ -40,8 +44,10 @@ public:
     void setEffectsVolume(float volume) override;
 
     // Silences everything while keeping the volumes the game asked for (the mute key).
-    void setMuted(bool muted);
-    bool isMuted() const { return muted_; }
+    void setMuted(bool muted) override;
+    bool isMuted() const override { return muted_; }
+    void setMasterVolume(float volume) override;
+    float getMasterVolume() const override { return masterVolume_; }
 
 private:
     // What a mixer channel plays for us; id 0 when it is free or its effect was stopped.
@@ -66,6 +72,7 @@ private:
     float musicVolume_ = 1.0f;
     float effectsVolume_ = 1.0f;
     bool muted_ = false;
+    float masterVolume_ = 1.0f;
 };
 
 }  // namespace engine

@@ -38,8 +38,13 @@ public:
     RenderStats getStats() const override;
     void textureDestroyed(Texture& texture) override;
 
+    // Where the frame goes on the drawing surface: its bottom left corner in pixels. (0, 0), the
+    // default, unless the platform shows the frame in a part of its surface.
+    void setFrameOrigin(int x, int y);
     // The frame as drawn so far (read before the buffers are swapped).
     Image readPixels();
+    // A rectangle of the drawing surface (pixels from its bottom left) as drawn so far.
+    Image readSurface(int x, int y, int width, int height);
 
     // The GPU objects are forgotten, not deleted (their names mean nothing now).
     void contextLost() override;
@@ -51,7 +56,8 @@ public:
 private:
     struct State;
     explicit Gles2Renderer(std::unique_ptr<State> state);
-    std::unique_ptr<State> state_;
+    std::unique_ptr<State> state_;  // nullptr while the context is lost
+    int originX_ = 0, originY_ = 0;  // the frame's bottom left on the drawing surface
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/Audio.h"
 #include "engine/Runtime.h"
 #include "engine/render/Gles2Renderer.h"
 
@@ -38,6 +39,26 @@ SDL_Point windowSize(const Size& frame) {
         scale = offscreen ? 1.0f : std::min(1.0f, std::min(float(usable.w) / width, float(usable.h) / height));
     }
     return SDL_Point{std::max(1, int(std::lround(width * scale))), std::max(1, int(std::lround(height * scale)))};
+}
+
+// Where the game's frame lies on a drawable, in pixels from its top left.
+struct FrameBox {
+    int x = 0;
+    int y = 0;
+    int width = 1;
+    int height = 1;
+};
+
+// A landscape drawable shows the game in a centred 3:4 box; a portrait (or square) one is the
+// game's frame whole, stretched to fit exactly.
+FrameBox frameBoxIn(const Size& drawable) {
+    const int width = std::max(1, int(drawable.width));
+    const int height = std::max(1, int(drawable.height));
+    if (width <= height) {
+        return FrameBox{0, 0, width, height};
+    }
+    const int boxWidth = std::clamp(int(std::lround(double(height) * 3.0 / 4.0)), 1, width);
+    return FrameBox{(width - boxWidth) / 2, 0, boxWidth, height};
 }
 
 void requestSurface(const SurfaceAttributes& attributes) {
@@ -124,11 +145,14 @@ Sdl2Platform::Sdl2Platform(Application& app, std::unique_ptr<Window> window)
 Sdl2Platform::~Sdl2Platform() = default;
 
 void Sdl2Platform::launch() {
-    // The game reads the device frame at launch; a frame too big for the screen is still the
-    // frame it sees, while the view then fits the drawable it really has.
+    // The game reads the device frame at launch (of a landscape one, its 3:4 box); a frame too
+    // big for the screen is still the frame it sees, while the view then fits the drawable it
+    // really has.
     const bool haveFrame = window_->frame.width >= 1.0f && window_->frame.height >= 1.0f;
+    const FrameBox box = frameBoxIn(haveFrame ? window_->frame : windowDrawableSize());
     Runtime::get().setRenderer(window_->renderer.get());
-    engine_.launch(app_, haveFrame ? window_->frame : drawableSize());
+    engine_.launch(app_, Size(float(box.width), float(box.height)));
+    refit();
 }
 
 bool Sdl2Platform::handleEvents() {
@@ -136,8 +160,10 @@ bool Sdl2Platform::handleEvents() {
     while (!closed_ && SDL_PollEvent(&event)) {
         handle(&event);
     }
-    // Minimised: no frames, no drawing; sleep until something happens.
-    while (!closed_ && minimised_ && SDL_WaitEvent(&event)) {
+    // In the background: no frames and no drawing, except a window uncovered is drawn again
+    // as it was; sleep until something happens.
+    uncovered_ = false;
+    while (!closed_ && inBackground_ && !uncovered_ && SDL_WaitEvent(&event)) {
         handle(&event);
     }
     return !closed_;
@@ -156,6 +182,11 @@ void Sdl2Platform::present() {
 }
 
 Size Sdl2Platform::drawableSize() const {
+    const FrameBox box = frameBoxIn(windowDrawableSize());
+    return Size(float(box.width), float(box.height));
+}
+
+Size Sdl2Platform::windowDrawableSize() const {
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(window_->window, &width, &height);
@@ -168,7 +199,14 @@ bool Sdl2Platform::isFullscreen() const {
 
 void Sdl2Platform::toggleFullscreen() {
     SDL_SetWindowFullscreen(window_->window, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    engine_.resize(drawableSize());
+    refit();
+}
+
+void Sdl2Platform::refit() {
+    const Size drawable = windowDrawableSize();
+    const FrameBox box = frameBoxIn(drawable);
+    window_->renderer->setFrameOrigin(box.x, int(drawable.height) - box.y - box.height);
+    engine_.resize(Size(float(box.width), float(box.height)));
 }
 
 bool Sdl2Platform::remakeContext(std::string* error) {
@@ -182,19 +220,25 @@ bool Sdl2Platform::remakeContext(std::string* error) {
         return false;
     }
     SDL_GL_SetSwapInterval(window_->vsync ? 1 : 0);
-    return engine_.surfaceRestored(error);
-}
-
-void Sdl2Platform::enterBackground() {
-    if (!minimised_) {
-        minimised_ = true;
-        engine_.background();
+    if (!engine_.surfaceRestored(error)) {
+        return false;
     }
+    refit();
+    return true;
 }
 
-void Sdl2Platform::enterForeground() {
-    if (minimised_) {
-        minimised_ = false;
+void Sdl2Platform::followWindowState() {
+    const bool background = minimised_ || !focused_;
+    if (background == inBackground_) {
+        return;
+    }
+    inBackground_ = background;
+    if (background) {
+        // A press the window will not see the end of (its release goes to another window) is
+        // cancelled, so the next press is taken.
+        engine_.cancelPointers();
+        engine_.background();
+    } else {
         engine_.foreground();
     }
 }
@@ -205,37 +249,59 @@ double Sdl2Platform::wallSeconds() const {
 
 void Sdl2Platform::handle(const void* raw) {
     const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
-    const Size drawable = drawableSize();
+    const Size drawable = windowDrawableSize();
+    const FrameBox box = frameBoxIn(drawable);
     int windowWidth = 1;
     int windowHeight = 1;
     SDL_GetWindowSize(window_->window, &windowWidth, &windowHeight);
-    // Window points to drawable pixels (they differ on high-density screens).
+    // Window points to the frame's pixels (drawable pixels differ from points on high-density
+    // screens, and the frame may be a box in the drawable).
     auto fromWindow = [&](int x, int y) {
-        return Vec2(float(x) * drawable.width / float(std::max(windowWidth, 1)),
-                    float(y) * drawable.height / float(std::max(windowHeight, 1)));
+        return Vec2(float(x) * drawable.width / float(std::max(windowWidth, 1)) - float(box.x),
+                    float(y) * drawable.height / float(std::max(windowHeight, 1)) - float(box.y));
     };
-    auto fromFinger = [&](float x, float y) { return Vec2(x * drawable.width, y * drawable.height); };
+    auto fromFinger = [&](float x, float y) {
+        return Vec2(x * drawable.width - float(box.x), y * drawable.height - float(box.y));
+    };
+    // A press beside the game's box touches nothing.
+    auto onFrame = [&](const Vec2& point) {
+        return point.x >= 0.0f && point.y >= 0.0f && point.x < float(box.width) && point.y < float(box.height);
+    };
     auto pointer = [this](long long id, PointerPhase phase, const Vec2& at) { engine_.pointer({id, phase, at}); };
     auto fingerId = [](const SDL_TouchFingerEvent& finger) { return static_cast<long long>(finger.fingerId); };
+    const Uint32 windowId = SDL_GetWindowID(window_->window);
 
     switch (event.type) {
         case SDL_QUIT: closed_ = true; break;
-        case SDL_APP_DIDENTERBACKGROUND: enterBackground(); break;
-        case SDL_APP_WILLENTERFOREGROUND: enterForeground(); break;
+        case SDL_APP_DIDENTERBACKGROUND: minimised_ = true; followWindowState(); break;
+        case SDL_APP_WILLENTERFOREGROUND: minimised_ = false; followWindowState(); break;
         case SDL_WINDOWEVENT:
+            if (event.window.windowID != windowId) {
+                break;
+            }
             switch (event.window.event) {
-                case SDL_WINDOWEVENT_MINIMIZED: enterBackground(); break;
+                case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; followWindowState(); break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
-                case SDL_WINDOWEVENT_MAXIMIZED: enterForeground(); break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED: engine_.resize(drawableSize()); break;
+                case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false; followWindowState(); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; followWindowState(); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; followWindowState(); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: refit(); uncovered_ = true; break;
+                case SDL_WINDOWEVENT_EXPOSED: uncovered_ = true; break;
                 default: break;
             }
             break;
         // Mouse events SDL makes up from fingers are left out: the fingers come on their own.
+        // The second press of a double-click (SDL counts a press within the system's
+        // double-click time near the last one as a repeat) is the first one's: it would land
+        // on what the first press just showed.
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
-                pointer(kMousePointer, PointerPhase::Down, fromWindow(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID &&
+                event.button.windowID == windowId && event.button.clicks < 2) {
+                const Vec2 point = fromWindow(event.button.x, event.button.y);
+                if (onFrame(point)) {
+                    pointer(kMousePointer, PointerPhase::Down, point);
+                }
             }
             break;
         case SDL_MOUSEMOTION:
@@ -248,18 +314,23 @@ void Sdl2Platform::handle(const void* raw) {
                 pointer(kMousePointer, PointerPhase::Up, fromWindow(event.button.x, event.button.y));
             }
             break;
-        // The wheel (a trackpad's pinch or scroll comes as one too) at the mouse pointer.
+        // The wheel (a trackpad's pinch or scroll comes as one too) at the mouse pointer, over
+        // the game's box.
         case SDL_MOUSEWHEEL:
-            if (event.wheel.which != SDL_TOUCH_MOUSEID) {
+            if (event.wheel.which != SDL_TOUCH_MOUSEID && event.wheel.windowID == windowId) {
                 int x = 0, y = 0;
                 SDL_GetMouseState(&x, &y);
                 const float steps = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
                                                                                     : event.wheel.preciseY;
-                engine_.wheel(fromWindow(x, y), steps);
+                if (const Vec2 point = fromWindow(x, y); onFrame(point)) {
+                    engine_.wheel(point, steps);
+                }
             }
             break;
         case SDL_FINGERDOWN:
-            pointer(fingerId(event.tfinger), PointerPhase::Down, fromFinger(event.tfinger.x, event.tfinger.y));
+            if (const Vec2 point = fromFinger(event.tfinger.x, event.tfinger.y); onFrame(point)) {
+                pointer(fingerId(event.tfinger), PointerPhase::Down, point);
+            }
             break;
         case SDL_FINGERMOTION:
             pointer(fingerId(event.tfinger), PointerPhase::Move, fromFinger(event.tfinger.x, event.tfinger.y));
@@ -277,8 +348,9 @@ void Sdl2Platform::handle(const void* raw) {
                 engine_.backKey();
             } else if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
                 toggleFullscreen();
-            } else if (key == SDLK_m && !alt && muteToggle_) {
-                muteToggle_();
+            } else if (key == SDLK_m && !alt) {
+                AudioBackend& sound = Audio::backend();
+                sound.setMuted(!sound.isMuted());
             } else if (key == SDLK_PLUS || key == SDLK_EQUALS || key == SDLK_KP_PLUS) {
                 engine_.key(KeyCode::Plus);
             } else if (key == SDLK_MINUS || key == SDLK_KP_MINUS) {

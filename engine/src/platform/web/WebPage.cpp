@@ -5,6 +5,8 @@ extern "C" {
 int quilmore_page_is_arriving(const char* name);
 void quilmore_page_show_waiting(int waiting);
 void quilmore_page_keep_touches(const char* selector);
+void quilmore_page_count_clicks();
+int quilmore_page_mouse_clicks();
 void quilmore_page_install_back();
 void quilmore_page_frame_drawn();
 void quilmore_page_game_ended();
@@ -23,6 +25,14 @@ void showWaiting(bool waiting) {
 
 void keepTouches(const char* canvasSelector) {
     quilmore_page_keep_touches(canvasSelector);
+}
+
+void countClicks() {
+    quilmore_page_count_clicks();
+}
+
+int pressClicks() {
+    return quilmore_page_mouse_clicks();
 }
 
 void installBackEntry() {

@@ -82,8 +82,10 @@ Vec2 lastMousePoint() {
 EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void*) {
     const Vec2 at = current->toPixels(event->targetX, event->targetY);
     switch (type) {
+        // The second press of a double-click is the first one's: it would land on what the
+        // first press just showed. Its release then ends nothing.
         case EMSCRIPTEN_EVENT_MOUSEDOWN:
-            if (event->button == 0) current->engine.pointer({kMousePointer, PointerPhase::Down, at});
+            if (event->button == 0 && web::pressClicks() < 2) current->engine.pointer({kMousePointer, PointerPhase::Down, at});
             break;
         case EMSCRIPTEN_EVENT_MOUSEMOVE: current->engine.pointer({kMousePointer, PointerPhase::Move, at}); break;
         case EMSCRIPTEN_EVENT_MOUSEUP:
@@ -205,6 +207,7 @@ void WebPlatform::launch(Application& app) {
     emscripten_set_webglcontextlost_callback(canvas, nullptr, EM_FALSE, onContextLost);
     emscripten_set_webglcontextrestored_callback(canvas, nullptr, EM_FALSE, onContextRestored);
     web::keepTouches(canvas);
+    web::countClicks();
     web::installBackEntry();
 
     s.engine.launch(app, s.surface.pixelSize());
