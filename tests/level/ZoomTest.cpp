@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "inspect/SimDump.h"
 #include "state/GameState.h"
 #include "tests/support/LevelPlayer.h"
 #include "tests/support/Nodes.h"
@@ -56,6 +57,16 @@ TEST(LevelZoom, PinchToTheSmallestDifferenceThenTapItThere) {
     EXPECT_EQ(findobject, 0);
     EXPECT_EQ(effectsPlayed(player.session()).size(), effectsBefore);
     EXPECT_FALSE(layer.Cancel_Button->isVisible());
+    // The dump (and tapnode) see the marker where the window shows it: 3x as large, cut at the
+    // window's right edge; the bar above the picture as placed.
+    const engine::Rect box = screenBox(*layer.Mark_Icon_Up[6]);
+    EXPECT_NEAR(box.getMinX(), six.x - 114.0f, 0.1f);
+    EXPECT_NEAR(box.getMaxX(), 768.0f, 0.1f);
+    EXPECT_NEAR(box.getMidY(), six.y, 0.1f);
+    EXPECT_NEAR(box.size.height, 228.0f, 0.1f);
+    const engine::Rect lowerBox = screenBox(*layer.Mark_Icon_Down[6]);
+    EXPECT_NEAR(lowerBox.getMidY(), six.y - kCopyOffset, 0.1f);
+    EXPECT_NEAR(screenBox(*layer.Panel_Up_Side).size.width, layer.Panel_Up_Side->getBoundingBox().size.width, 0.1f);
 
     // A scene point 30 left of the difference's middle (inside its marker, 38 each way) is
     // shown 90 to the left: a tap there at 1x would miss, zoomed it finds.
