@@ -154,7 +154,8 @@ void SimpleLevel::onZoomKey(engine::KeyCode key) {
     showZoom();
 }
 
-// A touch that found nothing costs a life only if it stayed a tap to its end.
+// A touch that found nothing costs a life only if it stayed a tap to its end, with play still
+// open and no exit pop-up over it.
 void SimpleLevel::onTouchEnded(engine::Touch* touch) {
     touchlocation = touchInNode(*this, *touch);
     if (pendingmiss == 0) {
@@ -162,7 +163,7 @@ void SimpleLevel::onTouchEnded(engine::Touch* touch) {
     }
     pendingmiss = 0;
     const bool tap = touchgesture == 0 && distance(touchlocation, touchstart) <= kTapSlop;
-    if (tap && levelscenevar == 0 && healthmanage >= 1) {
+    if (tap && levelscenevar == 0 && open_check == 0 && healthmanage >= 1) {
         wrongTouch(misspoint);
     }
 }

@@ -109,6 +109,14 @@ TEST(LevelZoom, OnlyATapThatStayedATapCostsALife) {
     expectNear(layer.zoom.getCentre(), centre - engine::Vec2(40.0f, -10.0f) * 0.25f);
     EXPECT_EQ(healthmanage, 2);
     EXPECT_EQ(timesPlayed(session, "no.mp3"), 1);
+
+    // The exit pop-up opened before the touch ends: nothing is judged under it.
+    const engine::Vec2 shown = layer.zoom.toLayer(spot);
+    session.down(shown.x, shown.y, 0);
+    session.back();
+    session.up(shown.x, shown.y, 0);
+    EXPECT_EQ(open_check, 1);
+    EXPECT_EQ(healthmanage, 2);
 }
 
 // Catches a second finger that finds what it lands on, and a first finger's miss counted once a
