@@ -147,6 +147,7 @@ struct SimSession::Impl : engine::RuntimeObserver, engine::SettingsObserver {
         services.runtimeObserver = this;
         engine::installPlatformServices(std::move(services));
         resetGameState();
+        traceRounding() = !options.unrounded;
     }
 
     void removeBackends() {
@@ -154,6 +155,7 @@ struct SimSession::Impl : engine::RuntimeObserver, engine::SettingsObserver {
         QuilmoreApp::setFirstSceneFactory({});
         engine::removePlatformServices();
         resetGameState();
+        traceRounding() = true;
     }
 
     // Opens the settings file (created when absent) as the game's store.
