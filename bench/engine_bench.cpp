@@ -92,6 +92,7 @@ public:
     void drawLabel(const Label&, const Transform&) override { ++items; }
     void drawProgressBar(const ProgressBar&, const Sprite&, const Transform&) override { ++items; }
     void drawParticles(const ParticleSystem&, const Transform&) override { ++items; }
+    void setClip(const Rect*) override {}
     void endFrame() override {}
     void drawScreenImage(Texture&, const Rect&, float) override {}
     RenderStats getStats() const override { return {}; }

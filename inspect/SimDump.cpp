@@ -1,5 +1,6 @@
 #include "inspect/SimDump.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -84,9 +85,55 @@ ordered_json describe(engine::Node& node) {
 
 }  // namespace
 
+namespace {
+
+// The part of a that lies in b; false when nothing does.
+bool intersect(const engine::Rect& a, const engine::Rect& b, engine::Rect* out) {
+    const float left = std::max(a.getMinX(), b.getMinX()), right = std::min(a.getMaxX(), b.getMaxX());
+    const float bottom = std::max(a.getMinY(), b.getMinY()), top = std::min(a.getMaxY(), b.getMaxY());
+    if (left > right || bottom > top) {
+        return false;
+    }
+    *out = engine::Rect(left, bottom, right - left, top - bottom);
+    return true;
+}
+
+engine::Rect unite(const engine::Rect& a, const engine::Rect& b) {
+    const float left = std::min(a.getMinX(), b.getMinX()), bottom = std::min(a.getMinY(), b.getMinY());
+    return engine::Rect(left, bottom, std::max(a.getMaxX(), b.getMaxX()) - left,
+                        std::max(a.getMaxY(), b.getMaxY()) - bottom);
+}
+
+}  // namespace
+
+// A node drawn through views (the zoomed picture) is where its views show it: the parts
+// that fall inside their clips, together; none shown, a point where it would be as placed.
 engine::Rect screenBox(const engine::Node& node) {
     const engine::Size size = node.getContentSize();
-    return node.getNodeToWorldTransform().applyToRect(engine::Rect(0.0f, 0.0f, size.width, size.height));
+    const engine::Rect content(0.0f, 0.0f, size.width, size.height);
+    const engine::Node* viewed = &node;
+    while (viewed && !(viewed->getViews() && !viewed->getViews()->empty())) {
+        viewed = viewed->getParent();
+    }
+    if (!viewed || !viewed->getParent()) {
+        return node.getNodeToWorldTransform().applyToRect(content);
+    }
+    const engine::Transform parentWorld = viewed->getParent()->getNodeToWorldTransform();
+    const engine::Transform inParent = parentWorld.inverse() * node.getNodeToWorldTransform();
+    const engine::Rect placed = inParent.applyToRect(content);
+    bool any = false;
+    engine::Rect shown;
+    for (const engine::NodeView& view : *viewed->getViews()) {
+        engine::Rect part;
+        if (intersect(view.transform.applyToRect(placed), view.clip, &part)) {
+            shown = any ? unite(shown, part) : part;
+            any = true;
+        }
+    }
+    if (!any) {
+        shown = engine::Rect(placed.getMidX(), placed.getMidY(), 0.0f, 0.0f);
+    }
+    return parentWorld.applyToRect(shown);
 }
 
 ordered_json dumpGameState() {
@@ -116,6 +163,8 @@ ordered_json dumpLevel(engine::Node* content) {
         {"hinttarget", level->hinttarget},
         {"rapidround", level->rapidround},
         {"hintshown", level->hintshown},
+        {"zoom", ordered_json::array({roundForTrace(level->zoom.getScale()), roundForTrace(level->zoom.getCentre().x),
+                                      roundForTrace(level->zoom.getCentre().y)})},
     };
 }
 

@@ -13,7 +13,8 @@ nlohmann::ordered_json dumpLevel(engine::Node* content);
 // Every node under the scene, in drawing order.
 nlohmann::ordered_json dumpNodes(engine::Scene* scene);
 
-// The node's content rectangle on screen, in design points.
+// The node's content rectangle on screen, in design points; for a node drawn through views (the
+// zoomed picture), the parts of it they show.
 engine::Rect screenBox(const engine::Node& node);
 
 // The fields of a dump event for the scene the player sees: its name, the game state, the play

@@ -24,13 +24,16 @@ std::string run(ScriptTarget& target, const SimCommand& command) {
         target.tap(command.x, command.y);
         return "";
     case Kind::Down:
-        target.down(command.x, command.y);
+        target.down(command.x, command.y, command.finger);
         return "";
     case Kind::Move:
-        target.move(command.x, command.y);
+        target.move(command.x, command.y, command.finger);
         return "";
     case Kind::Up:
-        target.up(command.x, command.y);
+        target.up(command.x, command.y, command.finger);
+        return "";
+    case Kind::Wheel:
+        target.wheel(command.x, command.y, command.steps);
         return "";
     case Kind::TapNode:
         return target.tapNode(command.name) ? "" : "no visible node named " + command.name;

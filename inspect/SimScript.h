@@ -19,9 +19,12 @@ public:
     virtual void javaMissing(const std::string& method) = 0;
     virtual void wait(double seconds) = 0;  // whole frames of 1/60 s
     virtual void tap(float x, float y) = 0;  // began now, ended one frame later
-    virtual void down(float x, float y) = 0;
-    virtual void move(float x, float y) = 0;
-    virtual void up(float x, float y) = 0;
+    // Finger 0 to 9; several may be down at once.
+    virtual void down(float x, float y, int finger) = 0;
+    virtual void move(float x, float y, int finger) = 0;
+    virtual void up(float x, float y, int finger) = 0;
+    // The mouse wheel turned steps notches with the pointer at (x, y); positive zooms in.
+    virtual void wheel(float x, float y, float steps) = 0;
     // Taps the centre of the top-most visible node of the scene shown with that name.
     bool tapNode(const std::string& name);
     virtual void back() = 0;

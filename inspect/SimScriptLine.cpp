@@ -12,6 +12,7 @@ namespace {
 
 // A single wait longer than a day of virtual time is taken for a typing mistake.
 constexpr double kLongestWait = 86400.0;
+constexpr double kMostWheelSteps = 100.0;
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
@@ -97,6 +98,21 @@ SimCommand read(const std::string& line) {
         command.y = float(*y);
         return command;
     };
+    // down, move and up: a point and, optionally, the finger.
+    auto fingerPoint = [&](Kind kind) {
+        const bool named = args.size() == 3;
+        const auto x = args.size() == 2 || named ? coordinate(args[0]) : std::nullopt;
+        const auto y = args.size() == 2 || named ? coordinate(args[1]) : std::nullopt;
+        const auto finger = named ? number(args[2]) : std::optional<double>(0.0);
+        if (!x || !y || !finger || *finger < 0.0 || *finger > 9.0 || *finger != std::floor(*finger)) {
+            return failed(word + " takes two numbers, X and Y, and a finger from 0 to 9");
+        }
+        SimCommand command = of(kind);
+        command.x = float(*x);
+        command.y = float(*y);
+        command.finger = int(*finger);
+        return command;
+    };
     auto bare = [&](Kind kind) { return args.empty() ? of(kind) : failed(word + " takes nothing"); };
 
     if (word == "wait") {
@@ -112,13 +128,27 @@ SimCommand read(const std::string& line) {
         return point(Kind::Tap);
     }
     if (word == "down") {
-        return point(Kind::Down);
+        return fingerPoint(Kind::Down);
     }
     if (word == "move") {
-        return point(Kind::Move);
+        return fingerPoint(Kind::Move);
     }
     if (word == "up") {
-        return point(Kind::Up);
+        return fingerPoint(Kind::Up);
+    }
+    if (word == "wheel") {
+        const bool three = args.size() == 3;
+        const auto x = three ? coordinate(args[0]) : std::nullopt;
+        const auto y = three ? coordinate(args[1]) : std::nullopt;
+        const auto steps = three ? number(args[2]) : std::nullopt;
+        if (!x || !y || !steps || std::fabs(*steps) > kMostWheelSteps) {
+            return failed("wheel takes X, Y and a number of notches from -100 to 100");
+        }
+        SimCommand command = of(Kind::Wheel);
+        command.x = float(*x);
+        command.y = float(*y);
+        command.steps = float(*steps);
+        return command;
     }
     if (word == "tapnode") {
         SimCommand command = of(Kind::TapNode);

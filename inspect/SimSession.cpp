@@ -124,6 +124,15 @@ struct SimSession::Impl : engine::RuntimeObserver, engine::SettingsObserver {
         return view ? view->worldToView(engine::Vec2(x, y)) : engine::Vec2(x, options.frame.height - y);
     }
 
+    // Finger N of a script is pointer N of the device.
+    void pointer(int finger, engine::PointerPhase phase, float x, float y) {
+        if (!platform || engine::Runtime::get().isEnding()) {
+            return;
+        }
+        platform->pointer({finger, phase, toView(x, y)});
+        lookForOverlays();
+    }
+
     void installBackends() {
         auto scripted = std::make_unique<ScriptedJava>(tracer());
         java = scripted.get();
@@ -223,27 +232,31 @@ void SimSession::tap(float x, float y) {
     up(x, y);
 }
 
-void SimSession::down(float x, float y) {
+void SimSession::down(float x, float y, int finger) {
+    impl_->pointer(finger, engine::PointerPhase::Down, x, y);
+}
+
+void SimSession::move(float x, float y, int finger) {
+    impl_->pointer(finger, engine::PointerPhase::Move, x, y);
+}
+
+void SimSession::up(float x, float y, int finger) {
+    impl_->pointer(finger, engine::PointerPhase::Up, x, y);
+}
+
+void SimSession::wheel(float x, float y, float steps) {
     if (!impl_->platform || ended()) {
         return;
     }
-    impl_->platform->touchBegan(impl_->toView(x, y));
+    impl_->platform->engineFrame().wheel(impl_->toView(x, y), steps);
     impl_->lookForOverlays();
 }
 
-void SimSession::move(float x, float y) {
+void SimSession::key(engine::KeyCode code) {
     if (!impl_->platform || ended()) {
         return;
     }
-    impl_->platform->touchMoved(impl_->toView(x, y));
-    impl_->lookForOverlays();
-}
-
-void SimSession::up(float x, float y) {
-    if (!impl_->platform || ended()) {
-        return;
-    }
-    impl_->platform->touchEnded(impl_->toView(x, y));
+    impl_->platform->engineFrame().key(code);
     impl_->lookForOverlays();
 }
 

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/Input.h"
 #include "engine/Math.h"
 #include "inspect/SimOptions.h"
 #include "inspect/SimScript.h"
@@ -43,10 +44,13 @@ public:
     void frame();
     // Design points (768 x 1024, origin bottom left).
     void tap(float x, float y) override;  // began now, ended one frame later
-    void down(float x, float y) override;
-    void move(float x, float y) override;
-    void up(float x, float y) override;
+    void down(float x, float y, int finger = 0) override;
+    void move(float x, float y, int finger = 0) override;
+    void up(float x, float y, int finger = 0) override;
+    void wheel(float x, float y, float steps) override;
     void back() override;
+    // Any other key the game knows, pressed and released.
+    void key(engine::KeyCode code);
     void background() override;
     void foreground() override;
     // Emits a dump event and returns it.

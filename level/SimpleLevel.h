@@ -3,6 +3,9 @@
 // (particle members retain what they hold, see Retained.h). Arrays are indexed from 1.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/Input.h"
 #include "engine/Label.h"
 #include "engine/Math.h"
@@ -10,6 +13,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
+#include "level/PictureZoom.h"
 #include "level/Retained.h"
 #include "screens/OnceOnlyButton.h"
 
@@ -22,7 +26,12 @@ public:
 
     // Input (registered at set-up).
     bool onTouchBegan(engine::Touch* touch);
+    void onTouchEnded(engine::Touch* touch);
     void onKeyReleased(engine::KeyCode key);
+    // Zoom and pan: every finger, the wheel, and the + - 0 keys.
+    void onPointer(long long id, engine::PointerPhase phase, const engine::Vec2& viewPoint);
+    void onWheel(const engine::Vec2& viewPoint, float steps);
+    void onZoomKey(engine::KeyCode key);
 
     // Finding.
     void after_touch();
@@ -171,6 +180,28 @@ public:
     int pausedplayopen = 0;
     int pausedclockrunning = 0;
 
+    // ---- The picture's zoom, and what a touch on it turned out to be --------------------------
+    PictureZoom zoom;
+    // Shared by every node drawn on the picture: the two windows while zoomed, none at 1x.
+    std::shared_ptr<engine::NodeViews> pictureviews = std::make_shared<engine::NodeViews>();
+    struct Finger {
+        long long id;
+        engine::Vec2 start;  // where it went down, in the layer's space
+        engine::Vec2 point;  // where it is now
+    };
+    std::vector<Finger> fingers;  // every pointer down, first down first
+    // The pinch of the first two fingers, from where they were when the second went down (or
+    // the first lifted): the scene point held under their midpoint, the scale and their gap.
+    engine::Vec2 pinchheld;
+    float pinchscale = 1.0f;
+    float pinchgap = 0.0f;
+    engine::Vec2 touchstart;      // where the game's touch began, in the layer's space
+    // 1 once the game's touch is no tap: another finger was down with it, or it moved too far.
+    int touchgesture = 0;
+    // 1 while a touch that found nothing on the picture waits to end as a tap and cost a life.
+    int pendingmiss = 0;
+    engine::Vec2 misspoint;  // the picture point it landed on
+
 private:
     // Set-up steps.
     void addLevelPicture();
@@ -184,6 +215,15 @@ private:
     void addNightTorchAndBanners();
     void addPausePanel();
     void listenForInput();
+    void listenForGestures();
+    // Draws the node through the picture's windows, so it zooms with the picture.
+    void drawOnPicture(engine::Node* node);
+    void putNodesOnPicture();
+    void showZoom();
+    void startPinch();
+    bool canZoom() const;
+    // Where a picture point is shown on the layer now (in its copy's window).
+    engine::Vec2 shownAt(const engine::Vec2& picturePoint) const { return zoom.toLayer(picturePoint); }
     // Marker placement and mode start, from the level table.
     void placeMarkers();
     void startMode();
@@ -191,7 +231,7 @@ private:
     // Touch branches.
     bool findDifferenceAt(const engine::Vec2& point);
     void useHint();
-    void wrongTouch();
+    void wrongTouch(const engine::Vec2& picturePoint);
     void handlePause();
     void endHint(int difference);
     int chooseHintTarget() const;

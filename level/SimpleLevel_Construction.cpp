@@ -96,6 +96,7 @@ bool SimpleLevel::init() {
     addNightTorchAndBanners();
     addPausePanel();
     listenForInput();
+    putNodesOnPicture();
 
     Hint_Bulb_Light->setVisible(true);
     Hint_Numeric->setVisible(true);
@@ -325,6 +326,10 @@ void SimpleLevel::addPausePanel() {
 }
 
 void SimpleLevel::listenForInput() {
-    listenForTouches(this, true, &touchlocation, [this](engine::Touch* touch) { return onTouchBegan(touch); });
+    engine::TouchListener* touches =
+        listenForTouches(this, true, &touchlocation, [this](engine::Touch* touch) { return onTouchBegan(touch); });
+    touches->onTouchEnded = [this](engine::Touch* touch) { onTouchEnded(touch); };
+    touches->onTouchCancelled = [this](engine::Touch*) { pendingmiss = 0; };
+    listenForGestures();
     listenForKeyReleases(this, [this](engine::KeyCode key) { onKeyReleased(key); });
 }

@@ -1,4 +1,5 @@
 // What a touch on the play layer means, and the find routine shared by the player and the opponent.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,13 +24,21 @@ engine::FrameAnimation* markerPulse(const char* prefix) {
 }
 }  // namespace
 
+// A find acts when the touch begins; a miss waits for the touch's end, so a pinch or a drag
+// that started on the picture costs nothing. A touch that begins while another finger is down
+// is part of a gesture: it neither finds nor misses.
 bool SimpleLevel::onTouchBegan(engine::Touch* touch) {
     touchlocation = touchInNode(*this, *touch);
-    if (levelscenevar == 0 && !findDifferenceAt(touchlocation)) {
+    touchstart = touchlocation;
+    touchgesture = fingers.empty() ? 0 : 1;
+    pendingmiss = 0;
+    const std::optional<engine::Vec2> onPicture = zoom.toPicture(touchlocation);
+    if (levelscenevar == 0 && touchgesture == 0 && !(onPicture && findDifferenceAt(*onPicture))) {
         if (isHit(Hint_Bulb, touchlocation) && hintCurrentValue >= 1 && findobject <= 6 && hintactive == 0) {
             useHint();
-        } else if (isHit(levelbg, touchlocation) && healthmanage >= 1) {
-            wrongTouch();
+        } else if (onPicture && isHit(levelbg, *onPicture) && healthmanage >= 1) {
+            pendingmiss = 1;
+            misspoint = *onPicture;
         }
     }
     handlePause();
@@ -99,8 +108,10 @@ void SimpleLevel::after_touch() {
     const Placement p = Placement::current();
     findparticleup = addParticles(this, "hiddenobjectfindgame.plist", Mark_Icon_Up[i]->getPosition(), p.s, 1.0f);
     findparticleup->setAutoRemoveOnFinish(true);
+    drawOnPicture(findparticleup.get());
     findparticledown = addParticles(this, "hiddenobjectfindgame.plist", Mark_Icon_Down[i]->getPosition(), p.s, 1.0f);
     findparticledown->setAutoRemoveOnFinish(true);
+    drawOnPicture(findparticledown.get());
 
     const char* frames = "Mark_Icon_";
     if (computerturn == 1) {
@@ -112,7 +123,8 @@ void SimpleLevel::after_touch() {
     Mark_Icon_Up[i]->runAction(markerPulse(frames));
 
     if (n >= 1 && n <= kDifferences) {
-        starparticle = addParticles(this, "Move_Particle_star.plist", Mark_Icon_Down[i]->getPosition(), p.s,
+        // The star leaves the marker where it is shown and flies over the bars, unzoomed.
+        starparticle = addParticles(this, "Move_Particle_star.plist", shownAt(Mark_Icon_Down[i]->getPosition()), p.s,
                                     engine::ParticleSystem::kDurationEndless);
         flyAndVanish(starparticle, Empty_Icon[n]->getPosition());
         Empty_Icon[n]->runAction(engine::Sequence::create({engine::Delay::create(1.0f), engine::Hide::create()}));

@@ -27,13 +27,14 @@ engine::FiniteTimeAction* heartHalfFalls(const engine::Vec2& from, float angle, 
 }
 }  // namespace
 
-void SimpleLevel::wrongTouch() {
+// The cross lands on the picture point; the red trail leaves from where it is shown.
+void SimpleLevel::wrongTouch(const engine::Vec2& picturePoint) {
     engine::Audio::playEffect("no.mp3");
     --healthmanage;
     ++healthvalue;
     const int h = healthvalue;
     if (h >= 1 && h <= kHearts) {
-        missparticle = addParticles(this, "Move_Particlered.plist", touchlocation, Placement::current().s,
+        missparticle = addParticles(this, "Move_Particlered.plist", shownAt(picturePoint), Placement::current().s,
                                     engine::ParticleSystem::kDurationEndless);
         flyAndVanish(missparticle, Life_Heart_Back_Part[h]->getPosition());
         Life_Heart_Front_Part[h]->runAction(
@@ -43,7 +44,7 @@ void SimpleLevel::wrongTouch() {
     }
     runLater(this, 1.2f, [] { engine::Audio::playEffect("level-fail.mp3"); });
 
-    Cancel_Button->setPosition(touchlocation);
+    Cancel_Button->setPosition(picturePoint);
     Cancel_Button->setVisible(true);
     Cancel_Button->runAction(
         engine::Sequence::create({engine::RotateTo::create(0.1f, -20.0f), engine::RotateTo::create(0.1f, 20.0f),
@@ -71,9 +72,14 @@ void SimpleLevel::useHint() {
     hinttarget = chooseHintTarget();
     const int target = hinttarget;
     const Placement p = Placement::current();
+    // The zoomed picture pans (zooming out if it must) so the hinted difference shows.
+    if (canZoom()) {
+        zoom.bringIntoView(Mark_Icon_Up[target]->getBoundingBox());
+        showZoom();
+    }
     hintparticle = addParticles(this, "doneParticles.plist", Hint_Bulb->getPosition(), p.s,
                                 engine::ParticleSystem::kDurationEndless);
-    flyAndVanish(hintparticle, Mark_Icon_Up[target]->getPosition());
+    flyAndVanish(hintparticle, shownAt(Mark_Icon_Up[target]->getPosition()));
 
     const int sequence = ++hintsequence;
     runLater(this, 1.0f, [this, target, sequence, p] {
@@ -82,6 +88,7 @@ void SimpleLevel::useHint() {
         }
         hintindication = addParticles(this, "indication_particle.plist", Mark_Icon_Up[target]->getPosition(),
                                       0.8f * p.s, engine::ParticleSystem::kDurationEndless);
+        drawOnPicture(hintindication.get());
         indicationparticle = hintindication.get();
     });
     hintshown[target] = 1;

@@ -76,6 +76,9 @@ void SimpleLevel::callLevel(int kind) {
         overlay = LevelFailed::create();
     }
     if (overlay) {
+        // The result shows the decided level whole.
+        zoom.reset();
+        showZoom();
         addChild(overlay, kOverlayZOrder);
     }
 }

@@ -11,8 +11,8 @@ engine::Vec2 touchInNode(const engine::Node& node, const engine::Touch& touch) {
     return node.convertToNodeSpace(engine::Runtime::get().convertViewToGL(touch.getLocationInView()));
 }
 
-void listenForTouches(engine::Node* layer, bool swallow, engine::Vec2* point,
-                      std::function<bool(engine::Touch*)> began) {
+engine::TouchListener* listenForTouches(engine::Node* layer, bool swallow, engine::Vec2* point,
+                                        std::function<bool(engine::Touch*)> began) {
     engine::TouchListener* listener = engine::TouchListener::create();
     listener->setSwallowTouches(swallow);
     listener->onTouchBegan = std::move(began);
@@ -20,11 +20,16 @@ void listenForTouches(engine::Node* layer, bool swallow, engine::Vec2* point,
     listener->onTouchMoved = follow;
     listener->onTouchEnded = follow;
     engine::Runtime::get().getInputDispatcher().addListenerWithSceneGraphPriority(listener, layer);
+    return listener;
 }
 
 void listenForKeyReleases(engine::Node* layer, std::function<void(engine::KeyCode)> released) {
     engine::KeyListener* listener = engine::KeyListener::create();
-    listener->onKeyReleased = std::move(released);
+    listener->onKeyReleased = [released = std::move(released)](engine::KeyCode key) {
+        if (key == engine::KeyCode::Back) {
+            released(key);
+        }
+    };
     engine::Runtime::get().getInputDispatcher().addListenerWithSceneGraphPriority(listener, layer);
 }
 

@@ -41,9 +41,10 @@ engine::Scene* createScreenScene() {
 engine::Vec2 touchInNode(const engine::Node& node, const engine::Touch& touch);
 
 // Registers a single-touch listener with scene-graph priority on layer; began always claims.
-// Moving and ending the touch only keep *point at it, in layer's coordinates.
-void listenForTouches(engine::Node* layer, bool swallow, engine::Vec2* point,
-                      std::function<bool(engine::Touch*)> began);
+// Moving and ending the touch only keep *point at it, in layer's coordinates. Returns it.
+engine::TouchListener* listenForTouches(engine::Node* layer, bool swallow, engine::Vec2* point,
+                                        std::function<bool(engine::Touch*)> began);
+// The back key's release, the only key the screens answer.
 void listenForKeyReleases(engine::Node* layer, std::function<void(engine::KeyCode)> released);
 
 // True when the point lies in node's bounding box.

@@ -85,17 +85,25 @@ void ActivityTarget::tap(float x, float y) {
     call("tap", "(IFF)V", kFinger, pixelX(x), pixelY(y));
 }
 
-void ActivityTarget::down(float x, float y) {
-    fingerDown(kFinger, pixelX(x), pixelY(y), true);
+// A script's finger N is the activity's pointer kFinger + N: the first down is the gesture's
+// first, the others join it, the last up ends it.
+void ActivityTarget::down(float x, float y, int finger) {
+    const bool alone = fingers_.empty();
+    fingers_.insert(finger);
+    fingerDown(kFinger + finger, pixelX(x), pixelY(y), alone);
 }
 
-void ActivityTarget::move(float x, float y) {
-    touch(kFinger, 2, pixelX(x), pixelY(y));
+void ActivityTarget::move(float x, float y, int finger) {
+    touch(kFinger + finger, 2, pixelX(x), pixelY(y));
 }
 
-void ActivityTarget::up(float x, float y) {
-    fingerUp(kFinger, pixelX(x), pixelY(y), true);
+void ActivityTarget::up(float x, float y, int finger) {
+    const bool last = fingers_.size() <= 1;
+    fingers_.erase(finger);
+    fingerUp(kFinger + finger, pixelX(x), pixelY(y), last);
 }
+
+void ActivityTarget::wheel(float, float, float) {}
 
 void ActivityTarget::back() {
     call("back", "()V");

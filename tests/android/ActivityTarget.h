@@ -4,6 +4,7 @@
 
 #include <jni.h>
 
+#include <set>
 #include <string>
 
 #include "inspect/SimScript.h"
@@ -18,9 +19,11 @@ public:
     void javaMissing(const std::string& method) override;
     void wait(double seconds) override;
     void tap(float x, float y) override;
-    void down(float x, float y) override;
-    void move(float x, float y) override;
-    void up(float x, float y) override;
+    void down(float x, float y, int finger) override;
+    void move(float x, float y, int finger) override;
+    void up(float x, float y, int finger) override;
+    // The activity takes no wheel: the line does nothing here.
+    void wheel(float x, float y, float steps) override;
     void back() override;
     void background() override;
     void foreground() override;
@@ -52,4 +55,5 @@ private:
     std::string files_;
     jclass driver_ = nullptr;
     bool started_ = false;
+    std::set<int> fingers_;  // a script's fingers down now
 };

@@ -14,69 +14,16 @@
 
 #include <unistd.h>
 
-#include "level/LevelLayout.h"
 #include "state/GameState.h"
-#include "tools/desktop/DesktopSession.h"
+#include "tests/desktop/XWindowLevel.h"
 #include "inspect/SimDump.h"
 #include "inspect/SimScreens.h"
 
 namespace {
 
-constexpr int kWindowWidth = 600;
-constexpr int kWindowHeight = 800;
-
-// Level 1 in a portrait window, open for finds.
-class LevelOne {
-public:
-    LevelOne() : settings_(std::filesystem::temp_directory_path() / ("quilmore-x11-" + std::to_string(::getpid()))) {
-        std::filesystem::remove(settings_);
-        DesktopOptions options;
-        options.game.frame = engine::Size(float(kWindowWidth), float(kWindowHeight));
-        options.game.startClass = "SimpleLevel";
-        options.game.settingsFile = settings_.string();
-        session_ = std::make_unique<DesktopSession>(options);
-    }
-    ~LevelOne() {
-        session_.reset();
-        std::filesystem::remove(settings_);
-    }
-
-    bool start() {
-        std::string error;
-        if (!session_->start(&error)) {
-            ADD_FAILURE() << error;
-            return false;
-        }
-        session_->wait(0.8);
-        return SDL_GL_GetCurrentWindow() != nullptr;
-    }
-
-    DesktopSession& session() { return *session_; }
-
-    // Where a difference's upper marker is on the screen, in X's pixels.
-    std::pair<int, int> onScreen(int difference) const {
-        const DifferenceLayout& place = levelLayoutFor(1)->differences[std::size_t(difference - 1)];
-        int left = 0;
-        int top = 0;
-        SDL_GetWindowPosition(SDL_GL_GetCurrentWindow(), &left, &top);
-        return {left + int((place.a.x + place.dx) / 768.0 * kWindowWidth),
-                top + int((1024.0 - place.a.y) / 1024.0 * kWindowHeight)};
-    }
-
-private:
-    std::filesystem::path settings_;
-    std::unique_ptr<DesktopSession> session_;
-};
-
-// Runs xdotool with these commands on the test's display, then lets the game take the events.
-void mouse(DesktopSession& session, const std::string& commands) {
-    ASSERT_EQ(std::system(("xdotool " + commands).c_str()), 0) << "xdotool " << commands;
-    session.wait(0.3);
-}
-
-std::string moveTo(const std::pair<int, int>& point) {
-    return "mousemove " + std::to_string(point.first) + " " + std::to_string(point.second) + " ";
-}
+using xwindow::LevelOne;
+using xwindow::mouse;
+using xwindow::moveTo;
 
 // A double-click on a difference finds it and costs nothing, while a second click well after
 // the double-click time is a tap of its own (on the shown marker: a wrong one), and quick

@@ -25,6 +25,7 @@
 #include "inspect/SimDump.h"
 #include "inspect/SimSession.h"
 #include "level/LevelLayout.h"
+#include "level/SimpleLevel.h"
 #include "tools/assetgen/LevelArt.h"
 #include "tools/desktop/DesktopSession.h"
 
@@ -411,6 +412,63 @@ TEST_F(Screenshots, NightLightsTheSamePlaceInBothCopies) {
         EXPECT_LT(lit, compared * 9 / 10) << "the shade is missing";
         EXPECT_EQ(unlike, 0) << "of " << compared << " points, " << lit << " lit";
     }
+}
+
+// The picture zoomed 3x by the wheel about level 41's smallest difference, then that
+// difference found by a tap on its magnified place: inside both windows each point shows the
+// level picture's point the dump's zoom puts there, and the found marker shows magnified over
+// it. Catches views drawn at the wrong place or scale, copies out of step, clipping off.
+TEST_F(Screenshots, AZoomedPictureShowsWhatTheDumpSays) {
+    const Shot shot{"zoom_3x", "SimpleLevel", {{"levelbgnumber", "41"}}, "", 0.0};
+    const std::string script = "wait 0.6\nwheel 694 653 4.755\nwait 0.1\ntap 604 653\nwait 3\n";
+    const double at = simulate(shot, script);
+    auto* layer = dynamic_cast<SimpleLevel*>(session_->findNode("SimpleLevel"));
+    ASSERT_NE(layer, nullptr);
+    ASSERT_NEAR(layer->zoom.getScale(), 3.0f, 0.01f);
+    ASSERT_TRUE(layer->Mark_Icon_Up[6]->isVisible()) << "the tap on the magnified place found it";
+    const Picture frame = screenshot(shot, script, at);
+    ASSERT_EQ(frame.width, kWidth);
+    ASSERT_EQ(frame.height, kHeight);
+
+    const Picture level = loadPng(std::string(QUILMORE_ASSET_DIR) + "/Level_41.png");
+    const Picture marker = loadPng(std::string(QUILMORE_ASSET_DIR) + "/Mark_Icon_05.png");
+    ASSERT_GT(level.width, 0);
+    ASSERT_GT(marker.width, 0);
+    const engine::Rect picture = layer->levelbg->getBoundingBox();
+    int levelPoints = 0, markerPoints = 0;
+    for (const engine::Rect& window : {PictureZoom::kUpperCopy, PictureZoom::kLowerCopy}) {
+        for (float y = window.getMinY() + 14; y < window.getMaxY() - 14; y += 7) {
+            for (float x = window.getMinX() + 14; x < window.getMaxX() - 14; x += 7) {
+                const auto shownPoint = layer->zoom.toPicture(engine::Vec2(x, y));
+                ASSERT_TRUE(shownPoint);
+                const engine::Vec2 q = *shownPoint;
+                const unsigned char* shown = frame.at(int(x), kHeight - 1 - int(y));
+                bool onMarker = false;
+                for (int i = 1; i <= 7; ++i) {
+                    for (const engine::Sprite* m : {layer->Mark_Icon_Up[i], layer->Mark_Icon_Down[i]}) {
+                        const engine::Rect box = m->getBoundingBox();
+                        if (!box.containsPoint(q)) continue;
+                        onMarker = true;
+                        const int tx = int((q.x - box.getMinX()) / box.size.width * marker.width);
+                        const int ty = int((box.getMaxY() - q.y) / box.size.height * marker.height);
+                        if (m->isVisible() && steadyTexel(marker, tx, ty)) {
+                            ++markerPoints;
+                            EXPECT_TRUE(near(shown, marker.at(tx, ty))) << "marker at " << x << "," << y;
+                        }
+                    }
+                }
+                const int tx = int((q.x - picture.getMinX()) / picture.size.width * level.width);
+                const int ty = int((picture.getMaxY() - q.y) / picture.size.height * level.height);
+                if (onMarker || !steadyTexel(level, tx, ty)) continue;
+                ++levelPoints;
+                EXPECT_TRUE(near(shown, level.at(tx, ty)))
+                    << "at " << x << "," << y << " (scene " << q.x << "," << q.y << "): shows " << int(shown[0])
+                    << "," << int(shown[1]) << "," << int(shown[2]);
+            }
+        }
+    }
+    EXPECT_GT(levelPoints, 400);
+    EXPECT_GT(markerPoints, 20) << "both magnified markers";
 }
 
 const Shot kShots[] = {

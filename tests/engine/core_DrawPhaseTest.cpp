@@ -15,6 +15,8 @@ struct Drawn {
     std::string name;
     Transform world;
     const Sprite* sprite = nullptr;
+    bool clipped = false;
+    Rect clip;
 };
 
 class RecordingRenderer : public Renderer {
@@ -30,6 +32,10 @@ public:
     }
     void drawParticles(const ParticleSystem& system, const Transform& parentWorld) override {
         add("particles", system, parentWorld);
+    }
+    void setClip(const Rect* worldClip) override {
+        clipped = worldClip != nullptr;
+        clip = worldClip ? *worldClip : Rect();
     }
     void endFrame() override { ++frames; }
     void drawScreenImage(Texture&, const Rect&, float) override {}
@@ -50,10 +56,12 @@ public:
     std::vector<Drawn> drawn;
     std::vector<std::string> destroyed;
     int frames = 0;
+    bool clipped = false;
+    Rect clip;
 
 private:
     void add(const char* kind, const Node& node, const Transform& world, const Sprite* sprite = nullptr) {
-        drawn.push_back({kind, node.getName(), world, sprite});
+        drawn.push_back({kind, node.getName(), world, sprite, clipped, clip});
     }
 };
 
@@ -124,6 +132,48 @@ TEST_F(DrawPhaseTest, NodesComeBackToFrontWithTheirWorldTransforms) {
     EXPECT_EQ(renderer.names().at(4), "late");
     below->removeFromParent();
     EXPECT_EQ(drawnNames(), (std::vector<std::string>{"parent", "level", "above", "late", "back", "first", "second"}));
+}
+
+// Catches a viewed node drawn once instead of once per view, a view transform applied after the
+// node's own instead of before it, a clip left in the parent's space or left on for the nodes
+// drawn after, and a child of a viewed node drawn outside its parent's view.
+TEST_F(DrawPhaseTest, ANodeWithViewsIsDrawnOncePerViewClippedInWorldSpace) {
+    Scene* scene = runScene();
+    Layer* layer = Layer::create();
+    layer->setScale(0.5f);
+    layer->setIgnoreAnchorPointForPosition(true);
+    layer->setAnchorPoint(Vec2(0, 0));
+    scene->addChild(layer);
+    Sprite* picture = sprite(layer, "picture");
+    picture->setPosition(100, 100);
+    sprite(picture, "child");
+    sprite(layer, "after");
+
+    Transform doubled;
+    doubled.a = doubled.d = 2.0f;
+    Transform shifted;
+    shifted.ty = -50.0f;
+    auto views = std::make_shared<NodeViews>(NodeViews{{doubled, Rect(0, 0, 200, 100)}, {shifted, Rect(0, 100, 200, 100)}});
+    picture->setViews(views);
+
+    EXPECT_EQ(drawnNames(), (std::vector<std::string>{"picture", "child", "picture", "child", "after"}));
+    const Transform layerWorld = layer->getNodeToWorldTransform();
+    const Transform placed = picture->getNodeToParentTransform();
+    expectSameTransform(renderer.drawn[0].world, layerWorld * doubled * placed);
+    expectSameTransform(renderer.drawn[2].world, layerWorld * shifted * placed);
+    expectSameTransform(renderer.drawn[3].world, layerWorld * shifted * placed * renderer.drawn[3].sprite->getNodeToParentTransform());
+    for (int i : {0, 1}) {
+        EXPECT_TRUE(renderer.drawn[i].clipped);
+        EXPECT_EQ(renderer.drawn[i].clip.size, Size(100, 50));
+    }
+    EXPECT_EQ(renderer.drawn[2].clip.origin, Vec2(0, 50));
+    EXPECT_FALSE(renderer.drawn[4].clipped);
+
+    // No views: drawn as placed, unclipped.
+    views->clear();
+    EXPECT_EQ(drawnNames(), (std::vector<std::string>{"picture", "child", "after"}));
+    expectSameTransform(renderer.drawn[0].world, picture->getNodeToWorldTransform());
+    EXPECT_FALSE(renderer.drawn[0].clipped);
 }
 
 // Catches a hidden node whose children still draw, a hidden child that hides its siblings, and

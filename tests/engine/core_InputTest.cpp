@@ -305,4 +305,56 @@ TEST_F(InputTest, EveryKeyListenerOfTheRunningSceneGetsEveryKey) {
     EXPECT_EQ(keys, (std::vector<std::string>{"child:pressed", "scene:pressed", "child:released", "scene:released"}));
 }
 
+// Catches a gesture that misses a finger, a finger the single-touch listeners also get, a
+// wheel that does not arrive, an overlay's touch heard by gestures, and a new finger heard by
+// a scene that is leaving.
+TEST_F(InputTest, PointerListenersHearEveryFingerAndTheWheel) {
+    HeadlessPlatform platform(Size(768, 1024));
+    logTouches(scene, "touch", true, true);
+    std::vector<std::string> heard;
+    auto* pointers = PointerListener::create();
+    pointers->onPointer = [&heard](long long id, PointerPhase phase, const Vec2&) {
+        static const char* const kPhases[] = {"down", "move", "up", "cancel"};
+        heard.push_back(std::to_string(id) + ":" + kPhases[int(phase)]);
+    };
+    pointers->onWheel = [&heard](const Vec2& at, float steps) {
+        heard.push_back("wheel " + std::to_string(int(at.x)) + " " + std::to_string(int(steps)));
+    };
+    input().addListenerWithSceneGraphPriority(pointers, scene);
+
+    EngineFrame& frame = platform.engineFrame();
+    frame.pointer({7, PointerPhase::Down, Vec2(10, 10)});
+    frame.pointer({8, PointerPhase::Down, Vec2(20, 20)});
+    frame.pointer({8, PointerPhase::Move, Vec2(30, 30)});
+    frame.pointer({7, PointerPhase::Up, Vec2(10, 10)});
+    frame.pointer({8, PointerPhase::Cancel, Vec2(30, 30)});
+    frame.pointer({9, PointerPhase::Move, Vec2(30, 30)});  // never went down
+    frame.wheel(Vec2(40, 50), 3.0f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"7:down", "8:down", "8:move", "7:up", "8:cancel", "wheel 40 3"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"touch:began", "touch:ended"}));
+
+    // An overlay that takes a touch keeps all of it.
+    struct Taker : ScreenOverlay {
+        bool press(const Vec2&, const Size&) override { return true; }
+        bool back() override { return false; }
+        void draw(Renderer&, const Size&) override {}
+    } taker;
+    frame.setOverlay(&taker);
+    heard.clear();
+    frame.pointer({5, PointerPhase::Down, Vec2(10, 10)});
+    frame.pointer({5, PointerPhase::Move, Vec2(12, 10)});
+    frame.pointer({5, PointerPhase::Up, Vec2(12, 10)});
+    frame.setOverlay(nullptr);
+    EXPECT_TRUE(heard.empty());
+
+    // A leaving scene hears no new finger, nor anything more of it.
+    frame.pointer({1, PointerPhase::Down, Vec2(10, 10)});
+    Runtime::get().replaceScene(Scene::create());
+    frame.pointer({2, PointerPhase::Down, Vec2(10, 10)});
+    frame.pointer({2, PointerPhase::Up, Vec2(10, 10)});
+    frame.pointer({1, PointerPhase::Up, Vec2(10, 10)});
+    frame.wheel(Vec2(1, 1), 1.0f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"1:down", "1:up"}));
+}
+
 }  // namespace

@@ -49,7 +49,7 @@ TEST(LevelLives, LossOverlayComesOneSecondAfterTheThirdWrongTouch) {
     player.tap(spot);
     player.tap(spot);
     EXPECT_EQ(levelscenevar, 1);
-    player.frames(58);
+    player.frames(59);
     EXPECT_TRUE(overlaysShown(player.session()).empty());
     player.frames(1);
     EXPECT_EQ(overlaysShown(player.session()), std::vector<std::string>{"LevelFailed"});
@@ -73,8 +73,8 @@ TEST(LevelLives, HeartBreaksOnTheVirtualClock) {
     player.openPlay();
     const SimpleLevel& layer = player.play();
     const engine::Vec2 right = layer.Life_Heart_Right_Part[1]->getPosition();
-    player.tap(player.emptySpot());  // the tap is frame 1 after the touch
-    player.frames(58);
+    player.tap(player.emptySpot());  // the miss is judged at the touch's end, one frame after it began
+    player.frames(59);
     EXPECT_TRUE(layer.Life_Heart_Front_Part[1]->isVisible());
     player.frames(1);
     EXPECT_FALSE(layer.Life_Heart_Front_Part[1]->isVisible());

@@ -27,7 +27,9 @@ TEST(SimScript, MalformedLinesStopTheRunWithAnError) {
     const char* const malformed[] = {
         "wait", "wait x", "wait -1", "wait 1 2", "wait 100000", "wait nan", "tap 1", "tap 1 y", "tap 1 2 3",
         "down", "move 1", "up a b", "key", "key menu", "background now", "dump all", "java",
-        "java-missing", "java-missing a b", "tapnode", "tapnode NoSuchNode", "jump 3",
+        "java-missing", "java-missing a b", "tapnode", "tapnode NoSuchNode", "jump 3", "down 1 2 10",
+        "move 1 2 -1", "up 1 2 1.5", "down 1 2 3 4", "wheel", "wheel 1 2", "wheel 1 2 x", "wheel 1 2 101",
+        "wheel 1 2 3 4",
     };
     for (const char* line : malformed) {
         const SimRun run = simulate({}, std::string("# a comment\n\n  wait 0.1\n") + line + "\ndump\n");

@@ -6,7 +6,8 @@
 const char* const kDesktopUsage =
     "usage: quilmore [OPTIONS]\n"
     "Plays Quilmore in a window. Mouse (a double-click is one press) or touch to play, Escape or\n"
-    "Backspace for back, M for sound on and off, F11 or Alt+Enter for fullscreen.\n"
+    "Backspace for back, M for sound on and off, F11 or Alt+Enter for fullscreen. In a level the\n"
+    "wheel (or + and -) zooms the picture, a drag moves it, 0 shows it whole.\n"
     "  --assets DIR           folder of the game's assets (default: the build's generated assets)\n"
     "  --frame WxH            device frame in pixels, e.g. 1080x1920 (default: a 3:4 window fitting the screen)\n"
     "  --settings FILE        keep saved progress in FILE (default: $XDG_DATA_HOME/quilmore/settings,\n"

@@ -168,11 +168,15 @@ struct DesktopSession::Impl {
         return closed || shotWritten || engine::Runtime::get().isEnding();
     }
 
-    // A script's pointer, in design points: the mouse's.
-    void pointer(engine::PointerPhase phase, float x, float y) {
+    // A design point in the window's view pixels.
+    engine::Vec2 toView(float x, float y) const {
         const engine::View* view = engine::Runtime::get().getView();
-        const engine::Vec2 at = view ? view->worldToView(engine::Vec2(x, y)) : engine::Vec2(x, y);
-        platform->engineFrame().pointer({kScriptPointer, phase, at});
+        return view ? view->worldToView(engine::Vec2(x, y)) : engine::Vec2(x, y);
+    }
+
+    // A script's finger 0 is the mouse; the others are fingers of a touch screen.
+    void pointer(engine::PointerPhase phase, float x, float y, int finger) {
+        platform->engineFrame().pointer({finger == 0 ? kScriptPointer : finger, phase, toView(x, y)});
     }
 };
 
@@ -263,21 +267,25 @@ void DesktopSession::wait(double seconds) {
 }
 
 void DesktopSession::tap(float x, float y) {
-    down(x, y);
+    down(x, y, 0);
     impl_->runSteps(1);
-    up(x, y);
+    up(x, y, 0);
 }
 
-void DesktopSession::down(float x, float y) {
-    impl_->pointer(engine::PointerPhase::Down, x, y);
+void DesktopSession::down(float x, float y, int finger) {
+    impl_->pointer(engine::PointerPhase::Down, x, y, finger);
 }
 
-void DesktopSession::move(float x, float y) {
-    impl_->pointer(engine::PointerPhase::Move, x, y);
+void DesktopSession::move(float x, float y, int finger) {
+    impl_->pointer(engine::PointerPhase::Move, x, y, finger);
 }
 
-void DesktopSession::up(float x, float y) {
-    impl_->pointer(engine::PointerPhase::Up, x, y);
+void DesktopSession::up(float x, float y, int finger) {
+    impl_->pointer(engine::PointerPhase::Up, x, y, finger);
+}
+
+void DesktopSession::wheel(float x, float y, float steps) {
+    impl_->platform->engineFrame().wheel(impl_->toView(x, y), steps);
 }
 
 void DesktopSession::back() {

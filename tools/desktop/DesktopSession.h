@@ -26,9 +26,10 @@ public:
     void javaMissing(const std::string& method) override;
     void wait(double seconds) override;
     void tap(float x, float y) override;
-    void down(float x, float y) override;
-    void move(float x, float y) override;
-    void up(float x, float y) override;
+    void down(float x, float y, int finger) override;
+    void move(float x, float y, int finger) override;
+    void up(float x, float y, int finger) override;
+    void wheel(float x, float y, float steps) override;
     void back() override;
     void background() override;
     void foreground() override;

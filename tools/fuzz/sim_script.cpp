@@ -15,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!command.problem.empty() && command.kind != SimCommand::Kind::None) __builtin_trap();
         if (command.kind == SimCommand::Kind::Wait && !(command.seconds >= 0.0 && command.seconds <= 86400.0)) __builtin_trap();
         if (!std::isfinite(command.x) || !std::isfinite(command.y)) __builtin_trap();
+        if (command.finger < 0 || command.finger > 9 || !(std::fabs(command.steps) <= 100.0f)) __builtin_trap();
         start = end + 1;
     }
     return 0;

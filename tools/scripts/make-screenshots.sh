@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Remakes the README's three screenshots in docs/ (the main menu, a level in play, a level
-# complete), with the game in an offscreen window: no display needed.
+# Remakes the README's screenshots in docs/ (the main menu, a level in play, a level complete,
+# a level zoomed 1x, 2x and 4x about its smallest difference and a night level zoomed), with
+# the game in an offscreen window: no display needed.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 tools/scripts/need-packages.sh $(cat tools/scripts/build-packages.txt)
@@ -22,4 +23,12 @@ shot level.png --at 2.5 --start SimpleLevel --set levelbgnumber=2
 cp examples/level-won.sim "$scratch/won.sim"
 echo "wait 2" >> "$scratch/won.sim"
 shot level-complete.png --start SimpleLevel --set levelbgnumber=1 --script "$scratch/won.sim"
-ls -l docs/main-menu.png docs/level.png docs/level-complete.png
+# Level 41 about its sixth difference, the smallest: three wheel notches make 2x, six 4x.
+for notches in 0 3 6; do
+  printf 'wait 1\nwheel 694 653 %s\nwait 0.5\n' "$notches" > "$scratch/zoom.sim"
+  shot "zoom-$((2 ** (notches / 3)))x.png" --start SimpleLevel --set levelbgnumber=41 --script "$scratch/zoom.sim"
+done
+# Level 44 at night, 2x, while the torch's holes light both copies of the same place.
+printf 'wait 9.6\nwheel 640 600 3\nwait 0.4\n' > "$scratch/night.sim"
+shot zoom-night.png --start SimpleLevel --set levelbgnumber=44 --script "$scratch/night.sim"
+ls -l docs/main-menu.png docs/level.png docs/level-complete.png docs/zoom-*.png

@@ -6,6 +6,8 @@
 // listener that claims it keeps it from the listeners below. Moved, ended and cancelled go
 // only to the listeners that claimed the began. Buttons take the touches that land on them.
 // Every key event goes to every key listener of the running scene; nothing swallows keys.
+// Pointer listeners see every pointer (every finger, the mouse) and the wheel, for gestures of
+// several fingers; nothing claims or swallows them.
 // While a scene change is pending (Runtime::replaceScene) the running scene is leaving: no new
 // touch or key reaches it, and the event whose listener asked for the change stops there.
 #pragma once
@@ -37,7 +39,10 @@ private:
     Vec2 previousView_;
 };
 
-enum class KeyCode { None, Back, Escape, Menu, Enter, Space };
+// Plus, Minus and Zero: the keys that zoom in, zoom out and undo the zoom.
+enum class KeyCode { None, Back, Escape, Menu, Enter, Space, Plus, Minus, Zero };
+
+enum class PointerPhase { Down, Move, Up, Cancel };
 
 class InputListener : public RefCounted {
 public:
@@ -74,6 +79,16 @@ public:
     std::function<void(KeyCode)> onKeyReleased;
 };
 
+class PointerListener : public InputListener {
+public:
+    static PointerListener* create();
+    // id: the backend's own (a finger's, the mouse's); viewPoint in device view coordinates.
+    std::function<void(long long id, PointerPhase phase, const Vec2& viewPoint)> onPointer;
+    // The wheel turned steps notches (a fraction for a trackpad pinch) with the pointer at
+    // viewPoint; positive: away from the user.
+    std::function<void(const Vec2& viewPoint, float steps)> onWheel;
+};
+
 class InputDispatcher {
 public:
     // Registers the listener (retained) in the scene-graph order of node. It receives events
@@ -89,6 +104,10 @@ public:
     void touchCancelled(int id, const Vec2& viewPoint);
     void keyPressed(KeyCode key);
     void keyReleased(KeyCode key);
+    // Every pointer, for the pointer listeners; a pointer going down while touches are off or
+    // the scene is leaving is not heard, nor anything more of it.
+    void pointer(long long id, PointerPhase phase, const Vec2& viewPoint);
+    void wheel(const Vec2& viewPoint, float steps);
 
     // While disabled (during a scene transition) touches are dropped.
     void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
@@ -107,6 +126,7 @@ private:
     void finishTouch(int id, const Vec2& viewPoint, std::function<void(Touch*)> TouchListener::*handler);
     std::vector<InputListener*> listeners_;  // retained
     std::vector<ActiveTouch> active_;
+    std::vector<long long> heardPointers_;  // pointers down that the pointer listeners heard go down
     bool touchEnabled_ = true;
 };
 

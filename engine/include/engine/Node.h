@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,15 @@ namespace engine {
 class Action;
 class Renderer;
 class Scene;
+
+// One way of showing a node: its subtree through transform (the parent's space to itself,
+// applied before the node's own), cut to clip (a rectangle in the parent's space). A picture
+// shown magnified in two windows at once is one node with two views.
+struct NodeView {
+    Transform transform;
+    Rect clip;
+};
+using NodeViews = std::vector<NodeView>;
 
 class Node : public RefCounted {
 public:
@@ -152,6 +162,11 @@ public:
     // Hands this node alone (not its children) to the renderer; world maps its space to the
     // world, parentWorld its parent's. A plain node draws nothing.
     virtual void draw(Renderer& renderer, const Transform& world, const Transform& parentWorld) const;
+    // Draws this node and its subtree once per view, instead of once as placed; none (or an
+    // empty list) draws it as placed. Views may be shared by many nodes and changed in place;
+    // views inside a viewed subtree are not supported (they are drawn as placed).
+    void setViews(std::shared_ptr<const NodeViews> views) { views_ = std::move(views); }
+    const NodeViews* getViews() const { return views_.get(); }
 
 protected:
     Node();
@@ -177,6 +192,7 @@ private:
     std::uint64_t childListStamp_ = 0;
     bool running_ = false;
     std::string name_;
+    std::shared_ptr<const NodeViews> views_;
 };
 
 // A node that covers the window: content size = window size, positioned by its bottom-left

@@ -17,7 +17,10 @@
 //   5. Events, as they arrive, in device view pixels (origin top left, y down):
 //        frame.pointer({id, phase, point})  every pointer: down, move, up, cancel; the mouse
 //                                           is a pointer of its own id
+//        frame.wheel(point, steps)          the mouse wheel or a trackpad pinch, at a view point
 //        frame.backKey()                    the system back (Escape, the browser's back)
+//        frame.key(code)                    any other key the game knows (+, -, 0), pressed
+//                                           and released
 //        frame.background() / foreground()  the application leaves / comes back (minimised,
 //                                           page hidden, onPause/onResume); the backend
 //                                           reports each change once
@@ -40,6 +43,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Input.h"
 #include "engine/Math.h"
 #include "engine/platform/FixedStepClock.h"
 
@@ -47,8 +51,6 @@ namespace engine {
 
 class Application;
 class Renderer;
-
-enum class PointerPhase { Down, Move, Up, Cancel };
 
 struct PointerEvent {
     long long id = 0;  // the backend's own: a finger's id, the mouse's
@@ -127,10 +129,12 @@ public:
     void setAfterDraw(std::function<void()> afterDraw) { afterDraw_ = std::move(afterDraw); }
 
     void pointer(const PointerEvent& event);
+    void wheel(const Vec2& viewPoint, float steps);
     // Every pointer down is given up, as when the window will not see their ends (it lost
     // the focus): the game's touch is cancelled, unless the overlay holds it.
     void cancelPointers();
     void backKey();
+    void key(KeyCode code);
     void background();
     void foreground();
     void resize(const Size& drawable);

@@ -74,6 +74,8 @@ public:
     virtual void drawProgressBar(const ProgressBar& bar, const Sprite& sprite, const Transform& world) = 0;
     // Particles live in the system's parent space: parentWorld maps that space to the world.
     virtual void drawParticles(const ParticleSystem& system, const Transform& parentWorld) = 0;
+    // From now on draws only inside the rectangle (world units); nullptr draws everywhere again.
+    virtual void setClip(const Rect* worldClip) = 0;
     // Ends the scene: everything queued is drawn.
     virtual void endFrame() = 0;
 

@@ -213,6 +213,43 @@ void InputDispatcher::finishTouch(int id, const Vec2& viewPoint,
     }
 }
 
+void InputDispatcher::pointer(long long id, PointerPhase phase, const Vec2& viewPoint) {
+    auto heard = std::find(heardPointers_.begin(), heardPointers_.end(), id);
+    if (phase == PointerPhase::Down) {
+        if (!touchEnabled_ || isSceneLeaving()) {
+            return;
+        }
+        if (heard == heardPointers_.end()) {
+            heardPointers_.push_back(id);
+        }
+    } else if (heard == heardPointers_.end()) {
+        return;
+    } else if (phase != PointerPhase::Move) {
+        heardPointers_.erase(heard);
+    }
+    Snapshot<PointerListener> snapshot(inDispatchOrder<PointerListener>(listeners_));
+    for (PointerListener* listener : snapshot.get()) {
+        if (isLive(listener) && listener->onPointer) {
+            listener->onPointer(id, phase, viewPoint);
+        }
+    }
+}
+
+void InputDispatcher::wheel(const Vec2& viewPoint, float steps) {
+    if (!touchEnabled_ || isSceneLeaving()) {
+        return;
+    }
+    Snapshot<PointerListener> snapshot(inDispatchOrder<PointerListener>(listeners_));
+    for (PointerListener* listener : snapshot.get()) {
+        if (isLive(listener) && listener->onWheel) {
+            listener->onWheel(viewPoint, steps);
+        }
+        if (isSceneLeaving()) {
+            break;
+        }
+    }
+}
+
 void InputDispatcher::keyPressed(KeyCode key) { dispatchKey(key, &KeyListener::onKeyPressed); }
 
 void InputDispatcher::keyReleased(KeyCode key) { dispatchKey(key, &KeyListener::onKeyReleased); }

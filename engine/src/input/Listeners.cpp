@@ -20,4 +20,10 @@ KeyListener* KeyListener::create() {
     return listener;
 }
 
+PointerListener* PointerListener::create() {
+    PointerListener* listener = new PointerListener();
+    listener->autorelease();
+    return listener;
+}
+
 }  // namespace engine

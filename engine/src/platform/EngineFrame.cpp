@@ -151,9 +151,21 @@ bool EngineFrame::holdForPictures() {
     return false;
 }
 
+// Gestures hear every pointer but one the overlay took, and none that went down while a scene
+// change waited.
 void EngineFrame::pointer(const PointerEvent& event) {
     trackPointer(event);
     routeToGame(event);
+    const bool overlays = overlayHasTouch_ && event.id == gameTouch_;
+    if (!overlays && !(holding_ && event.phase == PointerPhase::Down)) {
+        input().pointer(event.id, event.phase, event.viewPoint);
+    }
+}
+
+void EngineFrame::wheel(const Vec2& viewPoint, float steps) {
+    if (!holding_) {
+        input().wheel(viewPoint, steps);
+    }
 }
 
 void EngineFrame::trackPointer(const PointerEvent& event) {
@@ -225,6 +237,11 @@ void EngineFrame::backKey() {
     }
     input().keyPressed(KeyCode::Back);
     input().keyReleased(KeyCode::Back);
+}
+
+void EngineFrame::key(KeyCode code) {
+    input().keyPressed(code);
+    input().keyReleased(code);
 }
 
 void EngineFrame::background() {

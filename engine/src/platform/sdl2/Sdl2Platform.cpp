@@ -314,6 +314,19 @@ void Sdl2Platform::handle(const void* raw) {
                 pointer(kMousePointer, PointerPhase::Up, fromWindow(event.button.x, event.button.y));
             }
             break;
+        // The wheel (a trackpad's pinch or scroll comes as one too) at the mouse pointer, over
+        // the game's box.
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.which != SDL_TOUCH_MOUSEID && event.wheel.windowID == windowId) {
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                const float steps = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
+                                                                                    : event.wheel.preciseY;
+                if (const Vec2 point = fromWindow(x, y); onFrame(point)) {
+                    engine_.wheel(point, steps);
+                }
+            }
+            break;
         case SDL_FINGERDOWN:
             if (const Vec2 point = fromFinger(event.tfinger.x, event.tfinger.y); onFrame(point)) {
                 pointer(fingerId(event.tfinger), PointerPhase::Down, point);
@@ -338,6 +351,12 @@ void Sdl2Platform::handle(const void* raw) {
             } else if (key == SDLK_m && !alt) {
                 AudioBackend& sound = Audio::backend();
                 sound.setMuted(!sound.isMuted());
+            } else if (key == SDLK_PLUS || key == SDLK_EQUALS || key == SDLK_KP_PLUS) {
+                engine_.key(KeyCode::Plus);
+            } else if (key == SDLK_MINUS || key == SDLK_KP_MINUS) {
+                engine_.key(KeyCode::Minus);
+            } else if (key == SDLK_0 || key == SDLK_KP_0) {
+                engine_.key(KeyCode::Zero);
             }
             break;
         }

@@ -96,9 +96,33 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void*) {
     return EM_TRUE;
 }
 
+// A wheel notch is about 100 pixels or 3 lines; a trackpad pinch comes as a wheel with the
+// control key, in small steps, and is taken a little faster. Taken, it neither scrolls nor
+// zooms the page.
+EM_BOOL onWheel(int, const EmscriptenWheelEvent* event, void*) {
+    double perNotch = 100.0;
+    if (event->deltaMode == DOM_DELTA_LINE) perNotch = 3.0;
+    if (event->deltaMode == DOM_DELTA_PAGE) perNotch = 1.0;
+    double steps = -event->deltaY / perNotch;
+    if (event->mouse.ctrlKey) steps *= 2.0;
+    current->engine.wheel(current->toPixels(event->mouse.targetX, event->mouse.targetY), float(steps));
+    return EM_TRUE;
+}
+
 EM_BOOL onKey(int, const EmscriptenKeyboardEvent* event, void*) {
-    if (std::string(event->key) != "Escape" || event->repeat) return EM_FALSE;
-    current->engine.backKey();
+    if (event->repeat) return EM_FALSE;
+    const std::string key = event->key;
+    if (key == "Escape") {
+        current->engine.backKey();
+    } else if (key == "+" || key == "=") {
+        current->engine.key(KeyCode::Plus);
+    } else if (key == "-") {
+        current->engine.key(KeyCode::Minus);
+    } else if (key == "0") {
+        current->engine.key(KeyCode::Zero);
+    } else {
+        return EM_FALSE;
+    }
     return EM_TRUE;
 }
 
@@ -182,6 +206,7 @@ void WebPlatform::launch(Application& app) {
     emscripten_set_mousemove_callback(canvas, nullptr, EM_FALSE, onMouse);
     emscripten_set_mouseup_callback(canvas, nullptr, EM_FALSE, onMouse);
     emscripten_set_mouseleave_callback(canvas, nullptr, EM_FALSE, onMouse);
+    emscripten_set_wheel_callback(canvas, nullptr, EM_FALSE, onWheel);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onKey);
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, onVisibility);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onResize);

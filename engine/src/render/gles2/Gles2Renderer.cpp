@@ -201,10 +201,31 @@ void Gles2Renderer::drawParticles(const ParticleSystem& system, const Transform&
     }
 }
 
+// World units to device pixels through the frame's viewport; GL's scissor counts from the
+// bottom left, as the viewport does.
+void Gles2Renderer::setClip(const Rect* worldClip) {
+    State& s = *state_;
+    s.batch.flush();
+    if (!worldClip) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const Rect& vp = s.frame.viewport;
+    const float kx = vp.size.width / std::max(s.frame.designSize.width, 1.0f);
+    const float ky = vp.size.height / std::max(s.frame.designSize.height, 1.0f);
+    const float left = std::round(vp.origin.x + worldClip->getMinX() * kx);
+    const float bottom = std::round(vp.origin.y + worldClip->getMinY() * ky);
+    const float right = std::round(vp.origin.x + worldClip->getMaxX() * kx);
+    const float top = std::round(vp.origin.y + worldClip->getMaxY() * ky);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(GLint(left), GLint(bottom), GLsizei(std::max(right - left, 0.0f)), GLsizei(std::max(top - bottom, 0.0f)));
+}
+
 void Gles2Renderer::endFrame() {
     if (!state_) return;  // the context is lost
     State& s = *state_;
     s.batch.flush();
+    glDisable(GL_SCISSOR_TEST);
     s.last = getStats();
 }
 
