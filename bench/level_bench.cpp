@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Node.h"
 #include "inspect/SimSession.h"
 #include "level/SimpleLevel.h"

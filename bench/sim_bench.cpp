@@ -1,6 +1,16 @@
-// The simulator's speed: how long start-up, a second of play and a dump take headless.
+// The simulator's speed: how long start-up, a second of play and a dump take headless, and
+// whole levels played by the quilmore-sim program, start-up included, against real time.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "bench/support/Process.h"
 #include "inspect/SimSession.h"
 
 namespace {
@@ -48,6 +58,65 @@ void DumpOfALevel(benchmark::State& state) {
     }
 }
 BENCHMARK(DumpOfALevel)->Unit(benchmark::kMicrosecond);
+
+// The virtual seconds from start-up to the level's result overlay, left to play itself out (lost
+// on time or to the opponent); 0 when no overlay comes.
+double secondsToResult(int level) {
+    const std::string script = "/tmp/quilmore-bench-sim-probe.sim";
+    const std::string trace = "/tmp/quilmore-bench-sim-probe.jsonl";
+    std::ofstream(script) << "wait 600\n";
+    if (runProcess({QUILMORE_SIM, "--start", "SimpleLevel", "--set", "levelbgnumber=" + std::to_string(level)},
+                   script, trace) < 0.0) {
+        return 0.0;
+    }
+    std::ifstream lines(trace);
+    for (std::string line; std::getline(lines, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line);
+        if (event["ev"] == "overlay") {
+            return event["t"].get<double>();
+        }
+    }
+    return 0.0;
+}
+
+// Whole processes: each level from start-up to its result; the figure is the slowest level's
+// virtual time over its median wall time.
+void WholeLevelProcesses(benchmark::State& state) {
+    const int levels[] = {1, 4, 8, 12, 20, 24, 40};
+    std::map<int, double> seconds;
+    std::map<int, std::vector<double>> wall;
+    for (int level : levels) {
+        seconds[level] = secondsToResult(level);
+        if (seconds[level] <= 0.0) {
+            state.SkipWithError(("level " + std::to_string(level) + " never ended").c_str());
+            return;
+        }
+        std::ofstream("/tmp/quilmore-bench-sim-" + std::to_string(level) + ".sim")
+            << "wait " << seconds[level] << "\n";
+    }
+    for (auto _ : state) {
+        for (int level : levels) {
+            const std::string name = "/tmp/quilmore-bench-sim-" + std::to_string(level);
+            wall[level].push_back(runProcess(
+                {QUILMORE_SIM, "--start", "SimpleLevel", "--set", "levelbgnumber=" + std::to_string(level)},
+                name + ".sim", "/dev/null"));
+        }
+    }
+    double slowest = 0.0;
+    int slowestLevel = 0;
+    for (auto& [level, times] : wall) {
+        std::sort(times.begin(), times.end());
+        const double ratio = seconds[level] * 1000.0 / times[times.size() / 2];
+        state.counters["x_realtime_level_" + std::to_string(level)] = ratio;
+        if (slowestLevel == 0 || ratio < slowest) {
+            slowest = ratio;
+            slowestLevel = level;
+        }
+    }
+    state.counters["x_realtime_slowest"] = slowest;
+    state.SetLabel("slowest: level " + std::to_string(slowestLevel));
+}
+BENCHMARK(WholeLevelProcesses)->Iterations(9)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,10 +1,10 @@
-// The game in a window, measured: CPU frame time of the heaviest screens, draw calls, texture
-// memory over fifty levels, level set-up, and start to first frame beside a bare SDL2 window
-// that only clears. Run it on SDL's offscreen driver to measure Mesa's software renderer:
+// The game in a window, measured, each figure as a ratio against a reference measured in the
+// same run: frame time of the heaviest screens against one full-screen opaque textured quad,
+// level set-up against one frame (16.7 ms), and start to first frame, whole process, against a
+// bare SDL2 window that clears once and writes its frame; also draw calls and texture memory
+// over fifty levels. Run it on SDL's offscreen driver to measure Mesa's software renderer:
 //   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy build-bench/bench/window_bench
-#include <SDL.h>
 #include <sched.h>
-#include <GLES2/gl2.h>
 
 #include <algorithm>
 #include <chrono>
@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include "bench/reference/FullScreenQuad.h"
+#include "bench/support/Process.h"
 #include "engine/Renderer.h"
 #include "engine/Runtime.h"
 #include "inspect/SimScreens.h"
@@ -24,6 +26,8 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr double kFrameMillis = 1000.0 / 60.0;
 
 double millis(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
@@ -61,8 +65,8 @@ struct Screen {
     double seconds;                              // frames measured
 };
 
-// Frame times and draw calls of one screen at one size.
-void measureScreen(const Screen& screen, int width, int height) {
+// Frame times and draw calls of one screen at one size, against the quad's frame.
+void measureScreen(const Screen& screen, int width, int height, double quadFrame) {
     DesktopSession session(options(width, height, screen.start, screen.sets));
     if (!session.start(nullptr)) {
         std::printf("cannot open the window\n");
@@ -76,8 +80,10 @@ void measureScreen(const Screen& screen, int width, int height) {
         mostDrawCalls = std::max(mostDrawCalls, stats().drawCalls);
     });
     session.wait(screen.seconds);
-    std::printf("%-22s %4dx%-4d  frame median %6.2f ms  p99 %6.2f ms  (%zu frames)  draw calls at most %zu\n",
-                screen.name, width, height, percentile(frames, 0.5), percentile(frames, 0.99), frames.size(),
+    const double median = percentile(frames, 0.5);
+    std::printf("%-22s %4dx%-4d  frame median %6.2f ms = %.2fx the quad's  p99 %6.2f ms  (%zu frames)  "
+                "draw calls at most %zu\n",
+                screen.name, width, height, median, median / quadFrame, percentile(frames, 0.99), frames.size(),
                 mostDrawCalls);
 }
 
@@ -100,17 +106,18 @@ void measureTextureMemory() {
                 stats().textureCount);
 }
 
-// From the tap on a level box to the first frame of the level drawn.
+// From the tap on a level box to the first frame of the level drawn, against one frame. Every
+// frame before the tap is finished, so none of level select's drawing is left to the set-up.
 void measureLevelSetUp(int width, int height) {
     std::vector<double> tapToFrame;
     std::vector<double> setUpFrame;
     for (int level : {1, 4, 8, 12, 20}) {
         DesktopSession session(options(width, height, "Chaptel1LevelScene",
                                        {{"chapterManage", level <= 15 ? "1" : "2"}, {"locknumber", "51"}}));
-        session.start(nullptr);
-        session.wait(1.0);
         double lastFrame = 0.0;
         session.setFrameObserver([&](double seconds) { lastFrame = seconds * 1000.0; });
+        session.start(nullptr);
+        session.wait(1.0);
         const auto tapped = Clock::now();
         const std::string box = "levelBoxes[" + std::to_string(level) + "]";
         session.tapNode(box);
@@ -120,56 +127,33 @@ void measureLevelSetUp(int width, int height) {
         tapToFrame.push_back(millis(Clock::now() - tapped));
         setUpFrame.push_back(lastFrame);
     }
-    std::printf("level set-up %4dx%-4d: tap to first level frame median %.1f ms, most %.1f ms; "
+    const double most = percentile(tapToFrame, 1.0);
+    std::printf("level set-up %4dx%-4d: tap to first level frame median %.1f ms, most %.1f ms = %.2f frames; "
                 "the frame that builds the level median %.1f ms, most %.1f ms\n",
-                width, height, percentile(tapToFrame, 0.5), percentile(tapToFrame, 1.0),
-                percentile(setUpFrame, 0.5), percentile(setUpFrame, 1.0));
+                width, height, percentile(tapToFrame, 0.5), most, most / kFrameMillis, percentile(setUpFrame, 0.5),
+                percentile(setUpFrame, 1.0));
 }
 
-// A window that only clears: what opening SDL, a window and a context costs by itself.
-double bareWindowFirstFrame(int width, int height) {
-    const auto began = Clock::now();
-    SDL_InitSubSystem(SDL_INIT_VIDEO);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_Window* window = SDL_CreateWindow("bare", 0, 0, width, height, SDL_WINDOW_OPENGL);
-    SDL_GLContext context = SDL_GL_CreateContext(window);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glFinish();
-    SDL_GL_SwapWindow(window);
-    const double spent = millis(Clock::now() - began);
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return spent;
-}
-
-// The game: services, window, context, renderer, launch and the splash's first frame drawn.
-double gameFirstFrame(int width, int height) {
-    const auto began = Clock::now();
-    double spent = 0.0;
-    DesktopSession session(options(width, height, ""));
-    session.setFrameObserver([&](double) {
-        if (spent == 0.0) {
-            spent = millis(Clock::now() - began);
-        }
-    });
-    session.start(nullptr);
-    session.wait(1.0 / 60.0);
-    return spent;
-}
-
+// The game started, its splash's first frame written, and the process ended, beside a bare
+// SDL2 program that clears a window of the same size once and writes that frame.
 void measureStart(int width, int height) {
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
     std::vector<double> bare;
     std::vector<double> game;
-    for (int run = 0; run < 7; ++run) {
-        bare.push_back(bareWindowFirstFrame(width, height));
-        game.push_back(gameFirstFrame(width, height));
+    for (int run = 0; run < 9; ++run) {
+        bare.push_back(runProcess({QUILMORE_BARE_WINDOW, std::to_string(width), std::to_string(height),
+                                      "/tmp/quilmore-bench-bare.png"}));
+        game.push_back(runProcess({QUILMORE_GAME, "--frame", size, "--settings", "/tmp/quilmore-bench-start",
+                                      "--screenshot", "/tmp/quilmore-bench-game.png", "--at", "0"}));
+    }
+    if (*std::min_element(bare.begin(), bare.end()) < 0.0 || *std::min_element(game.begin(), game.end()) < 0.0) {
+        std::printf("start to first frame %4dx%-4d: a process failed\n", width, height);
+        return;
     }
     const double bareMedian = percentile(bare, 0.5);
     const double gameMedian = percentile(game, 0.5);
-    std::printf("start to first frame %4dx%-4d: game median %.1f ms, bare SDL2 window median %.1f ms, ratio %.2f\n",
+    std::printf("start to first frame, whole process %4dx%-4d: game median %.1f ms, bare SDL2 window median %.1f ms, "
+                "ratio %.2f\n",
                 width, height, gameMedian, bareMedian, gameMedian / bareMedian);
 }
 
@@ -209,8 +193,11 @@ int main() {
          3.0},
     };
     for (const auto& [width, height] : {std::pair{768, 1024}, std::pair{1080, 1920}}) {
+        const double quadFrame = fullScreenQuadFrame(width, height, 180);
+        std::printf("reference %4dx%-4d: one full-screen opaque textured quad, frame median %.2f ms\n", width,
+                    height, quadFrame);
         for (const Screen& screen : screens) {
-            measureScreen(screen, width, height);
+            measureScreen(screen, width, height, quadFrame);
         }
         measureLevelSetUp(width, height);
         measureStart(width, height);

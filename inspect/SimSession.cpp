@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <set>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -25,10 +26,10 @@ using nlohmann::ordered_json;
 namespace {
 
 // The layers the game lays over the play layer instead of changing the scene.
-const char* const kOverlayNames[] = {"LevelComplate", "LevelFailed", "Exit_PopUp_Ad_View"};
+constexpr std::string_view kOverlayNames[] = {"LevelComplate", "LevelFailed", "Exit_PopUp_Ad_View"};
 
-bool isOverlayName(const std::string& name) {
-    for (const char* overlay : kOverlayNames) {
+bool isOverlayName(std::string_view name) {
+    for (std::string_view overlay : kOverlayNames) {
         if (name == overlay) {
             return true;
         }
@@ -48,21 +49,28 @@ struct SimSession::Impl : engine::RuntimeObserver, engine::SettingsObserver {
     unsigned long frames = 0;
     bool started = false;
     bool closing = false;
-    // Overlays on the play layer at the last look, so each is reported once.
+    // Overlays on the play layer at the last look, so each is reported once, and the layer and
+    // its child list then: the children are looked at again only when either changed.
     std::set<const engine::Node*> overlaysSeen;
+    const engine::Node* lookedAt = nullptr;
+    std::uint64_t lookedAtStamp = 0;
 
-    void emit(const std::string& ev, ordered_json fields) {
+    // The event as printed: time and kind first, then the fields. With a sink it goes there
+    // alone; without one it is kept for events(). Returns it.
+    ordered_json emit(const std::string& ev, ordered_json fields) {
         if (closing) {
-            return;
+            return {};
         }
         ordered_json event = {{"t", roundForTrace(seconds())}, {"ev", ev}};
         for (auto& [key, value] : fields.items()) {
             event[key] = std::move(value);
         }
-        events.push_back(event);
         if (sink) {
             sink(event);
+        } else {
+            events.push_back(event);
         }
+        return event;
     }
 
     double seconds() const { return double(frames) / 60.0; }
@@ -89,8 +97,14 @@ struct SimSession::Impl : engine::RuntimeObserver, engine::SettingsObserver {
 
     // Reports the overlays that appeared on the play layer since the last look.
     void lookForOverlays() {
-        std::set<const engine::Node*> present;
         engine::Node* content = contentLayerOf(shownScene());
+        const std::uint64_t stamp = content ? content->getChildListStamp() : 0;
+        if (content == lookedAt && stamp == lookedAtStamp) {
+            return;
+        }
+        lookedAt = content;
+        lookedAtStamp = stamp;
+        std::set<const engine::Node*> present;
         if (dynamic_cast<SimpleLevel*>(content)) {
             for (const engine::Node* child : content->getChildren()) {
                 if (isOverlayName(child->getName())) {
@@ -251,8 +265,7 @@ void SimSession::foreground() {
 }
 
 ordered_json SimSession::dump() {
-    impl_->emit("dump", dumpShownScene());
-    return impl_->events.back();
+    return impl_->emit("dump", dumpShownScene());
 }
 
 void SimSession::reportError(int line, const std::string& text, const std::string& reason) {

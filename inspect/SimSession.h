@@ -26,8 +26,8 @@ class Scene;
 // sound, Java side, settings, log sink), and it puts quiet ones back when destroyed.
 class SimSession : public ScriptTarget {
 public:
-    // sink receives each trace event as it happens (ordered keys: t, ev, ...); every event
-    // is also kept in events().
+    // sink receives each trace event as it happens (ordered keys: t, ev, ...); without a sink
+    // every event is kept in events() instead.
     explicit SimSession(SimOptions options, std::function<void(const nlohmann::ordered_json&)> sink = {});
     ~SimSession() override;
 

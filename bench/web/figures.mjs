@@ -8,6 +8,10 @@ import path from 'node:path';
 import { PHONE, site, startServer, launch, playLevel } from '../../tests/web/harness.mjs';
 
 const RUNS = 5;
+// References the figures are printed against: the lightest web peer's bytes before its first
+// frame, and our own navigation to first frame before the page was split for the splash.
+const PEER_BYTES = 645 * 1024;
+const FIRST_FRAME_BEFORE_MS = 421;
 
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
@@ -19,8 +23,20 @@ function percentile(values, p) {
   return sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)];
 }
 
+function siteFiles() {
+  return readFileSync(path.join(site, '..', 'site-sizes.txt'), 'utf8').trim().split('\n').slice(1);
+}
+
+// What the splash alone needs on the wire: the page, its code and the first package (bodies
+// only): the least the bytes before the first frame can be.
+function splashOnlyBytes() {
+  const needed = /^(index\.html|.*\.js|.*\.wasm|.*\.css|first\.pack)$/;
+  return siteFiles().map((line) => line.split('\t')).filter(([name]) => needed.test(path.basename(name)) && !/sw\.js$/.test(name))
+    .reduce((sum, [, , wire]) => sum + Number(wire), 0);
+}
+
 function printFiles() {
-  const lines = readFileSync(path.join(site, '..', 'site-sizes.txt'), 'utf8').trim().split('\n').slice(1);
+  const lines = siteFiles();
   let raw = 0;
   let wire = 0;
   console.log('file\traw\twire');
@@ -74,9 +90,14 @@ const browser = await launch();
 try {
   const visits = [];
   for (let i = 0; i < RUNS; i++) visits.push(await coldVisit(browser, server.url));
-  console.log(`first frame after navigation, cold, median of ${RUNS}: ${median(visits.map((v) => v.firstFrame)).toFixed(0)} ms`
+  const firstFrame = median(visits.map((v) => v.firstFrame));
+  console.log(`first frame after navigation, cold, median of ${RUNS}: ${firstFrame.toFixed(0)} ms`
+    + ` = ${(firstFrame / FIRST_FRAME_BEFORE_MS).toFixed(2)}x the ${FIRST_FRAME_BEFORE_MS} ms before`
     + ` (runs: ${visits.map((v) => v.firstFrame.toFixed(0)).join(', ')})`);
-  console.log(`bytes on the wire before the first frame (headers included), median: ${median(visits.map((v) => v.wireBeforeFirstFrame))}`
+  const wire = median(visits.map((v) => v.wireBeforeFirstFrame));
+  console.log(`bytes on the wire before the first frame (headers included), median: ${wire}`
+    + ` = ${(wire / PEER_BYTES).toFixed(2)}x the lightest peer's 645 KB`
+    + ` = ${(wire / splashOnlyBytes()).toFixed(2)}x the splash-only bytes (${splashOnlyBytes()})`
     + ` (${visits[0].filesBeforeFirstFrame.join(' ')})`);
   console.log(`every level picture in after navigation, median of ${RUNS}: ${median(visits.map((v) => v.allPictures)).toFixed(0)} ms`);
   const intervals = await frameIntervals(browser, server.url);

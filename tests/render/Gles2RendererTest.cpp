@@ -172,6 +172,52 @@ TEST_F(Gles2RendererTest, ConsecutiveSmallPicturesGoInOneDrawCall) {
     EXPECT_EQ(renderer->getStats().drawCalls, 3u);
 }
 
+// Catches nodes scaled to nothing breaking a run of one page's pictures into more draw calls,
+// and a label at scale 0 making a glyph page of its own.
+TEST_F(Gles2RendererTest, NodesScaledToNothingCostNoDrawCallNorTexture) {
+    solidPng("large.png", 600, 600, kWhite);
+    copyFont("font.ttf");
+    for (int i = 0; i < 6; ++i) add(scene, "green.png", Vec2(float(60 * i), 100));
+    drawn();
+    const RenderStats plain = renderer->getStats();
+    // The same six, with a picture of its own page and a label in the middle, both at scale 0.
+    scene->removeAllChildren();
+    for (int i = 0; i < 3; ++i) add(scene, "green.png", Vec2(float(60 * i), 100));
+    add(scene, "large.png", Vec2(300, 600))->setScale(0.0f);
+    Label* label = Label::createWithTTF("0%", "font.ttf", 40);
+    label->setScale(0.0f);
+    scene->addChild(label);
+    for (int i = 3; i < 6; ++i) add(scene, "green.png", Vec2(float(60 * i), 100));
+    drawn();
+    EXPECT_EQ(renderer->getStats().drawCalls, plain.drawCalls);
+    EXPECT_EQ(renderer->getStats().quads, plain.quads);
+    EXPECT_EQ(renderer->getStats().textureCount, plain.textureCount);
+}
+
+// Catches a large picture drawn without blending where it must blend: a translucent picture,
+// or an opaque one at part opacity; an opaque one at full opacity covers what is behind.
+TEST_F(Gles2RendererTest, LargePicturesBlendUnlessOpaqueThroughout) {
+    solidPng("large-opaque.png", 600, 600, kBlue);
+    solidPng("large-translucent.png", 600, 600, Rgba{0, 0, 255, 128});
+    const struct {
+        const char* file;
+        std::uint8_t opacity;
+        Rgba expected;
+    } cases[] = {
+        {"large-opaque.png", 255, kBlue},
+        {"large-opaque.png", 128, Rgba{127, 0, 128}},
+        {"large-translucent.png", 255, Rgba{127, 0, 128}},
+    };
+    add(scene, "red.png", Vec2(384, 512))->setScale(11.0f);
+    for (const auto& c : cases) {
+        Sprite* over = add(scene, c.file, Vec2(384, 512));
+        over->setOpacity(c.opacity);
+        const Image image = drawn();
+        EXPECT_TRUE(near(at(image, 384, 512), c.expected)) << c.file << " at " << int(c.opacity) << ": " << at(image, 384, 512);
+        over->removeFromParent();
+    }
+}
+
 // Catches GPU copies kept after their picture died, pages kept once empty, or pictures of a
 // page freed while others on it are still shown.
 TEST_F(Gles2RendererTest, GpuCopiesGoWithTheirPictures) {

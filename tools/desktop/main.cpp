@@ -3,6 +3,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "engine/platform/SdlAudio.h"
 #include "tools/desktop/DesktopOptions.h"
 #include "tools/desktop/DesktopSession.h"
 
@@ -44,5 +45,9 @@ int main(int argc, char** argv) {
         code != 0) {
         return code;
     }
-    return session.playOn();
+    const int code = session.playOn();
+    // The game is over: the session's end saves what it must, and the sound device goes with
+    // the process instead of being waited for.
+    engine::SdlAudioBackend::leaveDeviceToProcessExit();
+    return code;
 }

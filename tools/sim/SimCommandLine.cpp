@@ -62,7 +62,13 @@ int runSimulator(const std::vector<std::string>& args, std::istream& input, std:
             return 2;
         }
     }
-    SimSession session(options, [&out](const nlohmann::ordered_json& event) { out << event.dump() << '\n'; });
+    // One write of each whole line.
+    std::string line;
+    SimSession session(options, [&out, &line](const nlohmann::ordered_json& event) {
+        line = event.dump();
+        line += '\n';
+        out.write(line.data(), std::streamsize(line.size()));
+    });
     const int code = runSimScript(session, fromInput ? input : file);
     out.flush();
     return code;

@@ -2,6 +2,7 @@
 // layers and scenes, which cover the window.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -96,6 +97,9 @@ public:
     Node* getParent() const { return parent_; }
     // In order of adding.
     const std::vector<Node*>& getChildren() const { return children_; }
+    // Changes whenever a child is added or removed, and is never the same for two nodes that
+    // have had children (0 before the first): a watcher of the child list looks again only then.
+    std::uint64_t getChildListStamp() const { return childListStamp_; }
     // In drawing order (z-order, then order of adding); sorted again only after a child is
     // added or removed or changes its z-order.
     const std::vector<Node*>& getChildrenInDrawOrder() const;
@@ -170,6 +174,7 @@ private:
     std::vector<Node*> children_;  // retained
     mutable std::vector<Node*> drawOrder_;
     mutable bool drawOrderStale_ = true;
+    std::uint64_t childListStamp_ = 0;
     bool running_ = false;
     std::string name_;
 };

@@ -1,21 +1,49 @@
 #include "base/Files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <cstdio>
+#include <cerrno>
 
 namespace engine::detail {
 
+namespace {
+
+// Reads up to this much without asking the file's size first (a picture's header, say).
+constexpr std::size_t kUnsizedRead = 64 * 1024;
+
+}  // namespace
+
 std::optional<std::vector<unsigned char>> readFileBytes(const std::string& path, std::size_t limit) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return std::nullopt;
-    std::vector<unsigned char> bytes;
-    unsigned char chunk[1 << 16];
-    std::size_t got = 0;
-    while (bytes.size() < limit && (got = std::fread(chunk, 1, std::min(sizeof chunk, limit - bytes.size()), file)) > 0)
-        bytes.insert(bytes.end(), chunk, chunk + got);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    // Read straight into the result, sized once from the file's size; a file that grows while
+    // read, or tells no size, is read on to its end (or the limit) in larger steps.
+    std::size_t first = std::min(limit, kUnsizedRead);
+    struct stat info {};
+    if (limit > kUnsizedRead && ::fstat(file, &info) == 0 && info.st_size > 0)
+        first = std::min(limit, std::size_t(info.st_size) + 1);
+    std::vector<unsigned char> bytes(first);
+    std::size_t have = 0;
+    bool failed = false;
+    for (;;) {
+        if (have == bytes.size()) {
+            if (have >= limit) break;
+            bytes.resize(std::min(limit, std::max(have * 2, kUnsizedRead)));
+        }
+        const ssize_t got = ::read(file, bytes.data() + have, bytes.size() - have);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            failed = got < 0;
+            break;
+        }
+        have += std::size_t(got);
+    }
+    ::close(file);
     if (failed) return std::nullopt;
+    bytes.resize(have);
     return bytes;
 }
 

@@ -14,6 +14,16 @@
 
 namespace engine {
 
+namespace {
+
+// One sequence for every node's child list: a stamp is never reused.
+std::uint64_t nextChildListStamp() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+}  // namespace
+
 Node::Node() = default;
 
 Node* Node::create() {
@@ -173,6 +183,7 @@ void Node::addChild(Node* child, int localZOrder) {
     child->localZOrder_ = localZOrder;
     children_.push_back(child);
     drawOrderStale_ = true;
+    childListStamp_ = nextChildListStamp();
     if (running_) {
         child->onEnter();
     }
@@ -199,6 +210,7 @@ void Node::removeChild(Node* child) {
     if (it != children_.end()) {
         children_.erase(it);
         drawOrderStale_ = true;
+        childListStamp_ = nextChildListStamp();
         child->parent_ = nullptr;
         child->release();
     }

@@ -13,8 +13,9 @@ struct PictureSize {
     int height = 0;
 };
 
-// Enough for the chunks before the pixel data of nearly every PNG (a palette comes first).
-inline constexpr std::size_t kPngHeaderProbeBytes = 64 * 1024;
+// Enough for the chunks before the pixel data of nearly every PNG (the header, a palette and its
+// transparency); a picture with more before its pixels is read whole.
+inline constexpr std::size_t kPngHeaderProbeBytes = 4 * 1024;
 
 // Larger pictures are treated as unreadable rather than trusted with a huge allocation.
 inline constexpr int kMaxPictureSide = 16384;

@@ -20,6 +20,8 @@ constexpr int kChunkSamples = 1024;  // about 23 ms a buffer
 constexpr int kFirstChannels = 16;
 constexpr int kMostChannels = 64;
 
+bool gLeaveDeviceToProcessExit = false;
+
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
@@ -41,6 +43,10 @@ std::unique_ptr<AudioBackend> SdlAudioBackend::openOrSilent() {
     return std::unique_ptr<AudioBackend>(new SdlAudioBackend());
 }
 
+void SdlAudioBackend::leaveDeviceToProcessExit() {
+    gLeaveDeviceToProcessExit = true;
+}
+
 SdlAudioBackend::SdlAudioBackend() : channels_(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels))) {}
 
 SdlAudioBackend::~SdlAudioBackend() {
@@ -49,6 +55,7 @@ SdlAudioBackend::~SdlAudioBackend() {
     Mix_HaltChannel(-1);
     for (auto& [file, chunk] : chunks_)
         if (chunk) Mix_FreeChunk(chunk);
+    if (gLeaveDeviceToProcessExit) return;
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

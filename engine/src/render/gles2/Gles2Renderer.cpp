@@ -55,6 +55,16 @@ float axisLength(float x, float y) {
     return std::sqrt(x * x + y * y);
 }
 
+// A node scaled to nothing (a star before it pops up, say) covers no pixel: it is left out
+// before it can change the batch's state or ask for its picture or glyphs.
+bool flattened(const Transform& world) {
+    return world.a * world.d - world.b * world.c == 0.0f;
+}
+
+bool coversNoPixel(const Transform& world, const Size& size) {
+    return flattened(world) || !(size.width > 0.0f) || !(size.height > 0.0f);
+}
+
 }  // namespace
 
 std::unique_ptr<Gles2Renderer> Gles2Renderer::create(std::string* error) {
@@ -120,11 +130,12 @@ void Gles2Renderer::beginFrame(const FrameSetup& frame) {
 void Gles2Renderer::drawSprite(const Sprite& sprite, const Transform& world) {
     if (!state_) return;  // the context is lost
     State& s = *state_;
-    if (sprite.getOpacity() == 0) return;
+    const Size size = sprite.getContentSize();
+    if (sprite.getOpacity() == 0 || coversNoPixel(world, size)) return;
     const detail::TextureRegion& region = s.textures.regionFor(*sprite.getTexture());
     if (!region.texture) return;
-    s.batch.setState(region.texture, Blend::Normal, s.world);
-    const Size size = sprite.getContentSize();
+    s.batch.setState(region.texture, region.opaque && sprite.getOpacity() == 255 ? Blend::Opaque : Blend::Normal,
+                     s.world);
     addRect(s.batch, world, Rect(0, 0, size.width, size.height), region.u0, region.v0, region.u1, region.v1,
             detail::premultiplied(sprite.getColor(), sprite.getOpacity()));
 }
@@ -132,7 +143,7 @@ void Gles2Renderer::drawSprite(const Sprite& sprite, const Transform& world) {
 void Gles2Renderer::drawProgressBar(const ProgressBar& bar, const Sprite& sprite, const Transform& world) {
     if (!state_) return;  // the context is lost
     State& s = *state_;
-    if (sprite.getOpacity() == 0) return;
+    if (sprite.getOpacity() == 0 || coversNoPixel(world, bar.getContentSize())) return;
     const detail::TextureRegion& region = s.textures.regionFor(*sprite.getTexture());
     if (!region.texture) return;
     const std::vector<Vec2> triangles =
@@ -153,7 +164,7 @@ void Gles2Renderer::drawProgressBar(const ProgressBar& bar, const Sprite& sprite
 void Gles2Renderer::drawLabel(const Label& label, const Transform& world) {
     if (!state_) return;  // the context is lost
     State& s = *state_;
-    if (label.getOpacity() == 0 || label.getFontSize() <= 0.0f) return;
+    if (label.getOpacity() == 0 || label.getFontSize() <= 0.0f || flattened(world)) return;
     const Font& font = *label.getFont();
     // Glyphs at the size they take on the device, so text stays sharp on a large screen.
     const float devicePoints = label.getFontSize() * axisLength(world.c, world.d) * s.pixelsPerUnit;

@@ -145,7 +145,9 @@ void QuadBatch::addTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
 void QuadBatch::flush() {
     if (vertices_.empty()) return;
     glBindTexture(GL_TEXTURE_2D, texture_);
-    if (blend_ == Blend::Additive) {
+    if (blend_ == Blend::Opaque) {
+        glDisable(GL_BLEND);
+    } else if (blend_ == Blend::Additive) {
         glBlendFunc(GL_ONE, GL_ONE);
     } else {
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -153,6 +155,8 @@ void QuadBatch::flush() {
     glUniform4f(projectionUniform_, projection_.scaleX, projection_.scaleY, projection_.offsetX, projection_.offsetY);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size()));
+    // Blending stays on between draws, as begin() leaves it.
+    if (blend_ == Blend::Opaque) glEnable(GL_BLEND);
     vertices_.clear();
     ++drawCalls;
 }

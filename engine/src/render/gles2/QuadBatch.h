@@ -27,7 +27,8 @@ struct PremultipliedColor {
 PremultipliedColor premultiplied(const Color3B& color, std::uint8_t opacity);
 PremultipliedColor premultiplied(const Color4F& color, float opacity);
 
-enum class Blend { Normal, Additive };
+// Opaque: an opaque picture at full opacity, drawn over what is behind without blending.
+enum class Blend { Normal, Additive, Opaque };
 
 // Maps drawing coordinates to clip space: clip = p * scale + offset.
 struct Projection {

@@ -27,11 +27,24 @@ std::vector<std::uint8_t> withBorder(const std::vector<std::uint8_t>& rgba, int 
 
 }  // namespace
 
-void premultiplyAlpha(std::vector<std::uint8_t>& rgba) {
-    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
-        const unsigned a = rgba[i + 3];
-        for (int c = 0; c < 3; ++c) rgba[i + c] = std::uint8_t((rgba[i + c] * a + 127) / 255);
+// Each channel times alpha over 255, rounded, in the shift-and-add form that equals
+// (c * a + 127) / 255 for every byte pair and that compilers vectorise.
+bool premultiplyAlpha(std::vector<std::uint8_t>& rgba) {
+    const std::size_t pixels = rgba.size() / 4;
+    std::uint8_t* p = rgba.data();
+    std::uint32_t allAlpha = 255;
+    for (std::size_t i = 0; i < pixels; ++i, p += 4) {
+        const std::uint32_t a = p[3];
+        allAlpha &= a;
+        const auto scaled = [a](std::uint32_t c) {
+            const std::uint32_t v = c * a + 128;
+            return std::uint8_t((v + (v >> 8)) >> 8);
+        };
+        p[0] = scaled(p[0]);
+        p[1] = scaled(p[1]);
+        p[2] = scaled(p[2]);
     }
+    return allAlpha == 255;
 }
 
 GLuint createTexture(int width, int height, const void* pixels) {
@@ -80,11 +93,11 @@ const TextureRegion& TextureStore::regionFor(Texture& texture) {
 }
 
 void TextureStore::upload(Entry& entry, std::vector<std::uint8_t> pixels) {
-    premultiplyAlpha(pixels);
+    const bool opaque = premultiplyAlpha(pixels);
     const int width = entry.texture->getPixelsWide(), height = entry.texture->getPixelsHigh();
     const bool small = width <= kLargestAtlasPicture && height <= kLargestAtlasPicture;
     if (small && placeOnPage(entry, pixels)) return;
-    entry.region = {createTexture(width, height, pixels.data()), 0.0f, 0.0f, 1.0f, 1.0f};
+    entry.region = {createTexture(width, height, pixels.data()), 0.0f, 0.0f, 1.0f, 1.0f, opaque};
     entry.ownBytes = std::size_t(width) * std::size_t(height) * 4;
 }
 

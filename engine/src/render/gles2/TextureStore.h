@@ -19,10 +19,12 @@ namespace engine::detail {
 struct TextureRegion {
     GLuint texture = 0;  // 0: the picture could not be decoded and draws nothing
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+    // A texture of its own with every texel opaque: drawn at full opacity it needs no blending.
+    bool opaque = false;
 };
 
-// Premultiplies straight-alpha RGBA in place.
-void premultiplyAlpha(std::vector<std::uint8_t>& rgba);
+// Premultiplies straight-alpha RGBA in place; true when every pixel is opaque.
+bool premultiplyAlpha(std::vector<std::uint8_t>& rgba);
 
 class TextureStore {
 public:
