@@ -24,8 +24,15 @@ public:
     void resumeAllEffects() override;
     void stopAllEffects() override;
     void setEffectsVolume(float volume) override;
+    // The player's switch and master volume are not the game's doing: kept, not traced.
+    void setMuted(bool muted) override { muted_ = muted; }
+    bool isMuted() const override { return muted_; }
+    void setMasterVolume(float volume) override { masterVolume_ = volume; }
+    float getMasterVolume() const override { return masterVolume_; }
 
 private:
+    bool muted_ = false;
+    float masterVolume_ = 1.0f;
     TraceFn trace_;
     std::unique_ptr<engine::AudioBackend> silent_;
 };

@@ -252,6 +252,8 @@ TEST_F(SdlAudioTest, VolumesGainAndPanScaleWhatIsHeard) {
     sdl_->stopEffect(muted);
     sdl_->setMuted(false);
     EXPECT_NEAR(listen(0.1).both() / full, 0.6, 0.03) << "unmuted at the volume last asked for";
+    sdl_->setMasterVolume(0.5f);
+    EXPECT_NEAR(listen(0.1).both() / full, 0.3, 0.03) << "the master volume scales the game's own";
 }
 
 TEST_F(SdlAudioTest, TheGamesMp3SoundsDecode) {

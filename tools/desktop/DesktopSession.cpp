@@ -224,11 +224,6 @@ bool DesktopSession::start(std::string* error) {
     engine::EngineFrame& frame = impl_->platform->engineFrame();
     frame.setOverlay(impl_->adOverlay.get());
     frame.setAfterDraw([impl = impl_.get()] { impl->drawn(); });
-    impl_->platform->setMuteToggle([] {
-        if (auto* sound = dynamic_cast<engine::SdlAudioBackend*>(&engine::Audio::backend())) {
-            sound->setMuted(!sound->isMuted());
-        }
-    });
     const bool lockstep = impl_->options.lockstep || !impl_->options.screenshot.empty();
     frame.setClockMode(lockstep ? engine::ClockMode::Lockstep : engine::ClockMode::RealTime);
     if (!impl_->options.screenshot.empty()) {

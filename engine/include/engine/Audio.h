@@ -26,6 +26,12 @@ public:
     virtual void resumeAllEffects() = 0;
     virtual void stopAllEffects() = 0;
     virtual void setEffectsVolume(float volume) = 0;
+    // Over everything, apart from the game's own volumes (which it keeps): the player's sound
+    // switch and master volume (0..1).
+    virtual void setMuted(bool muted) = 0;
+    virtual bool isMuted() const = 0;
+    virtual void setMasterVolume(float volume) = 0;
+    virtual float getMasterVolume() const = 0;
 };
 
 // A backend without sound: remembers the music state and every effect (so tests can read them).
@@ -55,6 +61,10 @@ public:
     void resumeAllEffects() override;
     void stopAllEffects() override;
     void setEffectsVolume(float volume) override { effectsVolume_ = volume; }
+    void setMuted(bool muted) override { muted_ = muted; }
+    bool isMuted() const override { return muted_; }
+    void setMasterVolume(float volume) override { masterVolume_ = volume; }
+    float getMasterVolume() const override { return masterVolume_; }
 
     // The music asked for last ("" before any), even when its file is missing.
     const std::string& getMusicFile() const { return musicFile_; }
@@ -73,6 +83,8 @@ private:
     bool musicPaused_ = false;
     float musicVolume_ = 1.0f;
     float effectsVolume_ = 1.0f;
+    bool muted_ = false;
+    float masterVolume_ = 1.0f;
     unsigned nextEffectId_ = 1;
     std::map<unsigned, Effect> effects_;
 };

@@ -5,7 +5,6 @@
 // whole. The caller runs the loop: handleEvents, then the engine frame.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -67,9 +66,6 @@ public:
     // told the surface was lost, then restored. False, with the reason, when no new context
     // can draw.
     bool remakeContext(std::string* error = nullptr);
-    // Called on the M key.
-    void setMuteToggle(std::function<void()> toggle) { muteToggle_ = std::move(toggle); }
-
 private:
     struct Window;
     Sdl2Platform(Application& app, std::unique_ptr<Window> window);
@@ -88,7 +84,6 @@ private:
     bool inBackground_ = false;
     bool uncovered_ = false;  // drawn again while in the background
     bool closed_ = false;
-    std::function<void()> muteToggle_;
 };
 
 }  // namespace engine

@@ -44,8 +44,10 @@ public:
     void setEffectsVolume(float volume) override;
 
     // Silences everything while keeping the volumes the game asked for (the mute key).
-    void setMuted(bool muted);
-    bool isMuted() const { return muted_; }
+    void setMuted(bool muted) override;
+    bool isMuted() const override { return muted_; }
+    void setMasterVolume(float volume) override;
+    float getMasterVolume() const override { return masterVolume_; }
 
 private:
     // What a mixer channel plays for us; id 0 when it is free or its effect was stopped.
@@ -70,6 +72,7 @@ private:
     float musicVolume_ = 1.0f;
     float effectsVolume_ = 1.0f;
     bool muted_ = false;
+    float masterVolume_ = 1.0f;
 };
 
 }  // namespace engine

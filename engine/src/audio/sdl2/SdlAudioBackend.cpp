@@ -98,7 +98,7 @@ void SdlAudioBackend::setMusicVolume(float volume) {
 }
 
 void SdlAudioBackend::applyMusicVolume() {
-    Mix_VolumeMusic(muted_ ? 0 : mixerVolume(musicVolume_));
+    Mix_VolumeMusic(muted_ ? 0 : mixerVolume(masterVolume_ * musicVolume_));
 }
 
 Mix_Chunk* SdlAudioBackend::decoded(const std::string& file) {
@@ -170,7 +170,12 @@ void SdlAudioBackend::setEffectsVolume(float volume) {
 
 void SdlAudioBackend::applyVolume(int channel) {
     const float gain = channels_[static_cast<std::size_t>(channel)].gain;
-    Mix_Volume(channel, muted_ ? 0 : mixerVolume(gain * effectsVolume_));
+    Mix_Volume(channel, muted_ ? 0 : mixerVolume(masterVolume_ * gain * effectsVolume_));
+}
+
+void SdlAudioBackend::setMasterVolume(float volume) {
+    masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    setMuted(muted_);
 }
 
 void SdlAudioBackend::setMuted(bool muted) {

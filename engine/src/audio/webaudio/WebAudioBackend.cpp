@@ -1,6 +1,7 @@
 // Web Audio backend: music and effects by id, handed to webaudio.js.
 #include "audio/webaudio/WebAudioBackend.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Assets.h"
@@ -14,6 +15,9 @@ void quilmore_audio_music_volume(float volume);
 void quilmore_audio_play_effect(unsigned id, const char* name, int loop, float pitch, float pan, float gain);
 void quilmore_audio_effect(unsigned id, int op);
 void quilmore_audio_effects_volume(float volume);
+// The page's sound switch and master volume (the page may flip the switch itself).
+void quilmore_audio_set_master(int muted, float volume);
+int quilmore_audio_is_muted();
 }
 
 namespace engine {
@@ -68,6 +72,13 @@ public:
     void resumeAllEffects() override { quilmore_audio_effect(0, kResume); }
     void stopAllEffects() override { quilmore_audio_effect(0, kStop); }
     void setEffectsVolume(float volume) override { quilmore_audio_effects_volume(volume); }
+    void setMuted(bool muted) override { quilmore_audio_set_master(muted ? 1 : 0, masterVolume_); }
+    bool isMuted() const override { return quilmore_audio_is_muted() != 0; }
+    void setMasterVolume(float volume) override {
+        masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
+        quilmore_audio_set_master(isMuted() ? 1 : 0, masterVolume_);
+    }
+    float getMasterVolume() const override { return masterVolume_; }
 
 private:
     static void effect(unsigned id, Op op) {
@@ -78,6 +89,7 @@ private:
     bool musicStarted_ = false;
     bool musicPaused_ = false;
     unsigned nextId_ = 1;
+    float masterVolume_ = 1.0f;
 };
 
 }  // namespace

@@ -113,10 +113,24 @@ mergeInto(LibraryManager.library, {
       }, function () {});
     },
 
+    muted: false,
+    volume: 1,
     setMuted: function (muted) {
       var self = QuilmoreAudio;
-      if (self.master) self.master.gain.value = muted ? 0 : 1;
+      self.muted = !!muted;
+      if (self.master) self.master.gain.value = self.muted ? 0 : self.volume;
     },
+  },
+
+  quilmore_audio_set_master__deps: ['$QuilmoreAudio'],
+  quilmore_audio_set_master: function (muted, volume) {
+    QuilmoreAudio.volume = volume;
+    QuilmoreAudio.setMuted(muted !== 0);
+  },
+
+  quilmore_audio_is_muted__deps: ['$QuilmoreAudio'],
+  quilmore_audio_is_muted: function () {
+    return QuilmoreAudio.muted ? 1 : 0;
   },
 
   quilmore_audio_init__deps: ['$QuilmoreAudio'],

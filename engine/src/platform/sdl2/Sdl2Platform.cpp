@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/Audio.h"
 #include "engine/Runtime.h"
 #include "engine/render/Gles2Renderer.h"
 
@@ -334,8 +335,9 @@ void Sdl2Platform::handle(const void* raw) {
                 engine_.backKey();
             } else if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
                 toggleFullscreen();
-            } else if (key == SDLK_m && !alt && muteToggle_) {
-                muteToggle_();
+            } else if (key == SDLK_m && !alt) {
+                AudioBackend& sound = Audio::backend();
+                sound.setMuted(!sound.isMuted());
             }
             break;
         }
