@@ -74,6 +74,9 @@ public:
     virtual void drawProgressBar(const ProgressBar& bar, const Sprite& sprite, const Transform& world) = 0;
     // Particles live in the system's parent space: parentWorld maps that space to the world.
     virtual void drawParticles(const ParticleSystem& system, const Transform& parentWorld) = 0;
+    // What the frame has drawn so far is the backdrop of an overlay (the first such point of the
+    // frame counts): a renderer may keep it as one picture and draw that while it stays the same.
+    virtual void backdropDrawn() {}
     // Ends the scene: everything queued is drawn.
     virtual void endFrame() = 0;
 

@@ -11,6 +11,9 @@ void drawTree(const Node& node, const Transform& parentWorld, Renderer& renderer
     if (!node.isVisible()) {
         return;
     }
+    if (node.isDrawnOverBackdrop()) {
+        renderer.backdropDrawn();
+    }
     const Transform world = parentWorld * node.getNodeToParentTransform();
     const std::vector<Node*>& children = node.getChildrenInDrawOrder();
     auto child = children.begin();
