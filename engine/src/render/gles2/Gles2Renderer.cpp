@@ -217,8 +217,11 @@ void Gles2Renderer::backdropDrawn() {
     if (s.backdrop.holds(backdrop, contentStamp, width, height)) {
         s.batch.discard();
     } else {
-        // Still changing, or no texture to draw into: drawn as queued.
-        if (!s.backdrop.settled(backdrop) || !s.backdrop.beginTarget(backdrop, contentStamp, width, height)) return;
+        if (const auto part = s.backdrop.changedPart(backdrop, contentStamp, width, height)) {
+            s.backdrop.beginRepair(backdrop, *part);
+        } else if (!s.backdrop.settled(backdrop) || !s.backdrop.beginTarget(backdrop, contentStamp, width, height)) {
+            return;  // still changing, or no texture to draw into: drawn as queued
+        }
         s.batch.flush();
         s.backdrop.finishTarget();
         glViewport(originX_, originY_, width, height);
