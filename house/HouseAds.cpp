@@ -60,8 +60,16 @@ bool HouseAds::hasStaticMethod(const std::string& classPath, const std::string& 
 void HouseAds::callVoid(const std::string&, const std::string& method, const std::string&,
                         const std::vector<JavaArg>& javaArgs) {
     const std::vector<int> args = intsOf(javaArgs);
-    // With no ad loaded, nothing ever shows; an interstitial, the alert ad and the icon ad
-    // in the Java side's own way are never ready.
+    // The more-games page is our own, not an ad: it opens with or without ads.
+    if (method == "moreApps") {
+        if (!moreGamesOpen_) {
+            moreGamesOpen_ = true;
+            changed();
+        }
+        return;
+    }
+    // With no ad loaded, nothing else ever shows; an interstitial, the alert ad and the icon
+    // ad in the Java side's own way are never ready.
     if (mode_ != Mode::Shown) return;
     const auto shown = std::tie(banner_, rectangleShown_, rectanglePosition_, icon_, moreGamesOpen_);
     const auto was = std::make_tuple(banner_, rectangleShown_, rectanglePosition_, icon_, moreGamesOpen_);
@@ -79,8 +87,6 @@ void HouseAds::callVoid(const std::string&, const std::string& method, const std
     } else if (method == "showIconAd" && args.size() == 4) {
         const bool sized = args[2] > 0 && args[3] > 0;
         icon_ = sized ? Rect{args[0], args[1], args[2], args[3]} : Rect{};
-    } else if (method == "moreApps") {
-        moreGamesOpen_ = true;
     }
     if (shown != was) changed();
 }

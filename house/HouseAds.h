@@ -31,7 +31,8 @@ struct Placed {
 class HouseAds final : public engine::JavaBackend {
 public:
     // NoAdLoaded answers as a device on which no ad has loaded: every method is there, no
-    // banner has a height and nothing is ever shown. Shown shows the house ads.
+    // banner has a height and no ad is ever shown; the more-games page, ours, still opens.
+    // Shown shows the house ads.
     enum class Mode { NoAdLoaded, Shown };
     // Where a top or bottom banner is; None when no banner is shown.
     enum class BannerPlace { None, Top, Bottom };

@@ -16,6 +16,7 @@ struct SimOptions {
     std::uint32_t seed = 1;
     std::string startClass;             // "" = the splash, as on a device
     std::vector<std::pair<std::string, std::string>> sets;  // game-state NAME=VALUE before the first screen
+    bool unrounded = false;             // floats in the trace as computed, not to 3 decimals
 };
 
 // The asset folder the options name, else the build's generated assets.

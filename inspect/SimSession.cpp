@@ -9,6 +9,7 @@
 
 #include "app/QuilmoreApp.h"
 #include "engine/Runtime.h"
+#include "engine/Step.h"
 #include "engine/Settings.h"
 #include "engine/platform/Bootstrap.h"
 #include "engine/platform/Headless.h"
@@ -73,7 +74,7 @@ struct SimSession::Impl : engine::RuntimeObserver, engine::SettingsObserver {
         return event;
     }
 
-    double seconds() const { return double(frames) / 60.0; }
+    double seconds() const { return engine::secondsOf(static_cast<long long>(frames)); }
 
     TraceFn tracer() {
         return [this](const std::string& ev, ordered_json fields) { emit(ev, std::move(fields)); };
@@ -137,6 +138,7 @@ struct SimSession::Impl : engine::RuntimeObserver, engine::SettingsObserver {
         services.runtimeObserver = this;
         engine::installPlatformServices(std::move(services));
         resetGameState();
+        traceRounding() = !options.unrounded;
     }
 
     void removeBackends() {
@@ -144,6 +146,7 @@ struct SimSession::Impl : engine::RuntimeObserver, engine::SettingsObserver {
         QuilmoreApp::setFirstSceneFactory({});
         engine::removePlatformServices();
         resetGameState();
+        traceRounding() = true;
     }
 
     // Opens the settings file (created when absent) as the game's store.
@@ -199,7 +202,7 @@ bool SimSession::start(std::string* error) {
 }
 
 void SimSession::wait(double seconds) {
-    const long long frames = std::llround(seconds * 60.0);
+    const long long frames = engine::stepsIn(seconds);
     for (long long i = 0; i < frames && !ended(); ++i) {
         frame();
     }

@@ -1,17 +1,29 @@
-// The game in a browser: the browser's services, the native start hook, then the same plain
-// frame loop as on every platform, handed to the browser's display refresh.
+// The game in a browser: the browser's services with the house ads as the Java side, the
+// native start hook, then the same plain frame loop as on every platform, handed to the
+// browser's display refresh; the ads are drawn into the canvas over the game.
 #include <emscripten.h>
+
+#include <memory>
 
 #include "app/AppNames.h"
 #include "app/QuilmoreApp.h"
 #include "app/web/PageDump.h"
 #include "engine/platform/Bootstrap.h"
 #include "engine/platform/Web.h"
+#include "house/HouseAdCalls.h"
+#include "house/HouseAdOverlay.h"
+#include "house/HouseAds.h"
 
 int main() {
     static engine::WebPlatform platform("#game");
-    engine::installPlatformServices(platform.services("/assets", kAppStorePrefix));
+    static house::HouseAds ads(engine::WebPlatform::pageShowsAds() ? house::HouseAds::Mode::Shown
+                                                                   : house::HouseAds::Mode::NoAdLoaded);
+    static house::HouseAdOverlay overlay(ads);
+    engine::PlatformServices services = platform.services("/assets", kAppStorePrefix);
+    services.java = std::make_unique<house::HouseAdCalls>(ads);
+    engine::installPlatformServices(std::move(services));
     quilmore_native_start(nullptr);
     platform.launch(*quilmoreApplication());
+    platform.engineFrame().setOverlay(&overlay);
     engine::runFrameLoop([] { return platform.frame(); });
 }

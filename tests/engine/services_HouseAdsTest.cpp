@@ -55,15 +55,15 @@ TEST(HouseAds, HasEveryMethodOfTheJavaClassWithItsSignatureAndNoOther) {
     EXPECT_FALSE(ads.hasStaticMethod(kClass, "hideIconAd", "()V"));
 }
 
-// A desktop player without --ads: the game asks for everything and nothing is ever shown.
-TEST(HouseAds, WithNoAdLoadedNothingShowsAndNoBannerHasAHeight) {
+// A player without ads: the game asks for everything and no ad is ever shown, but "More
+// Games" opens our more-games page, which closes on its button and on the back key.
+TEST(HouseAds, WithNoAdLoadedNoAdShowsButTheMoreGamesPageOpens) {
     HouseAds ads(HouseAds::Mode::NoAdLoaded);
     int changes = 0;
     ads.setChangeListener([&changes] { ++changes; });
     call(ads, "bannerAdTop");
     call(ads, "showRectangleBanner", {1});
     call(ads, "showIconAd", {10, 10, 100, 100});
-    call(ads, "moreApps");
     EXPECT_EQ(ask(ads, "bannerHeight"), "0");
     EXPECT_EQ(ask(ads, "isIconLoaded"), "NO");
     EXPECT_EQ(ask(ads, "isAlertLoaded"), "NO");
@@ -71,6 +71,21 @@ TEST(HouseAds, WithNoAdLoadedNothingShowsAndNoBannerHasAHeight) {
     EXPECT_FALSE(ads.press(384, 25, 768, 1024)) << "every touch goes to the game";
     EXPECT_FALSE(ads.back());
     EXPECT_EQ(changes, 0);
+
+    call(ads, "moreApps");
+    ASSERT_TRUE(ads.isMoreGamesOpen());
+    const auto placed = ads.layout(768, 1024);
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_EQ(placed[0].surface, Surface::MoreGames);
+    EXPECT_TRUE(ads.press(384, 500, 768, 1024)) << "the open page takes every touch";
+    EXPECT_TRUE(ads.isMoreGamesOpen());
+    const Rect close = ads.closeButton(768, 1024);
+    EXPECT_TRUE(ads.press(close.left + close.width / 2, close.top + close.height / 2, 768, 1024));
+    EXPECT_FALSE(ads.isMoreGamesOpen());
+    call(ads, "moreApps");
+    EXPECT_TRUE(ads.back());
+    EXPECT_FALSE(ads.isMoreGamesOpen());
+    EXPECT_EQ(changes, 4);
 }
 
 TEST(HouseAds, EachCallShowsOrRemovesItsAdAndTheBannerAnswersItsHeight) {

@@ -90,7 +90,8 @@ TEST_F(LabelTest, UnreadableFontsGiveEmptyLabelsThatKeepTheirText) {
     const std::string font((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     writeFile("garbage.ttf", std::string(4096, '\x5A'));
     std::vector<std::string> names = {"absent.ttf", "garbage.ttf"};
-    for (std::size_t cut : {0ul, 11ul, 100ul, 3000ul, 9000ul, font.size() / 2, font.size() - 1}) {
+    const std::size_t cuts[] = {0, 11, 100, 3000, 9000, font.size() / 2, font.size() - 1};
+    for (std::size_t cut : cuts) {
         names.push_back("cut" + std::to_string(cut) + ".ttf");
         writeFile(names.back(), font.substr(0, cut));
     }

@@ -9,7 +9,7 @@ if(run_line)
 endif()
 
 foreach(run first second)
-  execute_process(COMMAND ${SIM} --assets ${ASSETS} ${options} ${SCRIPT}
+  execute_process(COMMAND ${EMULATOR} ${SIM} --assets ${ASSETS} ${options} ${SCRIPT}
     RESULT_VARIABLE rc OUTPUT_VARIABLE trace_${run} ERROR_VARIABLE errors)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "exit code ${rc}: ${errors}")

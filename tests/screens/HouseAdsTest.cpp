@@ -77,14 +77,18 @@ TEST(HouseAdsInTheGame, TheExitPopUpSwapsTheBannerForTheRectangleAndNoSwapsBack)
     EXPECT_FALSE(run.ads->isRectangleShown());
 }
 
-TEST(HouseAdsInTheGame, WithNoAdLoadedTheScreensKeepTheirWholeHeight) {
+// Without ads no screen squeezes itself and no ad shows; "More Games" opens only our page.
+TEST(HouseAdsInTheGame, WithNoAdLoadedTheScreensKeepTheirWholeHeightAndMoreGamesOpensOurPage) {
     auto run = startWithHouseAds("MainScene", HouseAds::Mode::NoAdLoaded);
     run.session->wait(2.0);
     const engine::Node* menu = run.session->findNode("MainScene");
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->getScaleY(), 1.0f);
+    EXPECT_TRUE(run.ads->layout(768, 1024).empty()) << "no ad";
     EXPECT_TRUE(run.session->tapNode("moreGamesButton"));
-    EXPECT_TRUE(run.ads->layout(768, 1024).empty());
+    const auto shown = run.ads->layout(768, 1024);
+    ASSERT_EQ(shown.size(), 1u) << "our more-games page, and nothing else";
+    EXPECT_EQ(shown[0].surface, house::Surface::MoreGames);
 }
 
 // The pixel rows, down from the top of a frame of the design's size, that a node covers.

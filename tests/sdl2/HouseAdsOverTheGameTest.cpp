@@ -109,9 +109,21 @@ TEST_F(HouseAdsOverTheGameTest, TheExitPopUpShowsTheRectangleBannerInsteadOfTheT
     EXPECT_GT(brightness(popUp, placed[0].rect), 100) << "the rectangle banner's light panel";
 }
 
-TEST_F(HouseAdsOverTheGameTest, WithoutAdsTheMenuFillsTheWholeFrame) {
+// Without ads the menu keeps the whole frame, and "More Games" still opens our own page over
+// it, which its close button closes.
+TEST_F(HouseAdsOverTheGameTest, WithoutAdsTheMenuFillsTheWholeFrameAndMoreGamesOpensThePage) {
     start("MainScene", HouseAds::Mode::NoAdLoaded);
     session_->wait(2.0);
     const engine::Image menu = shown("main-menu-no-ads");
     EXPECT_GT(brightness(menu, Rect{0, 0, kWidth, house::kBannerStripHeight}), 60);
+
+    ASSERT_TRUE(session_->tapNode("moreGamesButton"));
+    ASSERT_TRUE(ads_->isMoreGamesOpen());
+    const auto placed = ads_->layout(kWidth, kHeight);
+    ASSERT_EQ(placed.size(), 1u);
+    const Rect close = ads_->closeButton(kWidth, kHeight);
+    const engine::Image page = shown("more-games-no-ads");
+    EXPECT_GT(brightness(page, close), 100) << "the page's close button is drawn";
+    EXPECT_TRUE(ads_->press(close.left + close.width / 2, close.top + close.height / 2, kWidth, kHeight));
+    EXPECT_FALSE(ads_->isMoreGamesOpen());
 }

@@ -2,6 +2,7 @@
 // screen, the game's dump, and taps at design points (768 x 1024, origin bottom left).
 import { spawn, execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
+import { inflateSync } from 'node:zlib';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { before, after } from 'node:test';
@@ -29,10 +30,10 @@ export function layouts() {
 }
 
 // Starts tools/web/serve.py on a free port; resolves with its address and a stop().
-export function startServer(port = 0) {
+export function startServer(port = 0, root = site) {
   return new Promise((resolve, reject) => {
-    const server = spawn('python3', [path.join(repo, 'tools/web/serve.py'), '--root', site, '--port', String(port)],
-      { stdio: ['ignore', 'pipe', 'inherit'] });
+    const server = spawn('python3', [path.join(repo, 'tools/web/serve.py'), '--root', root, '--port', String(port)],
+      { stdio: ['ignore', 'pipe', process.env.DBG_SERVER ? 'inherit' : 'inherit'] });
     let exited = false;
     server.on('exit', () => { exited = true; });
     server.on('error', reject);
@@ -94,7 +95,7 @@ export function waitForScene(page, scene, timeout) {
   return waitForDump(page, `scene ${scene}`, (d) => d.scene === scene, timeout);
 }
 
-function visibleNode(d, name) {
+export function visibleNode(d, name) {
   const nodes = d.nodes.filter((n) => n.name === name && n.visible);
   return nodes.length ? nodes[nodes.length - 1] : null;
 }
@@ -103,10 +104,54 @@ export function hasNode(d, name) {
   return visibleNode(d, name) !== null;
 }
 
-// A tap by touch at a design point, through the canvas as the page lays it out.
+// A design point's place on the page, in CSS pixels, through the canvas as the page lays it out.
+export function designToPage(canvasBox, x, y) {
+  return { x: canvasBox.x + (x / DESIGN.width) * canvasBox.width, y: canvasBox.y + (1 - y / DESIGN.height) * canvasBox.height };
+}
+
+// A tap by touch at a design point.
 export async function tapDesign(page, x, y) {
-  const box = await page.locator('#game').boundingBox();
-  await page.touchscreen.tap(box.x + (x / DESIGN.width) * box.width, box.y + (1 - y / DESIGN.height) * box.height);
+  const at = designToPage(await page.locator('#game').boundingBox(), x, y);
+  await page.touchscreen.tap(at.x, at.y);
+}
+
+// The page as the player sees it, in CSS pixels: { width, height, rgba }.
+export async function screenshotPixels(page) {
+  return decodePng(await page.screenshot({ scale: 'css' }));
+}
+
+// An 8-bit RGB or RGBA PNG, as screenshots are, into RGBA pixels.
+function decodePng(png) {
+  const width = png.readUInt32BE(16);
+  const height = png.readUInt32BE(20);
+  const channels = { 2: 3, 6: 4 }[png[25]];
+  if (png[24] !== 8 || !channels || png[28] !== 0) throw new Error('not an 8-bit RGB(A) PNG');
+  const parts = [];
+  for (let at = 8; at < png.length;) {
+    const length = png.readUInt32BE(at);
+    if (png.toString('latin1', at + 4, at + 8) === 'IDAT') parts.push(png.subarray(at + 8, at + 8 + length));
+    at += 12 + length;
+  }
+  const packed = inflateSync(Buffer.concat(parts));
+  const stride = width * channels;
+  const rows = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; y++) {
+    const filter = packed[y * (stride + 1)];
+    const line = packed.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let i = 0; i < stride; i++) {
+      const left = i >= channels ? rows[y * stride + i - channels] : 0;
+      const up = y > 0 ? rows[(y - 1) * stride + i] : 0;
+      const upLeft = y > 0 && i >= channels ? rows[(y - 1) * stride + i - channels] : 0;
+      const p = left + up - upLeft;
+      const nearest = Math.abs(p - left) <= Math.abs(p - up) && Math.abs(p - left) <= Math.abs(p - upLeft) ? left
+        : Math.abs(p - up) <= Math.abs(p - upLeft) ? up : upLeft;
+      const predicted = [0, left, up, (left + up) >> 1, nearest][filter];
+      rows[y * stride + i] = (line[i] + predicted) & 0xff;
+    }
+  }
+  const rgba = Buffer.alloc(width * height * 4, 255);
+  for (let i = 0; i < width * height; i++) rows.copy(rgba, i * 4, i * channels, i * channels + Math.min(channels, 4));
+  return { width, height, rgba };
 }
 
 // Taps the centre of the top-most visible node of that name once it is there and settled.

@@ -70,8 +70,9 @@ struct Child {
 // size limit the trace comes through a pipe instead, which the limit does not reach.
 Child spawn(const Options& options, const fs::path& settings, const fs::path& out, const fs::path& err,
             rlim_t fileSizeLimit = RLIM_INFINITY) {
-    std::vector<std::string> args = {options.sim[0], "--settings", settings.string()};
-    args.insert(args.end(), options.sim.begin() + 1, options.sim.end());
+    // The settings option goes last: the command may start with an emulator and its own options.
+    std::vector<std::string> args = options.sim;
+    args.insert(args.end(), {"--settings", settings.string()});
     int pipeFds[2] = {-1, -1};
     if (fileSizeLimit != RLIM_INFINITY && ::pipe(pipeFds) != 0) return {};
     Child child;

@@ -10,6 +10,7 @@
 #include "app/AppNames.h"
 #include "app/QuilmoreApp.h"
 #include "engine/Runtime.h"
+#include "engine/Step.h"
 #include "engine/platform/Bootstrap.h"
 #include "engine/platform/Sdl2.h"
 #include "engine/platform/SdlAudio.h"
@@ -228,7 +229,7 @@ bool DesktopSession::start(std::string* error) {
     frame.setClockMode(lockstep ? engine::ClockMode::Lockstep : engine::ClockMode::RealTime);
     if (!impl_->options.screenshot.empty()) {
         // Without a time the shot waits for the end of the script (see playOn).
-        impl_->shotStep = impl_->options.at >= 0.0 ? std::llround(impl_->options.at * 60.0)
+        impl_->shotStep = impl_->options.at >= 0.0 ? engine::stepsIn(impl_->options.at)
                                                    : std::numeric_limits<long long>::max();
     }
     return true;
@@ -242,7 +243,7 @@ int DesktopSession::playOn() {
         impl_->refresh(std::numeric_limits<long long>::max());
     }
     if (impl_->screenshotPending()) {
-        std::cerr << "quilmore: the game ended at " << double(impl_->steps) / 60.0
+        std::cerr << "quilmore: the game ended at " << engine::secondsOf(impl_->steps)
                   << " s, before the screenshot\n";
         return 1;
     }
@@ -258,7 +259,7 @@ void DesktopSession::javaMissing(const std::string& method) {
 }
 
 void DesktopSession::wait(double seconds) {
-    impl_->runSteps(std::llround(seconds * 60.0));
+    impl_->runSteps(engine::stepsIn(seconds));
 }
 
 void DesktopSession::tap(float x, float y) {
@@ -293,7 +294,7 @@ void DesktopSession::foreground() {
 }
 
 ordered_json DesktopSession::dump() {
-    ordered_json event = {{"t", roundForTrace(double(impl_->steps) / 60.0)}, {"ev", "dump"}};
+    ordered_json event = {{"t", roundForTrace(engine::secondsOf(impl_->steps))}, {"ev", "dump"}};
     ordered_json fields = dumpShownScene();
     for (auto& [key, value] : fields.items()) {
         event[key] = std::move(value);

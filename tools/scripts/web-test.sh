@@ -15,4 +15,6 @@ installed=$(node -p "try { require('./tests/web/node_modules/playwright-core/pac
 if [ "$wanted" != "$installed" ]; then
   npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
 fi
+chromium_path=${QUILMORE_CHROMIUM:-/usr/bin/chromium}
+echo "Browser tests with Node $(node --version) ($(command -v node)) and $("$chromium_path" --version 2>/dev/null | head -n 1) ($chromium_path)"
 QUILMORE_SIM=build-test/tools/sim/quilmore-sim node --test tests/web/

@@ -21,6 +21,7 @@ constexpr const char* kUsage =
     "  --seed N            seed of the game's random numbers (default 1)\n"
     "  --start CLASS       first screen instead of the splash\n"
     "  --set NAME=VALUE    set a game-state variable before the first screen (repeatable)\n"
+    "  --unrounded         print the trace's floats as computed, not rounded to 3 decimals\n"
     "  --layouts           print the level layout table as JSON and exit\n"
     "  --help              print this and exit\n";
 
@@ -30,7 +31,10 @@ int runSimulator(const std::vector<std::string>& args, std::istream& input, std:
     SimOptions options;
     bool layouts = false;
     bool help = false;
-    const ExtraOptions extra{{}, {{"--layouts", [&] { layouts = true; }}, {"--help", [&] { help = true; }}}};
+    const ExtraOptions extra{{},
+                             {{"--layouts", [&] { layouts = true; }},
+                              {"--unrounded", [&] { options.unrounded = true; }},
+                              {"--help", [&] { help = true; }}}};
     std::vector<std::string> scripts;
     std::string problem = parseSimArguments(args, options, extra, scripts);
     if (problem.empty() && scripts.size() > 1) {

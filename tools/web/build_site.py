@@ -19,7 +19,6 @@ CSP = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'sel
        "object-src 'none'; base-uri 'none'; form-action 'none'")
 COMPRESSED = {".html", ".js", ".wasm", ".css", ".json", ".webmanifest", ".pack", ".svg", ".txt"}
 ICONS = {"icon-192.png": "web-icon-192.png", "icon-512.png": "web-icon-512.png"}
-HOUSE_ADS = ["House_Banner.png", "House_Rectangle_Banner.png", "House_Icon.png", "House_More_Games.png"]
 
 
 def read_package_rules(path):
@@ -96,8 +95,7 @@ def main():
 
     assets = [p.name for p in args.assets.iterdir() if p.is_file()]
     rules = read_package_rules(args.page.parent / "packages.txt")
-    shipped_apart = set(ICONS.values()) | set(HOUSE_ADS)
-    packages = sort_assets([a for a in assets if a not in shipped_apart], rules)
+    packages = sort_assets([a for a in assets if a not in ICONS.values()], rules)
     levels = packages.pop("levels")
     site_table = {"packages": [], "levels": []}
     for name, names in packages.items():
@@ -109,8 +107,7 @@ def main():
         shutil.copyfile(args.assets / name, site / url)
         site_table["levels"].append({"name": name, "url": url, "size": (site / url).stat().st_size})
 
-    (site / "ads").mkdir()
-    for target, asset in [(icon, asset) for icon, asset in ICONS.items()] + [("ads/" + p, p) for p in HOUSE_ADS]:
+    for target, asset in ICONS.items():
         if not (args.assets / asset).is_file():
             raise SystemExit(f"build_site: the assets have no {asset}")
         shutil.copyfile(args.assets / asset, site / target)

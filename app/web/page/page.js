@@ -1,7 +1,8 @@
 // The page around the game: fetches the game's files (the first package before the game
-// starts, the rest in the background in the order a player needs them), stands in for the
-// Java side with house ads, offers a sound toggle and window.quilmore for tests and bug
-// reports, and keeps the page still while it is played.
+// starts, the rest in the background in the order a player needs them), tells the game
+// whether to show its house ads (?ads=1), offers a sound toggle and window.quilmore for tests
+// and bug reports, keeps the page still while it is played, and keeps the build for offline
+// play, taking a new one at the next start.
 (function () {
   'use strict';
 
@@ -12,7 +13,6 @@
   var MUTED_KEY = 'quilmore-page.muted';
   var FETCHES_AT_ONCE = 3;
   var params = new URLSearchParams(location.search);
-  var adsShown = params.get('ads') === '1';
   var started = performance.now();
   var firstFrameAt = null;
   var allPicturesAt = null;
@@ -149,84 +149,6 @@
     next();
   }
 
-  // [Section] House ads, the page's stand-in for the Java side
-
-  var ads = {
-    banner: byId('banner-top'),
-    rectangle: byId('banner-rectangle'),
-    icon: byId('icon-ad'),
-    moreGames: byId('more-games'),
-  };
-  var BANNER_CSS_HEIGHT = 50;
-
-  // The pictures are fetched only when an ad is first shown.
-  function reveal(element) {
-    [element].concat(Array.prototype.slice.call(element.querySelectorAll('img'))).forEach(function (image) {
-      if (image.dataset.picture && !image.src) image.src = image.dataset.picture;
-    });
-    element.hidden = false;
-  }
-
-  // Device pixels per CSS pixel of the canvas, as the game draws it.
-  function canvasRatio() {
-    var canvas = byId('game');
-    return canvas.clientWidth > 0 ? canvas.width / canvas.clientWidth : 1;
-  }
-
-  function showBanner(atTop) {
-    if (!adsShown) return;
-    ads.banner.style.height = BANNER_CSS_HEIGHT + 'px';
-    ads.banner.style.top = atTop ? '0' : '';
-    ads.banner.style.bottom = atTop ? '' : '0';
-    reveal(ads.banner);
-  }
-
-  var kelvaro = {
-    signatures: {
-      ShowAlertAD: '()V', isAlertLoaded: '()Ljava/lang/String;', IconAdShow: '()V',
-      isIconLoaded: '()Ljava/lang/String;', bannerHeight: '()Ljava/lang/String;', moreApps: '()V',
-      interstitialAd: '()V', bannerAdTop: '()V', bannerAdBottom: '()V', hideBanner: '()V',
-      showRectangleBanner: '(I)V', rectangleBannerHide: '()V', showIconAd: '(IIII)V',
-    },
-    ShowAlertAD: function () {},
-    isAlertLoaded: function () { return 'NO'; },
-    IconAdShow: function () {},
-    isIconLoaded: function () { return adsShown ? 'YES' : 'NO'; },
-    bannerHeight: function () {
-      return String(ads.banner.hidden ? 0 : Math.round(BANNER_CSS_HEIGHT * canvasRatio()));
-    },
-    moreApps: function () { if (adsShown) reveal(ads.moreGames); },
-    // No interstitial is ever ready.
-    interstitialAd: function () {},
-    bannerAdTop: function () { showBanner(true); },
-    bannerAdBottom: function () { showBanner(false); },
-    hideBanner: function () { ads.banner.hidden = true; },
-    showRectangleBanner: function () { if (adsShown) reveal(ads.rectangle); },
-    rectangleBannerHide: function () { ads.rectangle.hidden = true; },
-    // The rectangle is in the canvas's device pixels; size 0 removes the icon.
-    showIconAd: function (left, top, width, height) {
-      if (!adsShown || width <= 0 || height <= 0) {
-        ads.icon.hidden = true;
-        return;
-      }
-      var ratio = canvasRatio();
-      ads.icon.style.left = left / ratio + 'px';
-      ads.icon.style.top = top / ratio + 'px';
-      ads.icon.style.width = width / ratio + 'px';
-      ads.icon.style.height = height / ratio + 'px';
-      reveal(ads.icon);
-    },
-  };
-  byId('more-games-close').addEventListener('click', function () { ads.moreGames.hidden = true; });
-  // Escape closes the more-games page before the game sees it as its back key.
-  window.addEventListener('keydown', function (event) {
-    if (event.key !== 'Escape' || ads.moreGames.hidden) return;
-    ads.moreGames.hidden = true;
-    event.stopImmediatePropagation();
-    event.preventDefault();
-  }, true);
-  ads.icon.addEventListener('click', function () { kelvaro.moreApps(); });
-
   // [Section] Sound toggle (the M key too), remembered
 
   var muted = false;
@@ -272,7 +194,8 @@
   window.Module = {
     assetRoot: ASSET_ROOT,
     assetsArriving: arriving,
-    javaClasses: { 'com/kelvaro/sdk/KelvaroStagekit': kelvaro },
+    // The game draws its house ads into the canvas, as on the desktop.
+    houseAds: params.get('ads') === '1',
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
     page: {
@@ -283,6 +206,7 @@
         firstFrameAt = performance.now();
         byId('loader').classList.add('gone');
         fetchInBackground();
+        keepOffline();
       },
       gameEnded: function () { byId('ended').hidden = false; },
     },
@@ -324,23 +248,40 @@
     filesArriving: function () { return arriving.size; },
   });
 
-  // [Section] Offline: the service worker keeps the build; a new build takes over at once on
-  // the next start, all of it.
+  // [Section] Offline: the service worker keeps the build. Every start and every return to
+  // the page asks for a newer one, which is kept whole beside the running one and takes over
+  // at the next start.
 
-  if ('serviceWorker' in navigator) {
-    window.addEventListener('load', function () {
-      var takingOver = false;
-      navigator.serviceWorker.addEventListener('controllerchange', function () {
-        if (takingOver) location.reload();
+  // Once the game's first frame is up, so it never competes with what the game needs first.
+  function keepOffline() {
+    if (!('serviceWorker' in navigator)) return;
+    var takingOver = false;
+    navigator.serviceWorker.addEventListener('controllerchange', function () {
+      if (takingOver) location.reload();
+    });
+    // A returning player's registration is used as it is: registering again can stay pending
+    // in Chromium while the game runs, and with it the take-over below.
+    navigator.serviceWorker.getRegistration().then(function (registration) {
+      return registration || navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' });
+    }).then(function (registration) {
+      if (registration.waiting && navigator.serviceWorker.controller) {
+        takingOver = true;
+        registration.waiting.postMessage('take-over');
+        return;
+      }
+      // Not while a build is being installed (the first visit's): its check is under way.
+      var lookForUpdate = function () {
+        if (!registration.active || registration.installing) return;
+        registration.update().catch(function () {
+          // offline: the build we have goes on
+        });
+      };
+      lookForUpdate();
+      document.addEventListener('visibilitychange', function () {
+        if (document.visibilityState === 'visible') lookForUpdate();
       });
-      navigator.serviceWorker.register('sw.js').then(function (registration) {
-        if (registration.waiting && navigator.serviceWorker.controller) {
-          takingOver = true;
-          registration.waiting.postMessage('take-over');
-        }
-      }, function (error) {
-        console.warn('quilmore: no offline play (' + error.message + ')');
-      });
+    }, function (error) {
+      console.warn('quilmore: no offline play (' + error.message + ')');
     });
   }
 })();

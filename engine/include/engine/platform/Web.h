@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/Application.h"
+#include "engine/Platform.h"
 #include "engine/platform/Bootstrap.h"
 
 namespace engine {
@@ -17,8 +18,9 @@ public:
     explicit WebPlatform(const char* canvasSelector);
     ~WebPlatform();
 
-    // The browser's backends: Web Audio, localStorage (keys prefixed storePrefix) and the page's
-    // counterpart of the Java side. assetRoot is where the page puts the files it receives.
+    // The browser's backends: Web Audio and localStorage (keys prefixed storePrefix); the Java
+    // side is the application's (the house ads). assetRoot is where the page puts the files it
+    // receives.
     PlatformServices services(const char* assetRoot, const char* storePrefix) const;
 
     // Sizes the canvas to the page, creates the WebGL context and launches the application.
@@ -26,6 +28,10 @@ public:
     // One display refresh: the fixed steps the wall clock calls for, then one drawing.
     // Returns false once the game asked to end.
     bool frame();
+    // The engine frame the page drives (an overlay over the game is set on it).
+    EngineFrame& engineFrame();
+    // True when the page's address asks for the house ads (?ads=1).
+    static bool pageShowsAds();
 
     WebPlatform(const WebPlatform&) = delete;
     WebPlatform& operator=(const WebPlatform&) = delete;

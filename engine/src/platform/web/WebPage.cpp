@@ -10,6 +10,7 @@ int quilmore_page_mouse_clicks();
 void quilmore_page_install_back();
 void quilmore_page_frame_drawn();
 void quilmore_page_game_ended();
+int quilmore_page_ads_shown();
 void quilmore_page_console(int priority, const char* text);
 }
 
@@ -45,6 +46,10 @@ void frameDrawn() {
 
 void gameEnded() {
     quilmore_page_game_ended();
+}
+
+bool adsShown() {
+    return quilmore_page_ads_shown() != 0;
 }
 
 void consoleLine(int priority, const char* text) {

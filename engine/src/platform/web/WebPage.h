@@ -22,6 +22,8 @@ void installBackEntry();
 void frameDrawn();
 // One log line in the browser's console, at the engine's priority (0 debug .. 3 error).
 void consoleLine(int priority, const char* text);
+// True when the page's address asks for the house ads (?ads=1).
+bool adsShown();
 // The game asked to end: the page says goodbye.
 void gameEnded();
 

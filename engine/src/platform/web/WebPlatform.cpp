@@ -9,7 +9,6 @@
 #include <emscripten/html5.h>
 
 #include "audio/webaudio/WebAudioBackend.h"
-#include "bridge/web/WebJavaBackend.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Runtime.h"
@@ -138,6 +137,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quilmore_web_back() {
     if (current) current->engine.backKey();
 }
 
+EngineFrame& WebPlatform::engineFrame() {
+    return state_->engine;
+}
+
+bool WebPlatform::pageShowsAds() {
+    return web::adsShown();
+}
+
 WebPlatform::WebPlatform(const char* canvasSelector) : state_(std::make_unique<State>(canvasSelector)) {
     current = state_.get();
 }
@@ -156,7 +163,6 @@ PlatformServices WebPlatform::services(const char* assetRoot, const char* storeP
         web::consoleLine(int(shown), (tag + ": " + text).c_str());
     };
     services.audio = createWebAudioBackend();
-    services.java = createWebJavaBackend();
     services.settings = createLocalStorageSettingsBackend(storePrefix);
     return services;
 }

@@ -1,5 +1,6 @@
 // The browser platform's side in the page. The page script (Module.page) answers what only
-// it knows: which assets are still on their way, and how it shows waiting and the end.
+// it knows: which assets are still on their way, whether its address asks for ads, and how
+// it shows waiting and the end.
 mergeInto(LibraryManager.library, {
   quilmore_page_is_arriving: function (name) {
     var arriving = Module['assetsArriving'];
@@ -48,6 +49,9 @@ mergeInto(LibraryManager.library, {
     if (priority >= 3) console.error(line);
     else if (priority === 2) console.warn(line);
     else console.log(line);
+  },
+  quilmore_page_ads_shown: function () {
+    return Module['houseAds'] ? 1 : 0;
   },
   quilmore_page_game_ended: function () {
     var page = Module['page'];

@@ -1,5 +1,6 @@
-# Debian's header-only libraries for the Emscripten build, reached through links of their own
-# folders: the host's whole /usr/include would bring its C library's headers along.
+# Debian's header-only libraries for builds whose compiler is not the host's (browser, other
+# processors), reached through links of their own folders: the host's whole /usr/include would
+# bring its C library's headers along.
 set(QUILMORE_HOST_HEADERS ${CMAKE_BINARY_DIR}/host-headers)
 file(MAKE_DIRECTORY ${QUILMORE_HOST_HEADERS})
 foreach(folder stb nlohmann rapidxml)
@@ -10,3 +11,4 @@ foreach(folder stb nlohmann rapidxml)
 endforeach()
 include_directories(SYSTEM ${QUILMORE_HOST_HEADERS})
 set(RAPIDXML_INCLUDE_DIR ${QUILMORE_HOST_HEADERS}/rapidxml CACHE PATH "RapidXML's headers" FORCE)
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
