@@ -87,6 +87,8 @@ bool LevelComplate::init() {
     dimBackground = addSprite(this, "Transparent_Bg.png", "dimBackground", p.at(384, 512), p.s, p.s);
     panelLayer = engine::Layer::create();
     panelLayer->setName("panelLayer");
+    // The level and the dim beneath the panel stay still once the level is decided.
+    panelLayer->setDrawnOverBackdrop(true);
     addChild(panelLayer);
     panel = addSprite(panelLayer, "Level_Panel.png", "panel", p.at(384, 512), p.s, p.s);
     star1 = addSprite(panelLayer, "Star_01.png", "star1", p.at(262.799255, 591.323914), 0.0f, 0.0f);

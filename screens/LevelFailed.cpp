@@ -32,6 +32,8 @@ bool LevelFailed::init() {
     dimBackground = addSprite(this, "Transparent_Bg.png", "dimBackground", p.at(384, 512), p.s, p.s);
     panelLayer = engine::Layer::create();
     panelLayer->setName("panelLayer");
+    // The level and the dim beneath the panel stay still once the level is decided.
+    panelLayer->setDrawnOverBackdrop(true);
     addChild(panelLayer);
     panel = addSprite(panelLayer, "Level_Panel.png", "panel", p.at(384, 512), p.s, p.s);
     panelTop = addSprite(panelLayer, "Panel_Up.png", "panelTop", p.at(384, 870), p.s, p.s);

@@ -1,6 +1,7 @@
 # The OpenGL ES 2.0 / WebGL 1 renderer, a library of its own so that headless builds need no GL.
 add_library(engine_gles2 STATIC
   src/render/gles2/AtlasAllocator.cpp
+  src/render/gles2/BackdropCache.cpp
   src/render/gles2/GlyphCache.cpp
   src/render/gles2/Gles2Renderer.cpp
   src/render/gles2/PngWriter.cpp

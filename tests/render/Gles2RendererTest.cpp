@@ -4,6 +4,9 @@
 #define STB_IMAGE_STATIC
 #include <stb/stb_image.h>
 
+#include <functional>
+#include <vector>
+
 #include "RenderFixture.h"
 
 using namespace engine;
@@ -239,6 +242,58 @@ TEST_F(Gles2RendererTest, GpuCopiesGoWithTheirPictures) {
     drawn();
     EXPECT_EQ(renderer->getStats().uploadedPictures, 0u);
     EXPECT_EQ(renderer->getStats().textureBytes, 0u);
+}
+
+// Catches a kept backdrop that differs from drawing it (off by a row, filtered, upside down),
+// one kept while what is under the overlay moves, one never let go once the overlay goes, and
+// one that does not come back after the context is lost.
+TEST_F(Gles2RendererTest, WhatAnOverlayCoversIsKeptWhileItStaysTheSame) {
+    copyFont("font.ttf");
+    Sprite* under = add(scene, "red.png", Vec2(300, 400));
+    under->setScale(3.3f);
+    under->setRotation(10.0f);
+    add(scene, "blue.png", Vec2(320, 420))->setOpacity(100);
+    Label* label = Label::createWithTTF("42%", "font.ttf", 37);
+    label->setPosition(410, 380);
+    scene->addChild(label);
+    Node* overlay = Node::create();
+    scene->addChild(overlay, 10);
+    add(overlay, "green.png", Vec2(500, 700))->setOpacity(200);
+    const Image plain = drawn();
+    const RenderStats plainStats = renderer->getStats();
+
+    overlay->setDrawnOverBackdrop(true);
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(drawn().rgba, plain.rgba) << "frame " << frame;
+    EXPECT_EQ(renderer->getStats().textureCount, plainStats.textureCount + 1);
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"a picture under the overlay moves", [&] { under->setPosition(310, 400); }},
+        {"a text under it changes", [&] { label->setString("7%"); }},
+        {"the backdrop's colour changes", [&] { under->setColor(Color3B(255, 128, 0)); }},
+    };
+    for (const auto& c : changes) {
+        c.change();
+        // Drawn as queued while it changes, then kept, then shown from what is kept.
+        std::vector<Image> shown;
+        for (int frame = 0; frame < 3; ++frame) shown.push_back(drawn());
+        overlay->setDrawnOverBackdrop(false);
+        const Image expected = drawn();
+        overlay->setDrawnOverBackdrop(true);
+        for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(shown[frame].rgba, expected.rgba) << c.what << ", frame " << frame;
+        for (int frame = 0; frame < 2; ++frame) drawn();  // kept again before the next change
+    }
+
+    const Image before = drawn();
+    renderer->contextLost();
+    ASSERT_TRUE(renderer->contextRestored(nullptr));
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(drawn().rgba, before.rgba) << "after the context came back, frame " << frame;
+
+    overlay->removeFromParent();
+    drawn();
+    EXPECT_EQ(renderer->getStats().textureCount, plainStats.textureCount);
 }
 
 // Catches a read-back upside down or a PNG that does not hold the frame.

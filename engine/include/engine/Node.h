@@ -81,6 +81,12 @@ public:
     void setLocalZOrder(int z);
     int getLocalZOrder() const { return localZOrder_; }
 
+    // An overlay over what is already settled (a result over a finished level): what the frame
+    // draws before this node is its backdrop, which the renderer may keep as one picture and
+    // show again while it stays the same.
+    void setDrawnOverBackdrop(bool overBackdrop) { overBackdrop_ = overBackdrop; }
+    bool isDrawnOverBackdrop() const { return overBackdrop_; }
+
     virtual void setContentSize(const Size& size);
     const Size& getContentSize() const { return contentSize_; }
 
@@ -183,6 +189,7 @@ private:
     std::uint8_t opacity_ = 255;
     Color3B color_;
     bool visible_ = true;
+    bool overBackdrop_ = false;
     int localZOrder_ = 0;
     Size contentSize_;
     Node* parent_ = nullptr;

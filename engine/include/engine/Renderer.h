@@ -76,6 +76,9 @@ public:
     virtual void drawParticles(const ParticleSystem& system, const Transform& parentWorld) = 0;
     // From now on draws only inside the rectangle (world units); nullptr draws everywhere again.
     virtual void setClip(const Rect* worldClip) = 0;
+    // What the frame has drawn so far is the backdrop of an overlay (the first such point of the
+    // frame counts): a renderer may keep it as one picture and draw that while it stays the same.
+    virtual void backdropDrawn() {}
     // Ends the scene: everything queued is drawn.
     virtual void endFrame() = 0;
 

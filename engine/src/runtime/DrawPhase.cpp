@@ -13,6 +13,9 @@ void drawTree(const Node& node, const Transform& parentWorld, Renderer& renderer
     if (!node.isVisible()) {
         return;
     }
+    if (node.isDrawnOverBackdrop()) {
+        renderer.backdropDrawn();
+    }
     const NodeViews* views = node.getViews();
     if (inView || !views || views->empty()) {
         drawPlaced(node, parentWorld, renderer, inView);

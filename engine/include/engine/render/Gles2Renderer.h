@@ -33,6 +33,7 @@ public:
     void drawProgressBar(const ProgressBar& bar, const Sprite& sprite, const Transform& world) override;
     void drawParticles(const ParticleSystem& system, const Transform& parentWorld) override;
     void setClip(const Rect* worldClip) override;
+    void backdropDrawn() override;
     void endFrame() override;
     void drawScreenImage(Texture& texture, const Rect& viewRect, float opacity = 1.0f) override;
     RenderStats getStats() const override;

@@ -9,6 +9,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
+#include "render/gles2/BackdropCache.h"
 #include "render/gles2/GlyphCache.h"
 #include "render/gles2/ProgressShape.h"
 #include "render/gles2/QuadBatch.h"
@@ -27,6 +28,8 @@ struct Gles2Renderer::State {
     detail::QuadBatch batch;
     detail::TextureStore textures;
     detail::GlyphCache glyphs;
+    detail::BackdropCache backdrop;
+    bool backdropSeen = false;  // this frame
     FrameSetup frame;
     detail::Projection world;   // design units -> clip
     detail::Projection screen;  // device view pixels (y down) -> clip
@@ -89,6 +92,7 @@ void Gles2Renderer::contextLost() {
     state_->batch.abandon();
     state_->glyphs.abandon();
     state_->textures.abandon();
+    state_->backdrop.abandon();
     state_.reset();
 }
 
@@ -121,6 +125,7 @@ void Gles2Renderer::beginFrame(const FrameSetup& frame) {
     s.pixelsPerUnit = frame.viewport.size.height / dh;
     s.batch.drawCalls = 0;
     s.batch.quads = 0;
+    s.backdropSeen = false;
     glViewport(originX_, originY_, GLsizei(fw), GLsizei(fh));
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -204,6 +209,7 @@ void Gles2Renderer::drawParticles(const ParticleSystem& system, const Transform&
 // World units to device pixels through the frame's viewport; GL's scissor counts from the
 // bottom left, as the viewport does.
 void Gles2Renderer::setClip(const Rect* worldClip) {
+    if (!state_) return;  // the context is lost
     State& s = *state_;
     s.batch.flush();
     if (!worldClip) {
@@ -221,9 +227,40 @@ void Gles2Renderer::setClip(const Rect* worldClip) {
     glScissor(GLint(left), GLint(bottom), GLsizei(std::max(right - left, 0.0f)), GLsizei(std::max(top - bottom, 0.0f)));
 }
 
+void Gles2Renderer::backdropDrawn() {
+    if (!state_ || state_->backdropSeen) return;
+    State& s = *state_;
+    s.backdropSeen = true;
+    const detail::DrawList& backdrop = s.batch.queued();
+    if (s.batch.drewSinceBegin()) return;  // part of it is on the screen already
+    const int width = int(s.frame.frameSize.width), height = int(s.frame.frameSize.height);
+    const std::uint64_t contentStamp = s.textures.contentStamp() + s.glyphs.contentStamp();
+    if (s.backdrop.holds(backdrop, contentStamp, width, height)) {
+        s.batch.discard();
+    } else {
+        if (const auto part = s.backdrop.changedPart(backdrop, contentStamp, width, height)) {
+            s.backdrop.beginRepair(backdrop, *part);
+        } else if (!s.backdrop.settled(backdrop) || !s.backdrop.beginTarget(backdrop, contentStamp, width, height)) {
+            return;  // still changing, or no texture to draw into: drawn as queued
+        }
+        s.batch.flush();
+        s.backdrop.finishTarget();
+        glViewport(originX_, originY_, width, height);
+    }
+    s.batch.setState(s.backdrop.texture(), Blend::Opaque, s.screen);
+    // The texture's first row is the frame's bottom; view pixels run downwards.
+    const float w = float(width), h = float(height);
+    const Vertex corners[4] = {{0, h, 0, 0, 255, 255, 255, 255},
+                               {w, h, 1, 0, 255, 255, 255, 255},
+                               {w, 0, 1, 1, 255, 255, 255, 255},
+                               {0, 0, 0, 1, 255, 255, 255, 255}};
+    s.batch.addQuad(corners);
+}
+
 void Gles2Renderer::endFrame() {
     if (!state_) return;  // the context is lost
     State& s = *state_;
+    if (!s.backdropSeen) s.backdrop.release();
     s.batch.flush();
     glDisable(GL_SCISSOR_TEST);
     s.last = getStats();
@@ -252,8 +289,8 @@ RenderStats Gles2Renderer::getStats() const {
     RenderStats stats;
     stats.drawCalls = s.batch.drawCalls;
     stats.quads = s.batch.quads;
-    stats.textureCount = s.textures.textureCount() + (s.glyphs.texture() ? 1 : 0);
-    stats.textureBytes = s.textures.textureBytes() + s.glyphs.textureBytes();
+    stats.textureCount = s.textures.textureCount() + (s.glyphs.texture() ? 1 : 0) + (s.backdrop.texture() ? 1 : 0);
+    stats.textureBytes = s.textures.textureBytes() + s.glyphs.textureBytes() + s.backdrop.textureBytes();
     stats.uploadedPictures = s.textures.pictureCount();
     return stats;
 }

@@ -29,6 +29,7 @@ const GlyphImage& GlyphCache::glyph(const Font& font, int glyph, int pixelSize) 
         const std::vector<std::uint8_t> blank(std::size_t(kPageSide) * kPageSide * 4, 0);
         texture_ = createTexture(kPageSide, kPageSide, blank.data());
     }
+    ++contentStamp_;
     const GlyphBitmap bitmap = font.rasterize(glyph, float(pixelSize));
     GlyphImage image;
     if (bitmap.width > 0 && bitmap.height > 0) {

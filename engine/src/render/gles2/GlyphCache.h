@@ -35,6 +35,8 @@ public:
 
     const GlyphImage& glyph(const Font& font, int glyph, int pixelSize);
     GLuint texture() const { return texture_; }
+    // Changes with every glyph drawn onto the page and every fresh start of it.
+    std::uint64_t contentStamp() const { return contentStamp_; }
     std::size_t textureBytes() const { return texture_ ? std::size_t(kPageSide) * kPageSide * 4 : 0; }
 
 private:
@@ -45,6 +47,7 @@ private:
     AtlasAllocator slots_{kPageSide};
     std::map<Key, GlyphImage> glyphs_;
     std::function<void()> beforeClear_;
+    std::uint64_t contentStamp_ = 0;
 };
 
 }  // namespace engine::detail

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 namespace engine::detail {
 namespace {
@@ -26,7 +27,11 @@ void main() {
 )";
 
 const char* const kFragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
 precision mediump float;
+#endif
 uniform sampler2D u_texture;
 varying vec2 v_texCoord;
 varying vec4 v_color;
@@ -90,7 +95,7 @@ bool QuadBatch::init(std::string* error) {
     projectionUniform_ = glGetUniformLocation(program_, "u_projection");
     samplerUniform_ = glGetUniformLocation(program_, "u_texture");
     glGenBuffers(1, &buffer_);
-    vertices_.reserve(kMaxVertices);
+    queue_.vertices.reserve(kMaxVertices);
     return true;
 }
 
@@ -99,9 +104,14 @@ QuadBatch::~QuadBatch() {
     if (program_) glDeleteProgram(program_);
 }
 
+bool DrawList::sameAs(const DrawList& other) const {
+    return runs == other.runs && vertices.size() == other.vertices.size() &&
+           (vertices.empty() || std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(Vertex)) == 0);
+}
+
 void QuadBatch::begin() {
-    vertices_.clear();
-    stateSet_ = false;
+    discard();
+    drewSinceBegin_ = false;
     glUseProgram(program_);
     glUniform1i(samplerUniform_, 0);
     glActiveTexture(GL_TEXTURE0);
@@ -119,46 +129,70 @@ void QuadBatch::begin() {
 }
 
 void QuadBatch::setState(GLuint texture, Blend blend, const Projection& projection) {
-    if (stateSet_ && texture == texture_ && blend == blend_ && projection == projection_) return;
-    flush();
-    texture_ = texture;
-    blend_ = blend;
-    projection_ = projection;
+    if (stateSet_ && texture == open_.texture && blend == open_.blend && projection == open_.projection) return;
+    closeRun();
+    open_ = {texture, blend, projection, queue_.vertices.size(), 0};
     stateSet_ = true;
 }
 
+void QuadBatch::closeRun() {
+    open_.count = queue_.vertices.size() - open_.first;
+    if (open_.count > 0) queue_.runs.push_back(open_);
+    open_.first = queue_.vertices.size();
+}
+
 void QuadBatch::reserveRoom(std::size_t vertices) {
-    if (vertices_.size() + vertices > kMaxVertices) flush();
+    if (queue_.vertices.size() + vertices > kMaxVertices) flush();
 }
 
 void QuadBatch::addQuad(const Vertex (&c)[4]) {
     reserveRoom(6);
-    vertices_.insert(vertices_.end(), {c[0], c[1], c[2], c[0], c[2], c[3]});
+    queue_.vertices.insert(queue_.vertices.end(), {c[0], c[1], c[2], c[0], c[2], c[3]});
     ++quads;
 }
 
 void QuadBatch::addTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
     reserveRoom(3);
-    vertices_.insert(vertices_.end(), {a, b, c});
+    queue_.vertices.insert(queue_.vertices.end(), {a, b, c});
+}
+
+const DrawList& QuadBatch::queued() {
+    closeRun();
+    return queue_;
+}
+
+void QuadBatch::discard() {
+    queue_.vertices.clear();
+    queue_.runs.clear();
+    open_.first = 0;
 }
 
 void QuadBatch::flush() {
-    if (vertices_.empty()) return;
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    if (blend_ == Blend::Opaque) {
-        glDisable(GL_BLEND);
-    } else if (blend_ == Blend::Additive) {
-        glBlendFunc(GL_ONE, GL_ONE);
-    } else {
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    closeRun();
+    if (queue_.runs.empty()) {
+        discard();
+        return;
     }
-    glUniform4f(projectionUniform_, projection_.scaleX, projection_.scaleY, projection_.offsetX, projection_.offsetY);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size()));
-    // Blending stays on between draws, as begin() leaves it.
-    if (blend_ == Blend::Opaque) glEnable(GL_BLEND);
-    vertices_.clear();
-    ++drawCalls;
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(queue_.vertices.size() * sizeof(Vertex)), queue_.vertices.data(),
+                 GL_STREAM_DRAW);
+    for (const Run& run : queue_.runs) {
+        glBindTexture(GL_TEXTURE_2D, run.texture);
+        if (run.blend == Blend::Opaque) {
+            glDisable(GL_BLEND);
+        } else if (run.blend == Blend::Additive) {
+            glBlendFunc(GL_ONE, GL_ONE);
+        } else {
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        }
+        const Projection& p = run.projection;
+        glUniform4f(projectionUniform_, p.scaleX, p.scaleY, p.offsetX, p.offsetY);
+        glDrawArrays(GL_TRIANGLES, GLint(run.first), GLsizei(run.count));
+        // Blending stays on between draws, as begin() leaves it.
+        if (run.blend == Blend::Opaque) glEnable(GL_BLEND);
+        ++drawCalls;
+    }
+    drewSinceBegin_ = true;
+    discard();
 }
 
 }  // namespace engine::detail

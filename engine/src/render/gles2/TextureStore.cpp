@@ -47,12 +47,12 @@ bool premultiplyAlpha(std::vector<std::uint8_t>& rgba) {
     return allAlpha == 255;
 }
 
-GLuint createTexture(int width, int height, const void* pixels) {
+GLuint createTexture(int width, int height, const void* pixels, GLint filter) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -93,6 +93,7 @@ const TextureRegion& TextureStore::regionFor(Texture& texture) {
 }
 
 void TextureStore::upload(Entry& entry, std::vector<std::uint8_t> pixels) {
+    ++contentStamp_;
     const bool opaque = premultiplyAlpha(pixels);
     const int width = entry.texture->getPixelsWide(), height = entry.texture->getPixelsHigh();
     const bool small = width <= kLargestAtlasPicture && height <= kLargestAtlasPicture;
@@ -142,6 +143,7 @@ void TextureStore::release(Texture& texture) {
 }
 
 void TextureStore::forget(Entry& entry) {
+    ++contentStamp_;
     if (!entry.page) {
         if (entry.region.texture) glDeleteTextures(1, &entry.region.texture);
         return;

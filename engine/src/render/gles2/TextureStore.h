@@ -44,6 +44,8 @@ public:
     std::size_t textureCount() const;
     std::size_t textureBytes() const;
     std::size_t pictureCount() const { return entries_.size(); }
+    // Changes with every upload and release: what a texture region shows may have changed.
+    std::uint64_t contentStamp() const { return contentStamp_; }
 
 private:
     struct Page {
@@ -66,9 +68,10 @@ private:
     int pageSide_;
     std::vector<std::unique_ptr<Page>> pages_;
     std::vector<std::unique_ptr<Entry>> entries_;
+    std::uint64_t contentStamp_ = 0;
 };
 
-// A texture with linear filtering that clamps at its edges, RGBA of the given size.
-GLuint createTexture(int width, int height, const void* pixels);
+// A texture that clamps at its edges, RGBA of the given size, filtered linearly unless told.
+GLuint createTexture(int width, int height, const void* pixels, GLint filter = GL_LINEAR);
 
 }  // namespace engine::detail

@@ -1,0 +1,121 @@
+#include "render/gles2/BackdropCache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "render/gles2/TextureStore.h"
+
+namespace engine::detail {
+namespace {
+
+// Pixels a changed triangle may touch beyond its corners.
+constexpr int kMargin = 2;
+
+bool sameVertices(const Vertex* a, const Vertex* b, std::size_t count) {
+    return std::memcmp(a, b, count * sizeof(Vertex)) == 0;
+}
+
+}  // namespace
+
+void BackdropCache::abandon() {
+    texture_ = framebuffer_ = 0;
+    release();
+}
+
+void BackdropCache::release() {
+    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+    if (texture_) glDeleteTextures(1, &texture_);
+    texture_ = framebuffer_ = 0;
+    width_ = height_ = 0;
+    valid_ = false;
+    drawn_ = {};
+    lastSeen_ = {};
+}
+
+bool BackdropCache::holds(const DrawList& backdrop, std::uint64_t contentStamp, int width, int height) const {
+    return valid_ && contentStamp == contentStamp_ && width == width_ && height == height_ && backdrop.sameAs(drawn_);
+}
+
+std::optional<PixelBox> BackdropCache::changedPart(const DrawList& backdrop, std::uint64_t contentStamp, int width,
+                                                   int height) const {
+    if (!valid_ || contentStamp != contentStamp_ || width != width_ || height != height_ ||
+        backdrop.runs != drawn_.runs || backdrop.vertices.size() != drawn_.vertices.size()) {
+        return std::nullopt;
+    }
+    float left = float(width), right = 0.0f, bottom = float(height), top = 0.0f;
+    for (const Run& run : backdrop.runs) {
+        const Projection& p = run.projection;
+        for (std::size_t i = run.first; i + 3 <= run.first + run.count; i += 3) {
+            if (sameVertices(&backdrop.vertices[i], &drawn_.vertices[i], 3)) continue;
+            for (const Vertex* corner : {&backdrop.vertices[i], &drawn_.vertices[i]}) {
+                for (int k = 0; k < 3; ++k) {
+                    const float x = (corner[k].x * p.scaleX + p.offsetX + 1.0f) * 0.5f * float(width);
+                    const float y = (corner[k].y * p.scaleY + p.offsetY + 1.0f) * 0.5f * float(height);
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    bottom = std::min(bottom, y);
+                    top = std::max(top, y);
+                }
+            }
+        }
+    }
+    const int x0 = std::clamp(int(std::floor(left)) - kMargin, 0, width);
+    const int x1 = std::clamp(int(std::ceil(right)) + kMargin, 0, width);
+    const int y0 = std::clamp(int(std::floor(bottom)) - kMargin, 0, height);
+    const int y1 = std::clamp(int(std::ceil(top)) + kMargin, 0, height);
+    return PixelBox{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
+
+void BackdropCache::beginRepair(const DrawList& backdrop, const PixelBox& box) {
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outerFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, width_, height_);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box.x, box.y, box.width, box.height);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    drawn_ = backdrop;
+}
+
+bool BackdropCache::settled(const DrawList& backdrop) {
+    const bool same = backdrop.runs == lastSeen_.runs && backdrop.vertices.size() == lastSeen_.vertices.size();
+    lastSeen_ = backdrop;
+    return same;
+}
+
+bool BackdropCache::beginTarget(const DrawList& backdrop, std::uint64_t contentStamp, int width, int height) {
+    valid_ = false;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outerFramebuffer_);
+    if (width != width_ || height != height_ || !texture_) {
+        if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+        if (texture_) glDeleteTextures(1, &texture_);
+        // Nearest: the texture is drawn back texel for pixel, so it reads each texel as it is.
+        texture_ = createTexture(width, height, nullptr, GL_NEAREST);
+        glGenFramebuffers(1, &framebuffer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+        width_ = width;
+        height_ = height;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        glBindFramebuffer(GL_FRAMEBUFFER, GLuint(outerFramebuffer_));
+        release();
+        return false;
+    }
+    glViewport(0, 0, width, height);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    drawn_ = backdrop;
+    contentStamp_ = contentStamp;
+    return true;
+}
+
+void BackdropCache::finishTarget() {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(outerFramebuffer_));
+    valid_ = true;
+}
+
+}  // namespace engine::detail
