@@ -37,7 +37,8 @@ private:
     Vec2 previousView_;
 };
 
-enum class KeyCode { None, Back, Escape, Menu, Enter, Space };
+// The keys the game reacts to: only the back key.
+enum class KeyCode { Back };
 
 class InputListener : public RefCounted {
 public:
