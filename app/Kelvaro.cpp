@@ -5,20 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "app/KelvaroMethods.h"
 #include "engine/JavaBridge.h"
 #include "engine/Numbers.h"
 #include "engine/Runtime.h"
 
+using namespace kelvaro;
+
 namespace {
 
-constexpr const char* kJavaClass = "com/kelvaro/sdk/KelvaroStagekit";
-constexpr const char* kCommand = "()V";
-constexpr const char* kQuery = "()Ljava/lang/String;";
-
-void callCommand(const char* method, const char* signature = kCommand,
-                 const std::vector<engine::JavaArg>& args = {}) {
+void callCommand(const Method& method, const std::vector<engine::JavaArg>& args = {}) {
     engine::JavaMethod info;
-    if (!engine::JavaBridge::getStaticMethodInfo(info, kJavaClass, method, signature)) {
+    if (!engine::JavaBridge::getStaticMethodInfo(info, kJavaClass, method.name, method.signature)) {
         return;
     }
     engine::JavaBridge::callStaticVoidMethod(info, args);
@@ -26,9 +24,9 @@ void callCommand(const char* method, const char* signature = kCommand,
 }
 
 // The method's answer; "" when it cannot be found (the same as a null string).
-std::string callQuery(const char* method) {
+std::string callQuery(const Method& method) {
     engine::JavaMethod info;
-    if (!engine::JavaBridge::getStaticMethodInfo(info, kJavaClass, method, kQuery)) {
+    if (!engine::JavaBridge::getStaticMethodInfo(info, kJavaClass, method.name, method.signature)) {
         return "";
     }
     std::string answer = engine::JavaBridge::callStaticStringMethod(info);
@@ -62,7 +60,7 @@ void sendIconRect(float x, float y, float width, float height) {
 
     const float left = frame.width / 2 + (x - width / 2 - win.width / 2) * scaleX;
     const float top = frame.height / 2 - (y + height / 2 - win.height / 2) * scaleY;
-    callCommand("showIconAd", "(IIII)V",
+    callCommand(kShowIconAd,
                 {truncateToInt(left), truncateToInt(top), truncateToInt(width * scaleX),
                  truncateToInt(height * scaleY)});
 }
@@ -70,51 +68,51 @@ void sendIconRect(float x, float y, float width, float height) {
 }  // namespace
 
 void Kelvaro::ShowAlertAD() {
-    callCommand("ShowAlertAD");
+    callCommand(kShowAlertAD);
 }
 
 bool Kelvaro::isAlertADLoaded() {
-    return callQuery("isAlertLoaded") == "YES";
+    return callQuery(kIsAlertLoaded) == "YES";
 }
 
 void Kelvaro::ShowIconAD() {
-    callCommand("IconAdShow");
+    callCommand(kIconAdShow);
 }
 
 bool Kelvaro::isIconADLoaded() {
-    return callQuery("isIconLoaded") == "YES";
+    return callQuery(kIsIconLoaded) == "YES";
 }
 
 int Kelvaro::getBannerHeight() {
-    return engine::readLeadingInt(callQuery("bannerHeight"));
+    return engine::readLeadingInt(callQuery(kBannerHeight));
 }
 
 void Kelvaro::showMoreApps() {
-    callCommand("moreApps");
+    callCommand(kMoreApps);
 }
 
 void Kelvaro::showInterstitialAds() {
-    callCommand("interstitialAd");
+    callCommand(kInterstitialAd);
 }
 
 void Kelvaro::showBannerAdsTop() {
-    callCommand("bannerAdTop");
+    callCommand(kBannerAdTop);
 }
 
 void Kelvaro::showBannerAdsBottom() {
-    callCommand("bannerAdBottom");
+    callCommand(kBannerAdBottom);
 }
 
 void Kelvaro::hideBannerAds() {
-    callCommand("hideBanner");
+    callCommand(kHideBanner);
 }
 
 void Kelvaro::showRectangleBanner(rectangleBannerPostion position) {
-    callCommand("showRectangleBanner", "(I)V", {static_cast<int>(position)});
+    callCommand(kShowRectangleBanner, {static_cast<int>(position)});
 }
 
 void Kelvaro::hideRectangleBanner() {
-    callCommand("rectangleBannerHide");
+    callCommand(kRectangleBannerHide);
 }
 
 void Kelvaro::showIconAd(float x, float y, float width, float height) {

@@ -1,38 +1,17 @@
 // The built-in Java side: the methods the game may look up, and what each call shows.
 #include "house/HouseAds.h"
 
-#include <array>
 #include <tuple>
-#include <utility>
 #include <variant>
 #include <vector>
 
+#include "app/KelvaroMethods.h"
 #include "house/HouseAdArt.h"
 
 namespace house {
 
 using namespace engine;
 namespace {
-
-constexpr const char* kJavaClass = "com/kelvaro/sdk/KelvaroStagekit";
-constexpr const char* kCommand = "()V";
-constexpr const char* kQuery = "()Ljava/lang/String;";
-
-constexpr std::array<std::pair<const char*, const char*>, 13> kMethods = {{
-    {"ShowAlertAD", kCommand},
-    {"isAlertLoaded", kQuery},
-    {"IconAdShow", kCommand},
-    {"isIconLoaded", kQuery},
-    {"bannerHeight", kQuery},
-    {"moreApps", kCommand},
-    {"interstitialAd", kCommand},
-    {"bannerAdTop", kCommand},
-    {"bannerAdBottom", kCommand},
-    {"hideBanner", kCommand},
-    {"showRectangleBanner", "(I)V"},
-    {"rectangleBannerHide", kCommand},
-    {"showIconAd", "(IIII)V"},
-}};
 
 // The game passes ints only; a call with anything else counts as one without arguments.
 std::vector<int> intsOf(const std::vector<JavaArg>& args) {
@@ -51,9 +30,9 @@ HouseAds::HouseAds(Mode mode) : mode_(mode) {}
 
 bool HouseAds::hasStaticMethod(const std::string& classPath, const std::string& method,
                                const std::string& signature) {
-    if (classPath != kJavaClass) return false;
-    for (const auto& [name, sig] : kMethods)
-        if (method == name && signature == sig) return true;
+    if (classPath != kelvaro::kJavaClass) return false;
+    for (const kelvaro::Method& known : kelvaro::kMethods)
+        if (method == known.name && signature == known.signature) return true;
     return false;
 }
 
@@ -61,7 +40,7 @@ void HouseAds::callVoid(const std::string&, const std::string& method, const std
                         const std::vector<JavaArg>& javaArgs) {
     const std::vector<int> args = intsOf(javaArgs);
     // The more-games page is our own, not an ad: it opens with or without ads.
-    if (method == "moreApps") {
+    if (kelvaro::is(method, kelvaro::kMoreApps)) {
         if (!moreGamesOpen_) {
             moreGamesOpen_ = true;
             changed();
@@ -73,18 +52,18 @@ void HouseAds::callVoid(const std::string&, const std::string& method, const std
     if (mode_ != Mode::Shown) return;
     const auto shown = std::tie(banner_, rectangleShown_, rectanglePosition_, icon_, moreGamesOpen_);
     const auto was = std::make_tuple(banner_, rectangleShown_, rectanglePosition_, icon_, moreGamesOpen_);
-    if (method == "bannerAdTop") {
+    if (kelvaro::is(method, kelvaro::kBannerAdTop)) {
         banner_ = BannerPlace::Top;
-    } else if (method == "bannerAdBottom") {
+    } else if (kelvaro::is(method, kelvaro::kBannerAdBottom)) {
         banner_ = BannerPlace::Bottom;
-    } else if (method == "hideBanner") {
+    } else if (kelvaro::is(method, kelvaro::kHideBanner)) {
         banner_ = BannerPlace::None;
-    } else if (method == "showRectangleBanner" && args.size() == 1) {
+    } else if (kelvaro::is(method, kelvaro::kShowRectangleBanner) && args.size() == 1) {
         rectangleShown_ = true;
         rectanglePosition_ = args[0] >= 0 && args[0] <= 2 ? args[0] : 1;
-    } else if (method == "rectangleBannerHide") {
+    } else if (kelvaro::is(method, kelvaro::kRectangleBannerHide)) {
         rectangleShown_ = false;
-    } else if (method == "showIconAd" && args.size() == 4) {
+    } else if (kelvaro::is(method, kelvaro::kShowIconAd) && args.size() == 4) {
         const bool sized = args[2] > 0 && args[3] > 0;
         icon_ = sized ? Rect{args[0], args[1], args[2], args[3]} : Rect{};
     }
@@ -93,8 +72,8 @@ void HouseAds::callVoid(const std::string&, const std::string& method, const std
 
 std::optional<std::string> HouseAds::callString(const std::string&, const std::string& method,
                                                 const std::string&, const std::vector<JavaArg>&) {
-    if (method == "bannerHeight") return std::to_string(getBannerHeight());
-    if (method == "isIconLoaded") return mode_ == Mode::Shown ? "YES" : "NO";
+    if (kelvaro::is(method, kelvaro::kBannerHeight)) return std::to_string(getBannerHeight());
+    if (kelvaro::is(method, kelvaro::kIsIconLoaded)) return mode_ == Mode::Shown ? "YES" : "NO";
     return "NO";
 }
 

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-namespace {
+#include "app/KelvaroMethods.h"
 
-constexpr const char* kJavaClass = "com/kelvaro/sdk/KelvaroStagekit";
+namespace {
 
 nlohmann::ordered_json traced(const std::vector<engine::JavaArg>& args) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
@@ -30,7 +30,7 @@ void ScriptedJava::setMissing(const std::string& method) {
 
 bool ScriptedJava::hasStaticMethod(const std::string& classPath, const std::string& method,
                                    const std::string& signature) {
-    const bool found = classPath == kJavaClass && !missing_.contains(method);
+    const bool found = classPath == kelvaro::kJavaClass && !missing_.contains(method);
     if (!found) {
         trace_("java-missing", {{"method", method}, {"sig", signature}});
     }

@@ -21,6 +21,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
+#include "house/HouseAdArt.h"
 #include "house/HouseAds.h"
 #include "inspect/SimDump.h"
 #include "inspect/SimSession.h"
@@ -165,8 +166,8 @@ bool overAds(const std::vector<house::Placed>& ads, const engine::Rect& box) {
 // a 50-pixel top banner and an icon ad: the banner centred in its strip at half its
 // picture's size, the icon where the menu asks for it.
 const std::vector<house::Placed> kMainMenuAds = {
-    {house::Surface::Banner, "House_Banner.png", {64, 0, 640, 50}},
-    {house::Surface::Icon, "House_Icon.png", {155, 859, 100, 100}},
+    {house::Surface::Banner, house::kBannerPicture, {64, 0, 640, 50}},
+    {house::Surface::Icon, house::kIconPicture, {155, 859, 100, 100}},
 };
 
 class Screenshots : public ::testing::TestWithParam<Shot> {

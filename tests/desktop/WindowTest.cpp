@@ -21,6 +21,7 @@
 #include "engine/platform/SdlAudio.h"
 #include "inspect/SimDump.h"
 #include "inspect/SimScreens.h"
+#include "tests/support/AssetLinks.h"
 #include "tools/desktop/DesktopSession.h"
 
 namespace {
@@ -339,10 +340,7 @@ TEST(Window, KeysMuteGoFullscreenAndGoBack) {
 TEST(Window, BrokenAndMissingAssetsDoNotStopTheGame) {
     TempFolder folder;
     const std::filesystem::path assets = folder.path() / "assets";
-    std::filesystem::create_directories(assets);
-    for (const auto& entry : std::filesystem::directory_iterator(QUILMORE_ASSET_DIR)) {
-        std::filesystem::create_symlink(entry.path(), assets / entry.path().filename());
-    }
+    test_support::linkEveryAsset(QUILMORE_ASSET_DIR, assets);
     std::filesystem::remove(assets / "Main_Screen_Bg.png");
     std::ofstream(assets / "Main_Screen_Bg.png") << "\x89PNG\r\n\x1a\n not a picture";
     std::filesystem::remove(assets / "Raze-Vevedor.mp3");

@@ -2,8 +2,8 @@
 // where that goes on a frame, and which touches and keys it takes from the game.
 #include <gtest/gtest.h>
 
-#include <tuple>
 
+#include "app/KelvaroMethods.h"
 #include "house/HouseAdArt.h"
 #include "house/HouseAds.h"
 
@@ -13,7 +13,7 @@ using house::HouseAds;
 using house::Rect;
 using house::Surface;
 
-constexpr const char* kClass = "com/kelvaro/sdk/KelvaroStagekit";
+constexpr const char* kClass = kelvaro::kJavaClass;
 constexpr const char* kQuery = "()Ljava/lang/String;";
 
 void call(HouseAds& ads, const char* method, std::vector<int> args = {}) {
@@ -39,14 +39,7 @@ Rect centreOf(const Rect& r) { return Rect{r.left + r.width / 2, r.top + r.heigh
 // A misspelt name or signature would make the game's lookup fail and its ads silently vanish.
 TEST(HouseAds, HasEveryMethodOfTheJavaClassWithItsSignatureAndNoOther) {
     HouseAds ads(HouseAds::Mode::Shown);
-    const std::tuple<const char*, const char*> methods[] = {
-        {"ShowAlertAD", "()V"},     {"isAlertLoaded", kQuery},       {"IconAdShow", "()V"},
-        {"isIconLoaded", kQuery},   {"bannerHeight", kQuery},        {"moreApps", "()V"},
-        {"interstitialAd", "()V"},  {"bannerAdTop", "()V"},          {"bannerAdBottom", "()V"},
-        {"hideBanner", "()V"},      {"showRectangleBanner", "(I)V"}, {"rectangleBannerHide", "()V"},
-        {"showIconAd", "(IIII)V"},
-    };
-    for (const auto& [method, signature] : methods) {
+    for (const auto& [method, signature] : kelvaro::kMethods) {
         EXPECT_TRUE(ads.hasStaticMethod(kClass, method, signature)) << method;
         EXPECT_FALSE(ads.hasStaticMethod("com/kelvaro/sdk/Other", method, signature)) << method;
     }

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "app/KelvaroMethods.h"
+
 namespace jni_test {
 
-inline constexpr const char* kStagekit = "com/kelvaro/sdk/KelvaroStagekit";
+inline constexpr const char* kStagekit = kelvaro::kJavaClass;
 
 void resetJavaSide();
 // std::nullopt answers a Java null.

@@ -17,6 +17,7 @@
 
 #include "inspect/SimSession.h"
 #include "level/LevelLayout.h"
+#include "tests/support/AssetLinks.h"
 #include "tests/support/ScriptedPlayer.h"
 #include "tests/support/ReadFile.h"
 
@@ -105,8 +106,7 @@ public:
         : intact_(intact), folder_(fs::temp_directory_path() / ("quilmore-damage-" + std::to_string(::getpid()) + "-" +
                                                                 std::to_string(shard))) {
         fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        for (const auto& entry : fs::directory_iterator(intact)) fs::create_symlink(entry.path(), folder_ / entry.path().filename());
+        test_support::linkEveryAsset(intact, folder_);
     }
     ~DamagedFolder() { fs::remove_all(folder_); }
     const fs::path& path() const { return folder_; }

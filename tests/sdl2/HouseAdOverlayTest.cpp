@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "RenderFixture.h"
+#include "app/KelvaroMethods.h"
 #include "engine/Assets.h"
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"
@@ -62,7 +63,7 @@ void expectNear(const Mean& drawn, const Mean& expected, const std::string& what
 }
 
 void call(HouseAds& ads, const char* method, const char* signature = "()V", std::vector<engine::JavaArg> args = {}) {
-    ads.callVoid("com/kelvaro/sdk/KelvaroStagekit", method, signature, args);
+    ads.callVoid(kelvaro::kJavaClass, method, signature, args);
 }
 
 class HouseAdOverlayTest : public ::testing::Test {

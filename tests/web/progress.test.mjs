@@ -22,7 +22,7 @@ test('level 1 won by touch opens level 2 after a reload, and the game starts off
     assert.equal(inLevel.state.levelbgnumber, 1);
     const won = await winLevel(page, 1);
     assert.equal(won.state.findobject, 7);
-    assert.equal(await page.evaluate(() => localStorage.getItem('quilmore.LevelnumberString')), '2');
+    assert.equal(await page.evaluate(() => localStorage.getItem(window.quilmore.storePrefix + 'LevelnumberString')), '2');
 
     await page.reload();
     const level2 = await playLevel(page, 2);

@@ -67,6 +67,21 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) 
     cairo_close_path(cr);
 }
 
+void circlePath(cairo_t* cr, double cx, double cy, double r) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+}
+
+void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double turn) {
+    cairo_new_sub_path(cr);
+    for (int i = 0; i < points * 2; ++i) {
+        const double r = i % 2 ? inner : outer, a = turn + M_PI * i / points;
+        if (i == 0) cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+        else cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    cairo_close_path(cr);
+}
+
 void fillShaded(cairo_t* cr, Rgb base, double top, double bottom, double light, double dark) {
     cairo_pattern_t* g = cairo_pattern_create_linear(0, top, 0, bottom);
     const Rgb a = lighten(base, light), b = darken(base, dark);

@@ -6,6 +6,7 @@
 
 #include <cairo.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -75,6 +76,12 @@ private:
 
 // Adds a rounded rectangle to the current path.
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
+// Adds a circle to the current path.
+void circlePath(cairo_t* cr, double cx, double cy, double r);
+// Adds a star of the given points around (cx, cy) to the current path: its tips on the outer
+// radius, the first at angle turn (straight up unless told), its notches on the inner radius.
+void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points = 5,
+              double turn = -M_PI / 2);
 
 // Fills the current path with a soft top-to-bottom shading of base over [top, bottom],
 // keeping the path.

@@ -12,13 +12,8 @@
 namespace art {
 namespace {
 
-
 constexpr double kLine = 3.0;
 
-void circle(cairo_t* cr, double cx, double cy, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-}
 
 // Paints a picture of our own (PNG bytes) into the box, stretched to fit it.
 void paintPicture(cairo_t* cr, const Bytes& png, double x, double y, double w, double h) {
@@ -73,7 +68,7 @@ void miniPicture(cairo_t* cr, double x, double y, double w, double h, bool withF
     cairo_clip_preserve(cr);
     fillShaded(cr, pal::sky, y, y + h, 0.35, 0.0);
     cairo_new_path(cr);
-    circle(cr, x + w * 0.22, y + h * 0.3, h * 0.14);
+    circlePath(cr, x + w * 0.22, y + h * 0.3, h * 0.14);
     setColor(cr, pal::gold);
     cairo_fill(cr);
     cairo_move_to(cr, x - 2, y + h);
@@ -86,11 +81,11 @@ void miniPicture(cairo_t* cr, double x, double y, double w, double h, bool withF
         const double fx = x + w * 0.7, fy = y + h * 0.58, r = h * 0.07;
         for (int i = 0; i < 5; ++i) {
             const double a = i * 2 * M_PI / 5;
-            circle(cr, fx + r * std::cos(a), fy + r * std::sin(a), r * 0.75);
+            circlePath(cr, fx + r * std::cos(a), fy + r * std::sin(a), r * 0.75);
         }
         setColor(cr, pal::rose);
         cairo_fill(cr);
-        circle(cr, fx, fy, r * 0.6);
+        circlePath(cr, fx, fy, r * 0.6);
         setColor(cr, pal::lemon);
         cairo_fill(cr);
     }
@@ -108,7 +103,7 @@ void magnifier(cairo_t* cr, double cx, double cy, double r) {
     cairo_move_to(cr, cx + r * 1.1 * std::cos(a), cy + r * 1.1 * std::sin(a));
     cairo_line_to(cr, cx + r * 1.9 * std::cos(a), cy + r * 1.9 * std::sin(a));
     stroke(cr, r * 0.3, pal::brown);
-    circle(cr, cx, cy, r);
+    circlePath(cr, cx, cy, r);
     setColor(cr, pal::white, 0.35);
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, r * 0.42);
@@ -136,7 +131,7 @@ void iconArt(cairo_t* cr, double size, bool full) {
     stroke(cr, 8);
     miniPicture(cr, 136, 120, 240, 128, true);
     miniPicture(cr, 136, 264, 240, 128, false);
-    circle(cr, 136 + 240 * 0.7, 120 + 128 * 0.58, 30);
+    circlePath(cr, 136 + 240 * 0.7, 120 + 128 * 0.58, 30);
     cairo_set_line_width(cr, 10);
     setColor(cr, pal::red);
     cairo_stroke(cr);
@@ -186,7 +181,7 @@ Bytes rectangleBanner() {
     wordmark(cr, w / 2.0, 92, 330);
     miniPicture(cr, 60, 170, 230, 150, true);
     miniPicture(cr, 310, 170, 230, 150, false);
-    circle(cr, 310 + 230 * 0.7, 170 + 150 * 0.58, 30);
+    circlePath(cr, 310 + 230 * 0.7, 170 + 150 * 0.58, 30);
     cairo_set_line_width(cr, 7);
     setColor(cr, pal::red);
     cairo_stroke(cr);
@@ -222,10 +217,10 @@ void nightIcon(cairo_t* cr, double x, double y, double s) {
     roundedRect(cr, s * 8 / 512, s * 8 / 512, s * 496 / 512, s * 496 / 512, s * 110 / 512);
     setColor(cr, hex(0x1B2350), 0.55);
     cairo_fill(cr);
-    circle(cr, s * 0.78, s * 0.2, s * 0.1);
+    circlePath(cr, s * 0.78, s * 0.2, s * 0.1);
     setColor(cr, pal::lemon);
     cairo_fill(cr);
-    circle(cr, s * 0.82, s * 0.17, s * 0.09);
+    circlePath(cr, s * 0.82, s * 0.17, s * 0.09);
     setColor(cr, hex(0x2A3370));
     cairo_fill(cr);
     cairo_restore(cr);
@@ -237,7 +232,7 @@ void rushIcon(cairo_t* cr, double x, double y, double s) {
     cairo_translate(cr, x, y);
     iconArt(cr, s, false);
     const double cx = s * 0.74, cy = s * 0.26, r = s * 0.2;
-    circle(cr, cx, cy, r);
+    circlePath(cr, cx, cy, r);
     fillShaded(cr, pal::cream, cy - r, cy + r, 0.4, 0.05);
     cairo_set_line_width(cr, s * 0.04);
     setColor(cr, pal::outline);
@@ -261,7 +256,7 @@ Bytes moreGames() {
     for (int i = 0; i < 30; ++i) {  // confetti
         const double x = std::fmod(i * 197.0, w), y = std::fmod(i * 131.0, h);
         const Rgb cols[] = {pal::gold, pal::coral, pal::rose, pal::lemon, pal::mint};
-        circle(cr, x, y, 4 + i % 4);
+        circlePath(cr, x, y, 4 + i % 4);
         setColor(cr, cols[i % 5], 0.6);
         cairo_fill(cr);
     }
@@ -274,8 +269,8 @@ Bytes moreGames() {
     label(cr, "More Games", w / 2.0, 68, 64, pal::cream);
 
     const double cx = house::kCloseX, cy = house::kCloseY, r = house::kCloseRadius;
-    softShadow(c, [&](cairo_t* m) { circle(m, cx, cy, r); }, 0, 4, 8, 0.4);
-    circle(cr, cx, cy, r);
+    softShadow(c, [&](cairo_t* m) { circlePath(m, cx, cy, r); }, 0, 4, 8, 0.4);
+    circlePath(cr, cx, cy, r);
     fillShaded(cr, pal::red, cy - r, cy + r);
     stroke(cr, kLine + 1);
     for (int pass = 0; pass < 2; ++pass) {

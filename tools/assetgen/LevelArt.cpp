@@ -364,22 +364,13 @@ void livingRoom(cairo_t* cr, const Look& k) {
     stroke(cr, 3, pal::cream, 0.6);
 }
 
-void starShape(cairo_t* cr, double r, double inner) {
-    for (int i = 0; i < 10; ++i) {
-        const double a = -M_PI / 2 + M_PI * i / 5, rr = i % 2 ? inner : r;
-        if (i == 0) cairo_move_to(cr, rr * std::cos(a), rr * std::sin(a));
-        else cairo_line_to(cr, rr * std::cos(a), rr * std::sin(a));
-    }
-    cairo_close_path(cr);
-}
-
 void toyRoom(cairo_t* cr, const Look& k) {
     rect(cr, 0, 210, mix(pal::lavender, k.skyTop, 0.2), lighten(pal::lavender, 0.3));
     Random r(k.seed);
     for (int i = 0; i < 26; ++i) {
         cairo_save(cr);
         cairo_translate(cr, r.range(0, kCopyWidth), r.range(10, 195));
-        starShape(cr, 7, 3);
+        starPath(cr, 0, 0, 7, 3);
         cairo_restore(cr);
         setColor(cr, pal::white, 0.45);
         cairo_fill(cr);

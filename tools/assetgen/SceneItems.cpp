@@ -24,10 +24,6 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_restore(cr);
 }
 
-void circle(cairo_t* cr, double cx, double cy, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-}
 
 // Fills the path with soft shading over [top, bottom] and outlines it.
 void paint(cairo_t* cr, Rgb c, double top, double bottom) {
@@ -75,16 +71,6 @@ void groundShadow(cairo_t* cr, double w, double y) {
     flat(cr, pal::ink, 0.18);
 }
 
-void starShape(cairo_t* cr, double r, double inner, int points = 5) {
-    cairo_new_sub_path(cr);
-    for (int i = 0; i < points * 2; ++i) {
-        const double a = -M_PI / 2 + M_PI * i / points, rr = i % 2 ? inner : r;
-        if (i == 0) cairo_move_to(cr, rr * std::cos(a), rr * std::sin(a));
-        else cairo_line_to(cr, rr * std::cos(a), rr * std::sin(a));
-    }
-    cairo_close_path(cr);
-}
-
 void leaf(cairo_t* cr, double x, double y, double len, double angle, Rgb c) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
@@ -120,7 +106,7 @@ void flower(cairo_t* cr, const Item& it, double s) {
             ellipse(cr, std::cos(a) * s * 0.17, -s * 0.22 + std::sin(a) * s * 0.17, s * 0.12, s * 0.12);
             flat(cr, it.accent);
         }
-    circle(cr, 0, -s * 0.22, s * (it.detail ? 0.13 : 0.1));
+    circlePath(cr, 0, -s * 0.22, s * (it.detail ? 0.13 : 0.1));
     paint(cr, it.detail ? pal::plum : pal::gold, -s * 0.32, -s * 0.1);
 }
 
@@ -168,22 +154,22 @@ void mushroom(cairo_t* cr, const Item& it, double s) {
     }
     const double spots[3][3] = {{-0.22, -0.12, 0.08}, {0.1, -0.25, 0.07}, {0.25, -0.05, 0.06}};
     for (const auto& sp : spots) {
-        circle(cr, sp[0] * s, sp[1] * s, sp[2] * s);
+        circlePath(cr, sp[0] * s, sp[1] * s, sp[2] * s);
         flat(cr, pal::cream);
     }
 }
 
 void bush(cairo_t* cr, const Item& it, double s) {
     groundShadow(cr, s * 1.2, s * 0.45);
-    circle(cr, -s * 0.3, s * 0.1, s * 0.3);
-    circle(cr, s * 0.3, s * 0.1, s * 0.3);
-    circle(cr, 0, -s * 0.12, s * 0.36);
+    circlePath(cr, -s * 0.3, s * 0.1, s * 0.3);
+    circlePath(cr, s * 0.3, s * 0.1, s * 0.3);
+    circlePath(cr, 0, -s * 0.12, s * 0.36);
     cairo_rectangle(cr, -s * 0.3, s * 0.05, s * 0.6, s * 0.35);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     blob(cr, it.color, -s * 0.48, s * 0.4);
     if (it.detail) {
         for (int i = 0; i < 6; ++i) {
-            circle(cr, (-0.34 + i * 0.136) * s, (i % 2 ? -0.14 : 0.1) * s, s * 0.1);
+            circlePath(cr, (-0.34 + i * 0.136) * s, (i % 2 ? -0.14 : 0.1) * s, s * 0.1);
             paint(cr, pal::red, -s * 0.24, s * 0.2);
         }
     }
@@ -217,7 +203,7 @@ void bird(cairo_t* cr, const Item& it, double s) {
     cairo_line_to(cr, s * 0.38, s * 0.08);
     cairo_close_path(cr);
     paint(cr, pal::orange, -s * 0.08, s * 0.08);
-    circle(cr, s * 0.22, -s * 0.08, s * 0.055);
+    circlePath(cr, s * 0.22, -s * 0.08, s * 0.055);
     flat(cr, pal::ink);
 }
 
@@ -227,7 +213,7 @@ void butterfly(cairo_t* cr, const Item& it, double s) {
         paint(cr, it.color, -s * 0.38, s * 0.1);
         ellipse(cr, side * s * 0.17, s * 0.2, s * 0.15, s * 0.16);
         paint(cr, it.detail ? contrast(it.accent) : it.accent, s * 0.04, s * 0.36);
-        circle(cr, side * s * 0.22, -s * 0.14, s * (it.detail ? 0.1 : 0.06));
+        circlePath(cr, side * s * 0.22, -s * 0.14, s * (it.detail ? 0.1 : 0.06));
         flat(cr, it.detail ? pal::ink : pal::cream);
     }
     ellipse(cr, 0, 0, s * 0.05, s * 0.3);
@@ -241,9 +227,9 @@ void butterfly(cairo_t* cr, const Item& it, double s) {
 
 void cloud(cairo_t* cr, const Item& it, double s) {
     cairo_new_path(cr);
-    circle(cr, -s * 0.45, s * 0.1, s * 0.28);
-    circle(cr, -s * 0.1, -s * 0.12, s * 0.38);
-    circle(cr, s * 0.35, s * 0.02, s * 0.3);
+    circlePath(cr, -s * 0.45, s * 0.1, s * 0.28);
+    circlePath(cr, -s * 0.1, -s * 0.12, s * 0.38);
+    circlePath(cr, s * 0.35, s * 0.02, s * 0.3);
     roundedRect(cr, -s * 0.45, s * 0.0, s * 0.8, s * 0.38, s * 0.19);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     blob(cr, it.color, -s * 0.5, s * 0.38, 0.5, darken(it.color, 0.45), 0.7);
@@ -279,7 +265,7 @@ void apple(cairo_t* cr, const Item& it, double s) {
 }
 
 void ladybug(cairo_t* cr, const Item& it, double s) {
-    circle(cr, 0, -s * 0.3, s * 0.17);
+    circlePath(cr, 0, -s * 0.3, s * 0.17);
     paint(cr, pal::ink, -s * 0.47, -s * 0.13);
     ellipse(cr, 0, s * 0.05, s * 0.42, s * 0.4);
     paint(cr, it.color, -s * 0.35, s * 0.45);
@@ -288,7 +274,7 @@ void ladybug(cairo_t* cr, const Item& it, double s) {
     stroke(cr, gLine);
     const double spots[6][2] = {{-0.2, -0.08}, {0.2, -0.08}, {-0.22, 0.2}, {0.22, 0.2}, {-0.1, 0.33}, {0.1, 0.33}};
     for (int i = 0; i < 6; ++i) {
-        circle(cr, spots[i][0] * s, spots[i][1] * s, s * (it.detail ? 0.12 : 0.07));
+        circlePath(cr, spots[i][0] * s, spots[i][1] * s, s * (it.detail ? 0.12 : 0.07));
         flat(cr, it.detail ? pal::cream : pal::ink);
     }
 }
@@ -307,10 +293,10 @@ void snail(cairo_t* cr, const Item& it, double s) {
         cairo_move_to(cr, s * (dx - 0.02), -s * 0.02);
         cairo_line_to(cr, s * (dx + 0.05), -s * 0.25);
         stroke(cr, gLine);
-        circle(cr, s * (dx + 0.05), -s * 0.27, s * 0.04);
+        circlePath(cr, s * (dx + 0.05), -s * 0.27, s * 0.04);
         flat(cr, pal::ink);
     }
-    circle(cr, -s * 0.1, 0, s * 0.34);
+    circlePath(cr, -s * 0.1, 0, s * 0.34);
     paint(cr, it.color, -s * 0.34, s * 0.34);
     cairo_new_path(cr);
     for (int i = 0; i <= 40; ++i) {
@@ -345,14 +331,14 @@ void tree(cairo_t* cr, const Item& it, double s) {
     cairo_line_to(cr, s * 0.08, s * 0.49);
     cairo_close_path(cr);
     paint(cr, pal::brown, 0, s * 0.49);
-    circle(cr, -s * 0.2, -s * 0.1, s * 0.22);
-    circle(cr, s * 0.2, -s * 0.1, s * 0.22);
-    circle(cr, 0, -s * 0.26, s * 0.25);
+    circlePath(cr, -s * 0.2, -s * 0.1, s * 0.22);
+    circlePath(cr, s * 0.2, -s * 0.1, s * 0.22);
+    circlePath(cr, 0, -s * 0.26, s * 0.25);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     blob(cr, it.color, -s * 0.5, s * 0.12);
     const double fruits[3][2] = {{-0.22, -0.12}, {0.18, -0.3}, {0.16, -0.04}};
     for (int i = 0; i < 3; ++i) {
-        circle(cr, fruits[i][0] * s, fruits[i][1] * s, s * 0.05);
+        circlePath(cr, fruits[i][0] * s, fruits[i][1] * s, s * 0.05);
         paint(cr, pal::red, (fruits[i][1] - 0.05) * s, (fruits[i][1] + 0.05) * s);
     }
     const Detail d{0.0, -0.2, 0.13};
@@ -364,7 +350,7 @@ void tree(cairo_t* cr, const Item& it, double s) {
             paint(cr, pal::sky, (d.dy - 0.07) * s, (d.dy + 0.05) * s);
         }
     } else {
-        circle(cr, d.dx * s, d.dy * s, s * 0.1);
+        circlePath(cr, d.dx * s, d.dy * s, s * 0.1);
         paint(cr, pal::gold, (d.dy - 0.1) * s, (d.dy + 0.1) * s);
     }
 }
@@ -386,7 +372,7 @@ void house(cairo_t* cr, const Item& it, double s) {
         cairo_rectangle(cr, side * w * 0.26 - w * 0.08, s * 0.08, w * 0.16, s * 0.16);
         paint(cr, pal::sky, s * 0.08, s * 0.24);
     }
-    circle(cr, 0, -s * 0.2, s * 0.12);
+    circlePath(cr, 0, -s * 0.2, s * 0.12);
     paint(cr, it.detail ? pal::lemon : pal::sky, -s * 0.32, -s * 0.08);
     if (it.detail) {
         cairo_move_to(cr, -s * 0.12, -s * 0.2);
@@ -421,10 +407,10 @@ void umbrella(cairo_t* cr, const Item& it, double s) {
 
 void beachBall(cairo_t* cr, const Item& it, double s) {
     groundShadow(cr, s * 0.8, s * 0.45);
-    circle(cr, 0, 0, s * 0.42);
+    circlePath(cr, 0, 0, s * 0.42);
     paint(cr, pal::white, -s * 0.42, s * 0.42);
     cairo_save(cr);
-    circle(cr, 0, 0, s * 0.42);
+    circlePath(cr, 0, 0, s * 0.42);
     cairo_clip(cr);
     for (int i = 0; i < 3; ++i) {
         cairo_save(cr);
@@ -434,7 +420,7 @@ void beachBall(cairo_t* cr, const Item& it, double s) {
         flat(cr, i == 0 ? it.color : i == 1 ? it.accent : pal::sky);
     }
     cairo_restore(cr);
-    circle(cr, 0, 0, s * 0.42);
+    circlePath(cr, 0, 0, s * 0.42);
     stroke(cr, gLine);
     shine(cr, -s * 0.16, -s * 0.18, s * 0.08, s * 0.05);
 }
@@ -453,11 +439,11 @@ void shell(cairo_t* cr, const Item& it, double s) {
 }
 
 void starfish(cairo_t* cr, const Item& it, double s) {
-    starShape(cr, s * 0.5, s * 0.22);
+    starPath(cr, 0, 0, s * 0.5, s * 0.22);
     paint(cr, it.color, -s * 0.5, s * 0.45);
     for (int i = 0; i < 5; ++i) {
         const double a = -M_PI / 2 + i * 2 * M_PI / 5;
-        circle(cr, std::cos(a) * s * 0.22, std::sin(a) * s * 0.22, s * 0.035);
+        circlePath(cr, std::cos(a) * s * 0.22, std::sin(a) * s * 0.22, s * 0.035);
         flat(cr, pal::cream);
     }
 }
@@ -491,12 +477,12 @@ void crab(cairo_t* cr, const Item& it, double s) {
             cairo_line_to(cr, side * s * 0.48, s * (0.15 + k * 0.12));
         }
         stroke(cr, gLine * 1.2);
-        circle(cr, side * s * 0.38, -s * 0.28, s * 0.13);
+        circlePath(cr, side * s * 0.38, -s * 0.28, s * 0.13);
         paint(cr, it.color, -s * 0.4, -s * 0.15);
         cairo_move_to(cr, side * s * 0.1, -s * 0.15);
         cairo_line_to(cr, side * s * 0.1, -s * 0.32);
         stroke(cr, gLine);
-        circle(cr, side * s * 0.1, -s * 0.34, s * 0.05);
+        circlePath(cr, side * s * 0.1, -s * 0.34, s * 0.05);
         paint(cr, pal::white, -s * 0.4, -s * 0.3);
     }
     ellipse(cr, 0, s * 0.05, s * 0.32, s * 0.22);
@@ -520,7 +506,7 @@ void fish(cairo_t* cr, const Item& it, double s) {
             cairo_curve_to(cr, (x + 0.06) * s, -s * 0.1, (x + 0.06) * s, s * 0.1, x * s, s * 0.26);
             stroke(cr, gLine * 1.6, it.accent);
         }
-    circle(cr, s * 0.32, -s * 0.06, s * 0.06);
+    circlePath(cr, s * 0.32, -s * 0.06, s * 0.06);
     flat(cr, pal::ink);
 }
 
@@ -557,14 +543,14 @@ void duck(cairo_t* cr, const Item& it, double s) {
     cairo_curve_to(cr, -s * 0.3, -s * 0.05, -s * 0.42, -s * 0.12, -s * 0.48, 0);
     cairo_close_path(cr);
     paint(cr, it.color, -s * 0.1, s * 0.3);
-    circle(cr, s * 0.2, -s * 0.2, s * 0.18);
+    circlePath(cr, s * 0.2, -s * 0.2, s * 0.18);
     paint(cr, it.detail ? pal::moss : it.color, -s * 0.38, -s * 0.02);
     cairo_move_to(cr, s * 0.34, -s * 0.24);
     cairo_line_to(cr, s * 0.52, -s * 0.18);
     cairo_line_to(cr, s * 0.34, -s * 0.12);
     cairo_close_path(cr);
     paint(cr, pal::orange, -s * 0.24, -s * 0.12);
-    circle(cr, s * 0.24, -s * 0.24, s * 0.035);
+    circlePath(cr, s * 0.24, -s * 0.24, s * 0.035);
     flat(cr, pal::ink);
 }
 
@@ -612,9 +598,9 @@ void teapot(cairo_t* cr, const Item& it, double s) {
     const Rgb lid = it.detail ? contrast(it.accent) : it.accent;
     ellipse(cr, 0, -s * 0.22, s * 0.22, s * 0.07);
     paint(cr, lid, -s * 0.29, -s * 0.15);
-    circle(cr, 0, -s * 0.32, s * 0.07);
+    circlePath(cr, 0, -s * 0.32, s * 0.07);
     paint(cr, lid, -s * 0.39, -s * 0.25);
-    circle(cr, 0, s * 0.1, s * 0.15);
+    circlePath(cr, 0, s * 0.1, s * 0.15);
     flat(cr, it.detail ? lid : pal::cream);
 }
 
@@ -657,15 +643,15 @@ void lamp(cairo_t* cr, const Item& it, double s) {
     paint(cr, it.color, -s * 0.45, -s * 0.02);
     if (it.detail)
         for (double x : {-0.2, 0.0, 0.2}) {
-            circle(cr, x * s, -s * 0.2, s * 0.05);
+            circlePath(cr, x * s, -s * 0.2, s * 0.05);
             flat(cr, pal::cream);
         }
 }
 
 void wallClock(cairo_t* cr, const Item& it, double s) {
-    circle(cr, 0, 0, s * 0.47);
+    circlePath(cr, 0, 0, s * 0.47);
     paint(cr, it.color, -s * 0.47, s * 0.47);
-    circle(cr, 0, 0, s * 0.37);
+    circlePath(cr, 0, 0, s * 0.37);
     fillShaded(cr, it.detail ? pal::lemon : pal::cream, -s * 0.37, s * 0.37, 0.5, 0.05);
     stroke(cr, gLine * 0.8);
     for (int i = 0; i < 12; ++i) {
@@ -687,7 +673,7 @@ void pottedPlant(cairo_t* cr, const Item& it, double s) {
     groundShadow(cr, s * 0.6, s * 0.47);
     for (int i = 0; i < 5; ++i) leaf(cr, 0, -s * 0.02, s * 0.42, -M_PI / 2 + (i - 2) * 0.45, it.accent);
     if (it.detail) {
-        circle(cr, 0, -s * 0.4, s * 0.09);
+        circlePath(cr, 0, -s * 0.4, s * 0.09);
         paint(cr, pal::coral, -s * 0.49, -s * 0.31);
     }
     cairo_move_to(cr, -s * 0.24, 0);
@@ -711,19 +697,19 @@ void painting(cairo_t* cr, const Item& it, double s) {
     cairo_line_to(cr, w * 0.8, h * 0.74);
     cairo_close_path(cr);
     paint(cr, pal::leaf, -h * 0.1, h * 0.74);
-    circle(cr, w * 0.45, -h * 0.35, h * 0.2);
+    circlePath(cr, w * 0.45, -h * 0.35, h * 0.2);
     paint(cr, it.detail ? pal::lavender : pal::gold, -h * 0.55, -h * 0.15);
 }
 
 void ball(cairo_t* cr, const Item& it, double s) {
     groundShadow(cr, s * 0.8, s * 0.45);
-    circle(cr, 0, 0, s * 0.42);
+    circlePath(cr, 0, 0, s * 0.42);
     paint(cr, it.color, -s * 0.42, s * 0.42);
     cairo_move_to(cr, -s * 0.42, 0);
     cairo_curve_to(cr, -s * 0.2, s * 0.15, s * 0.2, s * 0.15, s * 0.42, 0);
     stroke(cr, gLine * 1.6, it.accent);
     if (it.detail) {
-        starShape(cr, s * 0.26, s * 0.12);
+        starPath(cr, 0, 0, s * 0.26, s * 0.12);
         flat(cr, pal::cream);
     }
     shine(cr, -s * 0.15, -s * 0.2, s * 0.09, s * 0.05);
@@ -770,12 +756,12 @@ void toyCar(cairo_t* cr, const Item& it, double s) {
     cairo_close_path(cr);
     paint(cr, it.detail ? pal::gold : pal::sky, -s * 0.22, -s * 0.06);
     for (double x : {-0.3, 0.3}) {
-        circle(cr, x * s, s * 0.26, s * 0.13);
+        circlePath(cr, x * s, s * 0.26, s * 0.13);
         paint(cr, pal::ink, s * 0.13, s * 0.39);
-        circle(cr, x * s, s * 0.26, s * 0.05);
+        circlePath(cr, x * s, s * 0.26, s * 0.05);
         flat(cr, pal::cream);
     }
-    circle(cr, s * 0.5, s * 0.08, s * 0.04);
+    circlePath(cr, s * 0.5, s * 0.08, s * 0.04);
     flat(cr, pal::lemon);
 }
 
@@ -841,7 +827,7 @@ void cupcake(cairo_t* cr, const Item& it, double s) {
     cairo_curve_to(cr, s * 0.1, -s * 0.3, s * 0.42, -s * 0.25, s * 0.36, s * 0.02);
     cairo_close_path(cr);
     paint(cr, it.color, -s * 0.32, s * 0.02);
-    circle(cr, 0, -s * 0.36, s * 0.1);
+    circlePath(cr, 0, -s * 0.36, s * 0.1);
     paint(cr, it.detail ? pal::leaf : pal::red, -s * 0.46, -s * 0.26);
 }
 
@@ -865,10 +851,10 @@ void bottle(cairo_t* cr, const Item& it, double s) {
 // [Far and fantastic] -----------------------------------------------------------------
 
 void planet(cairo_t* cr, const Item& it, double s) {
-    circle(cr, 0, 0, s * 0.3);
+    circlePath(cr, 0, 0, s * 0.3);
     paint(cr, it.color, -s * 0.3, s * 0.3);
     cairo_save(cr);
-    circle(cr, 0, 0, s * 0.3);
+    circlePath(cr, 0, 0, s * 0.3);
     cairo_clip(cr);
     ellipse(cr, 0, -s * 0.05, s * 0.4, s * 0.06);
     flat(cr, darken(it.color, 0.15), 0.7);
@@ -893,7 +879,7 @@ void planet(cairo_t* cr, const Item& it, double s) {
 }
 
 void star(cairo_t* cr, const Item& it, double s) {
-    starShape(cr, s * 0.5, s * (it.detail ? 0.32 : 0.22));
+    starPath(cr, 0, 0, s * 0.5, s * (it.detail ? 0.32 : 0.22));
     paint(cr, it.color, -s * 0.5, s * 0.45);
     shine(cr, -s * 0.06, -s * 0.1, s * 0.05, s * 0.08, 0.5);
 }
@@ -919,7 +905,7 @@ void rocket(cairo_t* cr, const Item& it, double s) {
     cairo_curve_to(cr, -s * 0.16, s * 0.1, -s * 0.2, -s * 0.3, 0, -s * 0.5);
     cairo_close_path(cr);
     paint(cr, it.color, -s * 0.5, s * 0.3);
-    circle(cr, 0, -s * 0.12, s * 0.08);
+    circlePath(cr, 0, -s * 0.12, s * 0.08);
     paint(cr, it.detail ? pal::coral : pal::sky, -s * 0.2, -s * 0.04);
     cairo_restore(cr);
 }
@@ -941,7 +927,7 @@ void crystal(cairo_t* cr, const Item& it, double s) {
         paint(cr, it.color, -s * 0.5, s * 0.45);
     }
     if (it.detail) {
-        circle(cr, 0, s * 0.35, s * 0.1);
+        circlePath(cr, 0, s * 0.35, s * 0.1);
         paint(cr, pal::gold, s * 0.25, s * 0.45);
     }
 }
@@ -973,7 +959,7 @@ void ufo(cairo_t* cr, const Item& it, double s) {
     ellipse(cr, 0, s * 0.08, s * 0.5, s * 0.15);
     paint(cr, it.color, -s * 0.07, s * 0.23);
     for (double x : {-0.3, 0.0, 0.3}) {
-        circle(cr, x * s, s * 0.1, s * 0.04);
+        circlePath(cr, x * s, s * 0.1, s * 0.04);
         flat(cr, pal::lemon);
     }
     shine(cr, -s * 0.08, -s * 0.18, s * 0.05, s * 0.04);
@@ -982,18 +968,18 @@ void ufo(cairo_t* cr, const Item& it, double s) {
 void moon(cairo_t* cr, const Item& it, double s) {
     // A disc with a bite taken out: drawn in a group so the bite is cut clean.
     cairo_push_group(cr);
-    circle(cr, 0, 0, s * 0.45);
+    circlePath(cr, 0, 0, s * 0.45);
     paint(cr, it.color, -s * 0.45, s * 0.45);
-    circle(cr, -s * 0.28, s * 0.12, s * 0.05);
+    circlePath(cr, -s * 0.28, s * 0.12, s * 0.05);
     flat(cr, darken(it.color, 0.15));
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    circle(cr, s * 0.22, -s * 0.12, s * 0.36);
+    circlePath(cr, s * 0.22, -s * 0.12, s * 0.36);
     cairo_fill(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     cairo_save(cr);
-    circle(cr, 0, 0, s * 0.45 + gLine);
+    circlePath(cr, 0, 0, s * 0.45 + gLine);
     cairo_clip(cr);
-    circle(cr, s * 0.22, -s * 0.12, s * 0.36);
+    circlePath(cr, s * 0.22, -s * 0.12, s * 0.36);
     stroke(cr, gLine);
     cairo_restore(cr);
     cairo_pop_group_to_source(cr);
@@ -1012,11 +998,11 @@ void jellyfish(cairo_t* cr, const Item& it, double s) {
     cairo_close_path(cr);
     paint(cr, it.color, -s * 0.42, s * 0.02);
     for (double x : {-0.13, 0.13}) {
-        circle(cr, x * s, -s * 0.15, s * 0.04);
+        circlePath(cr, x * s, -s * 0.15, s * 0.04);
         flat(cr, pal::ink);
     }
     if (it.detail) {
-        circle(cr, 0, -s * 0.3, s * 0.06);
+        circlePath(cr, 0, -s * 0.3, s * 0.06);
         flat(cr, pal::white);
     }
 }
@@ -1037,7 +1023,7 @@ void coral(cairo_t* cr, const Item& it, double s) {
     stroke(cr, s * 0.16, it.color);
     if (it.detail)
         for (int i = 0; i < 4; ++i) {
-            circle(cr, branches[i + 1][2] * s, branches[i + 1][3] * s, s * 0.1);
+            circlePath(cr, branches[i + 1][2] * s, branches[i + 1][3] * s, s * 0.1);
             paint(cr, pal::lemon, (branches[i + 1][3] - 0.1) * s, (branches[i + 1][3] + 0.1) * s);
         }
 }
@@ -1056,7 +1042,7 @@ void seaweed(cairo_t* cr, const Item& it, double s) {
 }
 
 void bubble(cairo_t* cr, const Item& it, double s) {
-    circle(cr, 0, 0, s * 0.45);
+    circlePath(cr, 0, 0, s * 0.45);
     setColor(cr, it.color, 0.35);
     cairo_fill_preserve(cr);
     stroke(cr, gLine, pal::white, 0.9);
@@ -1069,23 +1055,23 @@ void potion(cairo_t* cr, const Item& it, double s) {
     paint(cr, pal::cream, -s * 0.42, -s * 0.2);
     roundedRect(cr, -s * 0.1, -s * 0.5, s * 0.2, s * 0.1, 3);
     paint(cr, pal::brown, -s * 0.5, -s * 0.4);
-    circle(cr, 0, s * 0.12, s * 0.33);
+    circlePath(cr, 0, s * 0.12, s * 0.33);
     paint(cr, pal::cream, -s * 0.2, s * 0.45);
     cairo_save(cr);
-    circle(cr, 0, s * 0.12, s * 0.3);
+    circlePath(cr, 0, s * 0.12, s * 0.3);
     cairo_clip(cr);
     cairo_rectangle(cr, -s * 0.4, it.detail ? s * 0.24 : s * 0.02, s * 0.8, s * 0.5);
     flat(cr, it.color);
     cairo_restore(cr);
     shine(cr, -s * 0.12, -s * 0.02, s * 0.05, s * 0.08, 0.6);
     if (it.detail) {
-        starShape(cr, s * 0.1, s * 0.045);
+        starPath(cr, 0, 0, s * 0.1, s * 0.045);
         cairo_save(cr);
         cairo_restore(cr);
         cairo_new_path(cr);
         cairo_save(cr);
         cairo_translate(cr, 0, s * 0.2);
-        starShape(cr, s * 0.12, s * 0.05);
+        starPath(cr, 0, 0, s * 0.12, s * 0.05);
         cairo_restore(cr);
         flat(cr, pal::gold);
     }
@@ -1116,7 +1102,7 @@ void lollipop(cairo_t* cr, const Item& it, double s) {
     cairo_move_to(cr, 0, 0);
     cairo_line_to(cr, 0, s * 0.5);
     stroke(cr, gLine * 1.5, pal::cream);
-    circle(cr, 0, -s * 0.2, s * 0.28);
+    circlePath(cr, 0, -s * 0.2, s * 0.28);
     paint(cr, it.color, -s * 0.48, s * 0.08);
     cairo_new_path(cr);
     for (int i = 0; i <= 30; ++i) {
@@ -1156,9 +1142,9 @@ void tower(cairo_t* cr, const Item& it, double s) {
 
 void snowman(cairo_t* cr, const Item& it, double s) {
     groundShadow(cr, s * 0.6, s * 0.48);
-    circle(cr, 0, s * 0.24, s * 0.25);
+    circlePath(cr, 0, s * 0.24, s * 0.25);
     paint(cr, pal::white, -s * 0.01, s * 0.49);
-    circle(cr, 0, -s * 0.12, s * 0.18);
+    circlePath(cr, 0, -s * 0.12, s * 0.18);
     paint(cr, pal::white, -s * 0.3, s * 0.06);
     cairo_rectangle(cr, -s * 0.2, s * 0.0, s * 0.4, s * 0.07);
     paint(cr, it.color, 0, s * 0.07);
@@ -1172,7 +1158,7 @@ void snowman(cairo_t* cr, const Item& it, double s) {
     cairo_close_path(cr);
     flat(cr, pal::orange);
     for (double x : {-0.07, 0.07}) {
-        circle(cr, x * s, -s * 0.17, s * 0.025);
+        circlePath(cr, x * s, -s * 0.17, s * 0.025);
         flat(cr, pal::ink);
     }
 }

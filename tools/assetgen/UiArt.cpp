@@ -24,11 +24,6 @@ constexpr int kPauseSize = 96;  // the pause button's and the hint bulb's width
 
 // [Shapes] ----------------------------------------------------------------------------
 
-void circlePath(cairo_t* cr, double cx, double cy, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-}
-
 void heartPath(cairo_t* cr, double cx, double cy, double w, double h) {
     const double top = cy - h * 0.5, bottom = cy + h * 0.5;
     cairo_move_to(cr, cx, bottom);
@@ -36,17 +31,6 @@ void heartPath(cairo_t* cr, double cx, double cy, double w, double h) {
     cairo_curve_to(cr, cx - w * 0.5, top - h * 0.02, cx - w * 0.12, top - h * 0.05, cx, top + h * 0.2);
     cairo_curve_to(cr, cx + w * 0.12, top - h * 0.05, cx + w * 0.5, top - h * 0.02, cx + w * 0.5, cy - h * 0.18);
     cairo_curve_to(cr, cx + w * 0.5, cy + h * 0.1, cx + w * 0.15, bottom - h * 0.2, cx, bottom);
-    cairo_close_path(cr);
-}
-
-void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points = 5,
-              double turn = -M_PI / 2) {
-    cairo_new_sub_path(cr);
-    for (int i = 0; i < points * 2; ++i) {
-        const double r = i % 2 ? inner : outer, a = turn + M_PI * i / points;
-        if (i == 0) cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-        else cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-    }
     cairo_close_path(cr);
 }
 

@@ -83,6 +83,7 @@ def main():
     parser.add_argument("--page", required=True, type=Path, help="the page's folder")
     parser.add_argument("--assets", required=True, type=Path, help="the generated assets")
     parser.add_argument("--out", required=True, type=Path, help="the site folder to (re)make")
+    parser.add_argument("--store-prefix", required=True, help="the prefix of the game's keys in the page's storage")
     args = parser.parse_args()
 
     if not (args.assets / "arial.ttf").is_file():
@@ -97,7 +98,7 @@ def main():
     rules = read_package_rules(args.page.parent / "packages.txt")
     packages = sort_assets([a for a in assets if a not in ICONS.values()], rules)
     levels = packages.pop("levels")
-    site_table = {"packages": [], "levels": []}
+    site_table = {"storePrefix": args.store_prefix, "packages": [], "levels": []}
     for name, names in packages.items():
         url = f"packages/{name}.pack"
         write_package(site / url, args.assets, names)

@@ -104,7 +104,7 @@
   function levelOrder() {
     var newest = 1;
     try {
-      newest = parseInt(localStorage.getItem('quilmore.LevelnumberString'), 10) || 1;
+      newest = parseInt(localStorage.getItem(SITE.storePrefix + 'LevelnumberString'), 10) || 1;
     } catch (e) {}
     newest = Math.min(Math.max(newest, 1), SITE.levels.length);
     var order = [];
@@ -235,6 +235,8 @@
   byId('play-again').addEventListener('click', function () { location.reload(); });
 
   window.quilmore = Object.freeze({
+    // The prefix of the game's keys in localStorage.
+    storePrefix: SITE.storePrefix,
     // The simulator's dump event of what is on the screen now (null before the game runs).
     dump: function () {
       if (!gameRunning) return null;

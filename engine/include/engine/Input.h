@@ -39,8 +39,9 @@ private:
     Vec2 previousView_;
 };
 
-// Plus, Minus and Zero: the keys that zoom in, zoom out and undo the zoom.
-enum class KeyCode { None, Back, Escape, Menu, Enter, Space, Plus, Minus, Zero };
+// The keys the game reacts to: the back key, and Plus, Minus and Zero that zoom in, zoom out
+// and undo the zoom.
+enum class KeyCode { Back, Plus, Minus, Zero };
 
 enum class PointerPhase { Down, Move, Up, Cancel };
 

@@ -7,17 +7,17 @@
 #include "engine/Assets.h"
 
 extern "C" {
-void quilmore_audio_init();
-int quilmore_audio_is_arriving(const char* name);
-void quilmore_audio_play_music(const char* name, int loop);
-void quilmore_audio_music(int op);
-void quilmore_audio_music_volume(float volume);
-void quilmore_audio_play_effect(unsigned id, const char* name, int loop, float pitch, float pan, float gain);
-void quilmore_audio_effect(unsigned id, int op);
-void quilmore_audio_effects_volume(float volume);
+void engine_audio_init();
+int engine_audio_is_arriving(const char* name);
+void engine_audio_play_music(const char* name, int loop);
+void engine_audio_music(int op);
+void engine_audio_music_volume(float volume);
+void engine_audio_play_effect(unsigned id, const char* name, int loop, float pitch, float pan, float gain);
+void engine_audio_effect(unsigned id, int op);
+void engine_audio_effects_volume(float volume);
 // The page's sound switch and master volume (the page may flip the switch itself).
-void quilmore_audio_set_master(int muted, float volume);
-int quilmore_audio_is_muted();
+void engine_audio_set_master(int muted, float volume);
+int engine_audio_is_muted();
 }
 
 namespace engine {
@@ -28,61 +28,61 @@ enum Op { kStop = 0, kPause = 1, kResume = 2 };
 
 class WebAudioBackend final : public AudioBackend {
 public:
-    WebAudioBackend() { quilmore_audio_init(); }
+    WebAudioBackend() { engine_audio_init(); }
 
     void playMusic(const std::string& file, bool loop) override {
         musicFile_ = file;
         musicStarted_ = true;
         musicPaused_ = false;
-        quilmore_audio_play_music(file.c_str(), loop ? 1 : 0);
+        engine_audio_play_music(file.c_str(), loop ? 1 : 0);
     }
     void stopMusic() override {
         musicStarted_ = false;
         musicPaused_ = false;
-        quilmore_audio_music(kStop);
+        engine_audio_music(kStop);
     }
     void pauseMusic() override {
         if (!musicStarted_) return;
         musicPaused_ = true;
-        quilmore_audio_music(kPause);
+        engine_audio_music(kPause);
     }
     void resumeMusic() override {
         if (!musicStarted_) return;
         musicPaused_ = false;
-        quilmore_audio_music(kResume);
+        engine_audio_music(kResume);
     }
     // As on a device: playing from play until stop while the file is there, or on its way.
     bool isMusicPlaying() const override {
         return musicStarted_ && !musicPaused_ &&
-               (Assets::exists(musicFile_) || quilmore_audio_is_arriving(musicFile_.c_str()) != 0);
+               (Assets::exists(musicFile_) || engine_audio_is_arriving(musicFile_.c_str()) != 0);
     }
-    void setMusicVolume(float volume) override { quilmore_audio_music_volume(volume); }
+    void setMusicVolume(float volume) override { engine_audio_music_volume(volume); }
 
     unsigned playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override {
-        if (!Assets::exists(file) && quilmore_audio_is_arriving(file.c_str()) == 0) return 0;
+        if (!Assets::exists(file) && engine_audio_is_arriving(file.c_str()) == 0) return 0;
         const unsigned id = nextId_++;
-        quilmore_audio_play_effect(id, file.c_str(), loop ? 1 : 0, pitch, pan, gain);
+        engine_audio_play_effect(id, file.c_str(), loop ? 1 : 0, pitch, pan, gain);
         return id;
     }
     // Id 0 never names an effect, so the page takes it for every effect.
     void pauseEffect(unsigned id) override { effect(id, kPause); }
     void resumeEffect(unsigned id) override { effect(id, kResume); }
     void stopEffect(unsigned id) override { effect(id, kStop); }
-    void pauseAllEffects() override { quilmore_audio_effect(0, kPause); }
-    void resumeAllEffects() override { quilmore_audio_effect(0, kResume); }
-    void stopAllEffects() override { quilmore_audio_effect(0, kStop); }
-    void setEffectsVolume(float volume) override { quilmore_audio_effects_volume(volume); }
-    void setMuted(bool muted) override { quilmore_audio_set_master(muted ? 1 : 0, masterVolume_); }
-    bool isMuted() const override { return quilmore_audio_is_muted() != 0; }
+    void pauseAllEffects() override { engine_audio_effect(0, kPause); }
+    void resumeAllEffects() override { engine_audio_effect(0, kResume); }
+    void stopAllEffects() override { engine_audio_effect(0, kStop); }
+    void setEffectsVolume(float volume) override { engine_audio_effects_volume(volume); }
+    void setMuted(bool muted) override { engine_audio_set_master(muted ? 1 : 0, masterVolume_); }
+    bool isMuted() const override { return engine_audio_is_muted() != 0; }
     void setMasterVolume(float volume) override {
         masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
-        quilmore_audio_set_master(isMuted() ? 1 : 0, masterVolume_);
+        engine_audio_set_master(isMuted() ? 1 : 0, masterVolume_);
     }
     float getMasterVolume() const override { return masterVolume_; }
 
 private:
     static void effect(unsigned id, Op op) {
-        if (id != 0) quilmore_audio_effect(id, op);
+        if (id != 0) engine_audio_effect(id, op);
     }
 
     std::string musicFile_;

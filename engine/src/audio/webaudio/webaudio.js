@@ -2,7 +2,7 @@
 // gesture: until the first one, music waits (one piece, started on the gesture) and effects
 // are dropped, so nothing piles up to play at once. Module.audio lets the page mute all.
 mergeInto(LibraryManager.library, {
-  $QuilmoreAudio: {
+  $EngineAudio: {
     context: null,
     master: null,
     musicGain: null,
@@ -14,7 +14,7 @@ mergeInto(LibraryManager.library, {
     effects: {},      // id -> {name, loop, rate, pan, gain, offset, source, startedAt, paused}
 
     decode: function (name) {
-      var self = QuilmoreAudio;
+      var self = EngineAudio;
       if (self.buffers[name]) return Promise.resolve(self.buffers[name]);
       if (self.decoding[name]) return self.decoding[name];
       var path = Module['assetRoot'] + '/' + name;
@@ -27,7 +27,7 @@ mergeInto(LibraryManager.library, {
           delete self.decoding[name];
           resolve(buffer);
         }, function () {
-          console.warn('quilmore: cannot decode sound ' + name);
+          console.warn('cannot decode sound ' + name);
           delete self.decoding[name];
           resolve(null);
         });
@@ -37,12 +37,12 @@ mergeInto(LibraryManager.library, {
 
     // Where a sound that started at startedAt from offset has got to.
     position: function (sound, buffer) {
-      var played = sound.offset + (QuilmoreAudio.context.currentTime - sound.startedAt) * (sound.rate || 1);
+      var played = sound.offset + (EngineAudio.context.currentTime - sound.startedAt) * (sound.rate || 1);
       return sound.loop ? played % buffer.duration : Math.min(played, buffer.duration);
     },
 
     start: function (sound, output, onEnded) {
-      var self = QuilmoreAudio;
+      var self = EngineAudio;
       var buffer = self.buffers[sound.name];
       if (!buffer || !self.unlocked || sound.paused || sound.source) return;
       var source = self.context.createBufferSource();
@@ -76,8 +76,8 @@ mergeInto(LibraryManager.library, {
 
     halt: function (sound) {
       if (!sound.source) return;
-      var buffer = QuilmoreAudio.buffers[sound.name];
-      sound.offset = QuilmoreAudio.position(sound, buffer);
+      var buffer = EngineAudio.buffers[sound.name];
+      sound.offset = EngineAudio.position(sound, buffer);
       var source = sound.source;
       sound.source = null;
       source.onended = null;
@@ -85,7 +85,7 @@ mergeInto(LibraryManager.library, {
     },
 
     startMusic: function () {
-      var self = QuilmoreAudio;
+      var self = EngineAudio;
       var music = self.music;
       if (!music) return;
       self.decode(music.name).then(function () {
@@ -94,7 +94,7 @@ mergeInto(LibraryManager.library, {
     },
 
     startEffect: function (id) {
-      var self = QuilmoreAudio;
+      var self = EngineAudio;
       var effect = self.effects[id];
       if (!effect) return;
       self.start(effect, self.effectsGain, function () {
@@ -103,7 +103,7 @@ mergeInto(LibraryManager.library, {
     },
 
     unlock: function () {
-      var self = QuilmoreAudio;
+      var self = EngineAudio;
       if (self.unlocked || !self.context) return;
       self.context.resume().then(function () {
         if (self.unlocked) return;
@@ -116,26 +116,26 @@ mergeInto(LibraryManager.library, {
     muted: false,
     volume: 1,
     setMuted: function (muted) {
-      var self = QuilmoreAudio;
+      var self = EngineAudio;
       self.muted = !!muted;
       if (self.master) self.master.gain.value = self.muted ? 0 : self.volume;
     },
   },
 
-  quilmore_audio_set_master__deps: ['$QuilmoreAudio'],
-  quilmore_audio_set_master: function (muted, volume) {
-    QuilmoreAudio.volume = volume;
-    QuilmoreAudio.setMuted(muted !== 0);
+  engine_audio_set_master__deps: ['$EngineAudio'],
+  engine_audio_set_master: function (muted, volume) {
+    EngineAudio.volume = volume;
+    EngineAudio.setMuted(muted !== 0);
   },
 
-  quilmore_audio_is_muted__deps: ['$QuilmoreAudio'],
-  quilmore_audio_is_muted: function () {
-    return QuilmoreAudio.muted ? 1 : 0;
+  engine_audio_is_muted__deps: ['$EngineAudio'],
+  engine_audio_is_muted: function () {
+    return EngineAudio.muted ? 1 : 0;
   },
 
-  quilmore_audio_init__deps: ['$QuilmoreAudio'],
-  quilmore_audio_init: function () {
-    var self = QuilmoreAudio;
+  engine_audio_init__deps: ['$EngineAudio'],
+  engine_audio_init: function () {
+    var self = EngineAudio;
     var Context = window.AudioContext || window.webkitAudioContext;
     if (Context) {
       try {
@@ -145,7 +145,7 @@ mergeInto(LibraryManager.library, {
       }
     }
     if (!self.context) {
-      console.warn('quilmore: no Web Audio in this browser, the game plays silent');
+      console.warn('no Web Audio in this browser, the game plays silent');
     } else {
       self.master = self.context.createGain();
       self.master.connect(self.context.destination);
@@ -187,22 +187,22 @@ mergeInto(LibraryManager.library, {
     };
   },
 
-  quilmore_audio_is_arriving: function (name) {
+  engine_audio_is_arriving: function (name) {
     var arriving = Module['assetsArriving'];
     return arriving && arriving.has(UTF8ToString(name)) ? 1 : 0;
   },
 
-  quilmore_audio_play_music__deps: ['$QuilmoreAudio'],
-  quilmore_audio_play_music: function (name, loop) {
-    var self = QuilmoreAudio;
+  engine_audio_play_music__deps: ['$EngineAudio'],
+  engine_audio_play_music: function (name, loop) {
+    var self = EngineAudio;
     if (self.music) self.halt(self.music);
     self.music = { name: UTF8ToString(name), loop: loop !== 0, offset: 0, source: null, paused: false };
     if (self.context) self.startMusic();
   },
 
-  quilmore_audio_music__deps: ['$QuilmoreAudio'],
-  quilmore_audio_music: function (op) {
-    var self = QuilmoreAudio;
+  engine_audio_music__deps: ['$EngineAudio'],
+  engine_audio_music: function (op) {
+    var self = EngineAudio;
     var music = self.music;
     if (!music || !self.context) return;
     if (op === 0) {
@@ -217,14 +217,14 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  quilmore_audio_music_volume__deps: ['$QuilmoreAudio'],
-  quilmore_audio_music_volume: function (volume) {
-    if (QuilmoreAudio.musicGain) QuilmoreAudio.musicGain.gain.value = volume;
+  engine_audio_music_volume__deps: ['$EngineAudio'],
+  engine_audio_music_volume: function (volume) {
+    if (EngineAudio.musicGain) EngineAudio.musicGain.gain.value = volume;
   },
 
-  quilmore_audio_play_effect__deps: ['$QuilmoreAudio'],
-  quilmore_audio_play_effect: function (id, name, loop, pitch, pan, gain) {
-    var self = QuilmoreAudio;
+  engine_audio_play_effect__deps: ['$EngineAudio'],
+  engine_audio_play_effect: function (id, name, loop, pitch, pan, gain) {
+    var self = EngineAudio;
     if (!self.context) return;
     // Before the first gesture only a looping effect is kept (to start then); a one-shot
     // effect would only pile up.
@@ -238,9 +238,9 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  quilmore_audio_effect__deps: ['$QuilmoreAudio'],
-  quilmore_audio_effect: function (id, op) {
-    var self = QuilmoreAudio;
+  engine_audio_effect__deps: ['$EngineAudio'],
+  engine_audio_effect: function (id, op) {
+    var self = EngineAudio;
     var ids = id === 0 ? Object.keys(self.effects) : [id];
     ids.forEach(function (key) {
       var effect = self.effects[key];
@@ -258,8 +258,8 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  quilmore_audio_effects_volume__deps: ['$QuilmoreAudio'],
-  quilmore_audio_effects_volume: function (volume) {
-    if (QuilmoreAudio.effectsGain) QuilmoreAudio.effectsGain.gain.value = volume;
+  engine_audio_effects_volume__deps: ['$EngineAudio'],
+  engine_audio_effects_volume: function (volume) {
+    if (EngineAudio.effectsGain) EngineAudio.effectsGain.gain.value = volume;
   },
 });

@@ -157,7 +157,7 @@ EM_BOOL onResize(int, const EmscriptenUiEvent*, void*) {
 
 }  // namespace
 
-extern "C" EMSCRIPTEN_KEEPALIVE void quilmore_web_back() {
+extern "C" EMSCRIPTEN_KEEPALIVE void engine_web_back() {
     if (current) current->engine.backKey();
 }
 

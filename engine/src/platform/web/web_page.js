@@ -2,15 +2,15 @@
 // it knows: which assets are still on their way, whether its address asks for ads, and how
 // it shows waiting and the end.
 mergeInto(LibraryManager.library, {
-  quilmore_page_is_arriving: function (name) {
+  engine_page_is_arriving: function (name) {
     var arriving = Module['assetsArriving'];
     return arriving && arriving.has(UTF8ToString(name)) ? 1 : 0;
   },
-  quilmore_page_show_waiting: function (waiting) {
+  engine_page_show_waiting: function (waiting) {
     var page = Module['page'];
     if (page && page.showWaiting) page.showWaiting(waiting !== 0);
   },
-  quilmore_page_keep_touches: function (selector) {
+  engine_page_keep_touches: function (selector) {
     // Touches on the canvas are the game's: no scrolling, zooming or mouse events made up
     // from them. A touch the browser already scrolls with cannot be cancelled; it is left be.
     var canvas = document.querySelector(UTF8ToString(selector));
@@ -20,7 +20,7 @@ mergeInto(LibraryManager.library, {
       }, { passive: false });
     });
   },
-  quilmore_page_count_clicks: function () {
+  engine_page_count_clicks: function () {
     // The browser numbers each press of a quick run of clicks at one place (2 for the second
     // press of a double-click, by the system's double-click time); the game's mouse handler,
     // which runs after this one, asks for the number of the press it handles.
@@ -28,32 +28,32 @@ mergeInto(LibraryManager.library, {
       Module['mouseClicks'] = event.detail;
     }, { capture: true });
   },
-  quilmore_page_mouse_clicks: function () {
+  engine_page_mouse_clicks: function () {
     return Module['mouseClicks'] || 1;
   },
-  quilmore_page_install_back: function () {
+  engine_page_install_back: function () {
     // Our own entry: the browser's back pops it, the game sees its back key, and the
     // entry is put back so the next back does the same.
-    history.pushState({ quilmore: true }, '');
+    history.pushState({ gameBack: true }, '');
     window.addEventListener('popstate', function () {
-      history.pushState({ quilmore: true }, '');
-      Module['_quilmore_web_back']();
+      history.pushState({ gameBack: true }, '');
+      Module['_engine_web_back']();
     });
   },
-  quilmore_page_frame_drawn: function () {
+  engine_page_frame_drawn: function () {
     var page = Module['page'];
     if (page && page.frameDrawn) page.frameDrawn();
   },
-  quilmore_page_console: function (priority, text) {
+  engine_page_console: function (priority, text) {
     var line = UTF8ToString(text);
     if (priority >= 3) console.error(line);
     else if (priority === 2) console.warn(line);
     else console.log(line);
   },
-  quilmore_page_ads_shown: function () {
+  engine_page_ads_shown: function () {
     return Module['houseAds'] ? 1 : 0;
   },
-  quilmore_page_game_ended: function () {
+  engine_page_game_ended: function () {
     var page = Module['page'];
     if (page && page.gameEnded) page.gameEnded();
   },

@@ -11,12 +11,12 @@
 extern "C" {
 // The names of the entries under the prefix, without it, one a line (malloc'd), or nullptr
 // when the storage cannot be read.
-char* quilmore_store_keys(const char* prefix);
+char* engine_store_keys(const char* prefix);
 // The entry's value (malloc'd), or nullptr when there is none or it cannot be read.
-char* quilmore_store_get(const char* key);
+char* engine_store_get(const char* key);
 // 0 when the storage refused.
-int quilmore_store_set(const char* key, const char* value);
-int quilmore_store_remove(const char* key);
+int engine_store_set(const char* key, const char* value);
+int engine_store_remove(const char* key);
 }
 
 namespace engine {
@@ -36,7 +36,7 @@ public:
     std::map<std::string, int> load() override {
         std::map<std::string, int> values;
         for (const std::string& key : storedKeys()) {
-            char* text = quilmore_store_get((prefix_ + key).c_str());
+            char* text = engine_store_get((prefix_ + key).c_str());
             if (!text) continue;
             // An entry edited into anything but a number is left out.
             if (const auto value = detail::readSettingValue(taken(text))) values[key] = *value;
@@ -47,10 +47,10 @@ public:
     bool save(const std::map<std::string, int>& values) override {
         bool saved = true;
         for (const auto& [key, value] : values) {
-            saved = quilmore_store_set((prefix_ + key).c_str(), std::to_string(value).c_str()) != 0 && saved;
+            saved = engine_store_set((prefix_ + key).c_str(), std::to_string(value).c_str()) != 0 && saved;
         }
         for (const std::string& key : storedKeys()) {
-            if (!values.contains(key)) saved = quilmore_store_remove((prefix_ + key).c_str()) != 0 && saved;
+            if (!values.contains(key)) saved = engine_store_remove((prefix_ + key).c_str()) != 0 && saved;
         }
         return saved;
     }
@@ -58,7 +58,7 @@ public:
 private:
     std::vector<std::string> storedKeys() const {
         std::vector<std::string> keys;
-        const std::string list = taken(quilmore_store_keys(prefix_.c_str()));
+        const std::string list = taken(engine_store_keys(prefix_.c_str()));
         std::string_view rest = list;
         while (!rest.empty()) {
             const std::size_t end = rest.find('\n');

@@ -1,18 +1,18 @@
 // localStorage for the settings store. A storage that is missing, full or refuses access
 // (private mode, blocked storage) is said once in the console; the game plays on.
 mergeInto(LibraryManager.library, {
-  $QuilmoreStore: {
+  $EngineStore: {
     warned: false,
     askedToKeep: false,
     warnOnce: function (what, error) {
-      if (QuilmoreStore.warned) return;
-      QuilmoreStore.warned = true;
-      console.warn('quilmore: browser storage ' + what + ' (' + error + '); progress is kept for this visit only');
+      if (EngineStore.warned) return;
+      EngineStore.warned = true;
+      console.warn('browser storage ' + what + ' (' + error + '); progress is kept for this visit only');
     },
     // Asks the browser not to clear the saved progress under storage pressure.
     keep: function () {
-      if (QuilmoreStore.askedToKeep) return;
-      QuilmoreStore.askedToKeep = true;
+      if (EngineStore.askedToKeep) return;
+      EngineStore.askedToKeep = true;
       try {
         if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
       } catch (e) {}
@@ -20,16 +20,16 @@ mergeInto(LibraryManager.library, {
   },
 
   // A string the C++ side frees.
-  $quilmoreStoreString__deps: ['malloc'],
-  $quilmoreStoreString: function (text) {
+  $engineStoreString__deps: ['malloc'],
+  $engineStoreString: function (text) {
     var size = lengthBytesUTF8(text) + 1;
     var copy = _malloc(size);
     stringToUTF8(text, copy, size);
     return copy;
   },
 
-  quilmore_store_keys__deps: ['$QuilmoreStore', '$quilmoreStoreString'],
-  quilmore_store_keys: function (prefix) {
+  engine_store_keys__deps: ['$EngineStore', '$engineStoreString'],
+  engine_store_keys: function (prefix) {
     var head = UTF8ToString(prefix);
     var names = [];
     try {
@@ -40,42 +40,42 @@ mergeInto(LibraryManager.library, {
         if (key !== null && key.indexOf(head) === 0 && key.indexOf('\n') < 0) names.push(key.substring(head.length));
       }
     } catch (e) {
-      QuilmoreStore.warnOnce('cannot be read', e);
+      EngineStore.warnOnce('cannot be read', e);
       return 0;
     }
-    return quilmoreStoreString(names.join('\n'));
+    return engineStoreString(names.join('\n'));
   },
 
-  quilmore_store_get__deps: ['$QuilmoreStore', '$quilmoreStoreString'],
-  quilmore_store_get: function (key) {
+  engine_store_get__deps: ['$EngineStore', '$engineStoreString'],
+  engine_store_get: function (key) {
     try {
       var value = window.localStorage.getItem(UTF8ToString(key));
-      return value === null ? 0 : quilmoreStoreString(value);
+      return value === null ? 0 : engineStoreString(value);
     } catch (e) {
-      QuilmoreStore.warnOnce('cannot be read', e);
+      EngineStore.warnOnce('cannot be read', e);
       return 0;
     }
   },
 
-  quilmore_store_set__deps: ['$QuilmoreStore'],
-  quilmore_store_set: function (key, value) {
+  engine_store_set__deps: ['$EngineStore'],
+  engine_store_set: function (key, value) {
     try {
       window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
-      QuilmoreStore.keep();
+      EngineStore.keep();
       return 1;
     } catch (e) {
-      QuilmoreStore.warnOnce('cannot be written', e);
+      EngineStore.warnOnce('cannot be written', e);
       return 0;
     }
   },
 
-  quilmore_store_remove__deps: ['$QuilmoreStore'],
-  quilmore_store_remove: function (key) {
+  engine_store_remove__deps: ['$EngineStore'],
+  engine_store_remove: function (key) {
     try {
       window.localStorage.removeItem(UTF8ToString(key));
       return 1;
     } catch (e) {
-      QuilmoreStore.warnOnce('cannot be written', e);
+      EngineStore.warnOnce('cannot be written', e);
       return 0;
     }
   },
