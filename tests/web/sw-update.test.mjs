@@ -12,10 +12,13 @@ const shared = useBrowser();
 const program = process.env.QUILMORE_PROGRAM || path.join(repo, 'build-web/app/web/quilmore');
 const assets = process.env.QUILMORE_HOST_ASSETS || path.join(repo, 'build-test/assets');
 
+// The storage prefix the build reads from the application's names.
+const storePrefix = readFileSync(path.join(repo, 'app/AppNames.h'), 'utf8').match(/kAppStorePrefix = "([^"]+)"/)[1];
+
 // The site built from a page folder, as the build does.
 function buildSite(pageFolder, out) {
   execFileSync('python3', [path.join(repo, 'tools/web/build_site.py'), '--program', program, '--page', pageFolder,
-    '--assets', assets, '--out', out], { stdio: 'ignore' });
+    '--assets', assets, '--out', out, '--store-prefix', storePrefix], { stdio: 'ignore' });
   return readFileSync(path.join(out, 'sw.js'), 'utf8').match(/quilmore-[0-9a-f]+/)[0];
 }
 
@@ -47,22 +50,29 @@ test('a rebuilt site reaches a returning player on the second return, whole', { 
   buildSite(pageFolder, site);
   const server = await startServer(0, site);
   const context = await shared.browser.newContext(PHONE);
-  const page = await context.newPage();
-  const seen = watchConsole(page);
+  // A return is the page opened again after it was closed, as a returning player does.
+  let page = null;
+  let seen = null;
+  const open = async () => {
+    if (page) await page.close();
+    page = await context.newPage();
+    seen = watchConsole(page);
+    return page;
+  };
   try {
-    await visit(page, server.url);
+    await visit(await open(), server.url);
     assert.equal(await page.title(), 'Quilmore');
 
     const index = path.join(pageFolder, 'index.html');
     writeFileSync(index, readFileSync(index, 'utf8').replace('<title>Quilmore</title>', '<title>Quilmore, new build</title>'));
     const newCache = buildSite(pageFolder, site);
 
-    await visit(page, server.url);
+    await visit(await open(), server.url);
     // The new worker, fetched and installed with all of build B, waits for the next start.
     await waitForWaitingBuild(page);
     assert.equal(await page.title(), 'Quilmore', 'the running game is left alone');
 
-    await page.goto(server.url);
+    await (await open()).goto(server.url);
     await page.waitForFunction(() => document.title === 'Quilmore, new build', null, { timeout: 15000 });
     await waitForScene(page, 'Devive_Vavive_Daririd');
     assert.deepEqual(await page.evaluate(() => caches.keys()), [newCache], 'only the new build is kept');
