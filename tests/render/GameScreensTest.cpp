@@ -110,11 +110,15 @@ TEST_F(GameScreensTest, EveryScreenDrawsInFewCalls) {
 }
 
 // Catches level pictures (or pages of small ones) that outlive their level: the GPU holds as
-// much after the fiftieth level as after the second.
+// much after the fiftieth level as after the second. Every frame of the fifty levels is drawn
+// and none is read, so the frame is half the design size: the pictures drawn and uploaded (at
+// their own size) and the glyph page are the same, only the frame-sized backdrop is smaller,
+// and a software renderer fills a quarter of the pixels.
 TEST_F(GameScreensTest, GpuMemoryStaysFlatOverFiftyLevels) {
     SessionSetup setup;
     setup.startClass = "Chaptel1LevelScene";
     setup.sets = {{"chapterManage", "1"}, {"locknumber", "1"}};
+    setup.frame = Size(384, 512);
     start(setup);
     ScriptedPlayer player(*session);
     ASSERT_TRUE(player.tapInto("levelBoxes[1]", "SimpleLevel", 0.1));
