@@ -17,4 +17,25 @@ if [ "$wanted" != "$installed" ]; then
 fi
 chromium_path=${QUILMORE_CHROMIUM:-/usr/bin/chromium}
 echo "Browser tests with Node $(node --version) ($(command -v node)) and $("$chromium_path" --version 2>/dev/null | head -n 1) ($chromium_path)"
-QUILMORE_SIM=build-test/tools/sim/quilmore-sim node --test tests/web/
+# The files wait on the game's real-time clock most of the time (one by one they keep a sixth
+# of one core busy), so at least three run at once, the largest first; each file's report is
+# printed whole once all are done.
+export QUILMORE_SIM=build-test/tools/sim/quilmore-sim
+at_once=$(( $(nproc) > 4 ? $(nproc) - 1 : 3 ))
+reports=$(mktemp -d)
+trap 'rm -rf "$reports"' EXIT
+# shellcheck disable=SC2016
+find tests/web -maxdepth 1 -name '*.test.mjs' -printf '%s %p\n' | sort -rn | cut -d' ' -f2 |
+  xargs -P "$at_once" -I {} sh -c '
+  name=$(basename "$1" .test.mjs); started=$(date +%s)
+  if node --test "$1" > "$2/$name.log" 2>&1; then result=passed; else result=FAILED; touch "$2/$name.failed"; fi
+  echo "$result: $1 ($(( $(date +%s) - started )) s)" >&2' sh {} "$reports"
+cat "$reports"/*.log
+failed=""
+for mark in "$reports"/*.failed; do
+  if [ -e "$mark" ]; then failed="$failed $(basename "$mark" .failed)"; fi
+done
+if [ -n "$failed" ]; then
+  echo "Browser tests failed in:$failed" >&2
+  exit 1
+fi
