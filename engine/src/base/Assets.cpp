@@ -7,6 +7,7 @@
 #include "base/AssetManifest.h"
 #include "base/Files.h"
 #include "engine/Log.h"
+#include "runtime/StatesFirst.h"
 
 namespace engine {
 namespace {
@@ -79,6 +80,11 @@ void readManifest() {
 }  // namespace
 
 namespace detail {
+
+void makeAssetsState() {
+    opener();
+    manifest();
+}
 
 const AssetRecord* findAssetRecord(const std::string& name) {
     auto found = manifest().find(name);

@@ -14,6 +14,7 @@
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"
 #include "particles/ParticlePlist.h"
+#include "runtime/StatesFirst.h"
 
 namespace engine {
 namespace {
@@ -51,6 +52,10 @@ std::set<std::string>& reportedFiles() {
 }
 
 }  // namespace
+
+void detail::makeParticleState() {
+    reportedFiles();
+}
 
 void detail::restartParticleSeeds() {
     systemsCreated() = 0;

@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "particles/ParticlePlist.h"
 #include "runtime/NodeServices.h"
+#include "runtime/StatesFirst.h"
 #include "text/TrueTypeFont.h"
 
 namespace engine {
@@ -38,8 +39,15 @@ Runtime::Runtime()
       actions_(std::make_unique<ActionRunner>()),
       input_(std::make_unique<InputDispatcher>()),
       textures_(std::make_unique<TextureCache>()) {
-    // Created first so that it is destroyed last, after the runtime has released everything.
+    // Made first so that they are destroyed last, after the runtime has released everything.
     detail::AutoreleasePool::get();
+    detail::makeAudioState();
+    detail::makeJavaState();
+    detail::makeSettingsState();
+    detail::makeLogState();
+    detail::makeAssetsState();
+    detail::makeFontState();
+    detail::makeParticleState();
     gLiveRuntime = this;
 }
 
