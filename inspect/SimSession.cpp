@@ -145,6 +145,7 @@ struct SimSession::Impl : engine::RuntimeObserver, engine::SettingsObserver {
         services.audio = std::make_unique<TracingAudio>(tracer());
         services.java = std::move(scripted);
         services.runtimeObserver = this;
+        services.pictureSizesFromManifest = options.pictureSizesFromManifest;
         engine::installPlatformServices(std::move(services));
         resetGameState();
         traceRounding() = !options.unrounded;

@@ -21,9 +21,14 @@ bool isSafeName(const std::string& name) {
     return name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
 }
 
-bool isRegularFile(const std::string& path) {
+std::optional<std::uint64_t> regularFileSize(const std::string& path) {
     struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    return std::uint64_t(info.st_size);
+}
+
+bool isRegularFile(const std::string& path) {
+    return regularFileSize(path).has_value();
 }
 
 class FolderAssetOpener final : public AssetOpener {
@@ -38,6 +43,7 @@ public:
         return detail::readFileBytes(path, limit);
     }
     bool exists(const std::string& name) const override { return isRegularFile(pathOf(name)); }
+    std::optional<std::uint64_t> size(const std::string& name) const override { return regularFileSize(pathOf(name)); }
     const std::string& describe() const override { return folder_; }
 
 private:
@@ -112,6 +118,11 @@ const std::string& Assets::getRoot() {
 
 bool Assets::exists(const std::string& name) {
     return isSafeName(name) && opener()->exists(name);
+}
+
+std::optional<std::uint64_t> Assets::size(const std::string& name) {
+    if (!isSafeName(name)) return std::nullopt;
+    return opener()->size(name);
 }
 
 std::optional<std::vector<unsigned char>> Assets::read(const std::string& name, std::size_t limit) {
