@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "base/AssetManifest.h"
 #include "base/Files.h"
 #include "engine/Log.h"
@@ -57,9 +59,15 @@ std::unique_ptr<AssetOpener>& opener() {
     return installed;
 }
 
-std::map<std::string, detail::AssetRecord>& manifest() {
-    static std::map<std::string, detail::AssetRecord> records;
-    return records;
+// The records point into the text, which is kept with them.
+struct Manifest {
+    std::vector<unsigned char> text;
+    detail::AssetRecords records;
+};
+
+Manifest& manifest() {
+    static Manifest kept;
+    return kept;
 }
 
 // As messages name it: where it is among the assets.
@@ -70,7 +78,7 @@ std::string manifestPath() {
 
 // A folder without a manifest is fine (tests make their own); a damaged one is reported.
 void readManifest() {
-    manifest().clear();
+    manifest() = Manifest();
     auto bytes = Assets::read(detail::kAssetManifestName, kLargestManifest + 1);
     if (!bytes) return;
     auto records = bytes->size() > kLargestManifest
@@ -80,7 +88,8 @@ void readManifest() {
         log(LogPriority::Warning, "Assets", "ignoring damaged asset manifest " + manifestPath());
         return;
     }
-    manifest() = std::move(*records);
+    // Moving the bytes keeps their buffer, so the records still point into it.
+    manifest() = Manifest{std::move(*bytes), std::move(*records)};
 }
 
 }  // namespace
@@ -92,9 +101,11 @@ void makeAssetsState() {
     manifest();
 }
 
-const AssetRecord* findAssetRecord(const std::string& name) {
-    auto found = manifest().find(name);
-    return found == manifest().end() ? nullptr : &found->second;
+const AssetRecord* findAssetRecord(std::string_view name) {
+    const AssetRecords& records = manifest().records;
+    auto found = std::lower_bound(records.begin(), records.end(), name,
+                                  [](const auto& record, std::string_view key) { return record.first < key; });
+    return found == records.end() || found->first != name ? nullptr : &found->second;
 }
 
 }  // namespace detail

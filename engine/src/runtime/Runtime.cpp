@@ -158,7 +158,7 @@ void Runtime::applyPendingScene() {
     // A slide still under way ends first, so its incoming scene is the one replaced.
     finishTransition();
     Scene* outgoing = running_;
-    auto* transition = dynamic_cast<SlideInFromTop*>(incoming);
+    auto* transition = asSlideIn(incoming);
     if (outgoing == incoming || (transition && transition->getIncoming() == outgoing)) {
         incoming->release();
         return;
@@ -183,7 +183,7 @@ void Runtime::applyPendingScene() {
 
 // Takes over the caller's reference to scene.
 void Runtime::enterScene(Scene* scene) {
-    if (auto* transition = dynamic_cast<SlideInFromTop*>(scene)) {
+    if (auto* transition = asSlideIn(scene)) {
         startTransition(transition);
         return;
     }
@@ -210,7 +210,7 @@ void Runtime::startTransition(SlideInFromTop* transition) {
 }
 
 void Runtime::advanceTransition(float dt) {
-    auto* transition = dynamic_cast<SlideInFromTop*>(running_);
+    auto* transition = asSlideIn(running_);
     if (!transition) {
         return;
     }
@@ -224,7 +224,7 @@ void Runtime::advanceTransition(float dt) {
 }
 
 void Runtime::finishTransition() {
-    auto* transition = dynamic_cast<SlideInFromTop*>(running_);
+    auto* transition = asSlideIn(running_);
     if (!transition) {
         return;
     }
@@ -248,7 +248,7 @@ void Runtime::finishTransition() {
 // The scene's nodes leave for good: onExit, then their actions, timers and listeners go.
 void Runtime::exitScene(Scene* scene) {
     sceneLeft_ = true;
-    if (auto* transition = dynamic_cast<SlideInFromTop*>(scene)) {
+    if (auto* transition = asSlideIn(scene)) {
         if (transition->outgoing_) {
             exitScene(transition->outgoing_);
         }
