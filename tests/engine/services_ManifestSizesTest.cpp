@@ -84,6 +84,33 @@ TEST_P(ManifestSizes, DecideThePictureSizeOnlyWhenTheyMatchTheFile) {
     EXPECT_EQ(pixels[0], c.decodes ? 200 : 128) << "the picture's red, or the placeholder's grey";
 }
 
+// Catches records found only when the manifest lists them in order, and a manifest naming a
+// file twice trusted instead of set aside as damaged.
+TEST_F(ManifestSizes, RecordsAreFoundInAnyOrderAndANameTwiceDamagesTheManifest) {
+    const std::vector<unsigned char> png = pngBytes(8, 6);
+    for (const char* name : {"a.png", "m.png", "z.png"}) writeFile(name, png);
+    const auto line = [&](const std::string& name, const std::string& size) {
+        return name + "\t" + std::to_string(png.size()) + "\t" + std::string(64, 'a') + "\t" + size + "\n";
+    };
+    Runtime::get().getTextureCache().setSizesFromManifest(true);
+    std::map<std::string, int> opened;
+    for (bool twice : {false, true}) {
+        SCOPED_TRACE(twice ? "a name twice" : "out of order");
+        writeFile("manifest.txt", "quilmore-assets 1\n" + line("z.png", "3x1") + line("a.png", "1x1") +
+                                      line("m.png", "2x1") + (twice ? line("a.png", "1x1") : ""));
+        logs.clear();
+        opened.clear();
+        Runtime::reset();
+        Assets::setOpener(std::make_unique<CountingOpener>(path("").string(), opened));
+        opened.erase("manifest.txt");
+        EXPECT_EQ(logCount("Assets"), twice ? 1u : 0u);
+        for (const auto& [name, width] : std::map<std::string, float>{{"a.png", 1}, {"m.png", 2}, {"z.png", 3}}) {
+            EXPECT_EQ(Sprite::create(name)->getContentSize(), twice ? Size(8, 6) : Size(width, 1)) << name;
+        }
+        EXPECT_EQ(opened.size(), twice ? 3u : 0u);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Services, ManifestSizes, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<ManifestCase>& param) {
                              std::string name = param.param.what;
