@@ -23,11 +23,18 @@ bool splitFields(std::string_view line, std::array<std::string_view, 4>& parts) 
     }
 }
 
+// Every manifest line has one digest to check, so the test is a table lookup per character.
+constexpr std::array<bool, 256> kLowerHex = [] {
+    std::array<bool, 256> hex{};
+    for (char c : std::string_view("0123456789abcdef")) hex[static_cast<unsigned char>(c)] = true;
+    return hex;
+}();
+
 bool isSha256(std::string_view text) {
     if (text.size() != 64) return false;
-    for (char c : text)
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
-    return true;
+    bool hex = true;
+    for (char c : text) hex &= kLowerHex[static_cast<unsigned char>(c)];
+    return hex;
 }
 
 bool readPixelSize(std::string_view text, AssetRecord& record) {
@@ -49,7 +56,6 @@ std::optional<AssetRecords> parseAssetManifest(std::string_view text) {
         return std::nullopt;
     text.remove_prefix(kFirstLine.size() + 1);
     AssetRecords records;
-    records.reserve(std::size_t(std::count(text.begin(), text.end(), '\n')));
     std::array<std::string_view, 4> parts;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
