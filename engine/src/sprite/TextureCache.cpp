@@ -9,6 +9,10 @@
 namespace engine {
 
 Texture* TextureCache::addImage(const std::string& fileName) {
+    return load(fileName, false);
+}
+
+Texture* TextureCache::load(const std::string& fileName, bool quiet) {
     if (Texture* cached = getTextureForKey(fileName)) return cached;
     // A missing picture is looked for again next time (it may appear), but reported only once.
     auto bytes = Assets::read(fileName, detail::kPngHeaderProbeBytes);
@@ -19,6 +23,7 @@ Texture* TextureCache::addImage(const std::string& fileName) {
         size = bytes ? detail::readPngSize(*bytes) : std::nullopt;
     }
     bool readable = true;
+    if (!size && quiet) return nullptr;
     if (!size) {
         if (!missing_[fileName]) {
             missing_[fileName] = true;
