@@ -159,7 +159,9 @@ void measureStart(int width, int height) {
 
 }  // namespace
 
-int main() {
+// "set-up" as the only argument measures level set-up alone.
+int main(int argc, char** argv) {
+    const bool setUpOnly = argc > 1 && std::string(argv[1]) == "set-up";
     cpu_set_t cores;
     CPU_ZERO(&cores);
     sched_getaffinity(0, sizeof(cores), &cores);
@@ -192,6 +194,10 @@ int main() {
          },
          3.0},
     };
+    if (setUpOnly) {
+        measureLevelSetUp(768, 1024);
+        return 0;
+    }
     for (const auto& [width, height] : {std::pair{768, 1024}, std::pair{1080, 1920}}) {
         const double quadFrame = fullScreenQuadFrame(width, height, 180);
         std::printf("reference %4dx%-4d: one full-screen opaque textured quad, frame median %.2f ms\n", width,

@@ -1,5 +1,7 @@
 #include "level/LevelPictures.h"
 
+#include <algorithm>
+
 #include "level/LevelKit.h"
 #include "level/LevelLayout.h"
 
@@ -49,6 +51,24 @@ std::vector<std::string> modeOpening(LevelMode mode) {
 }
 
 }  // namespace
+
+std::vector<std::string> chapterLevelPictures(int first, int last) {
+    std::vector<std::string> pictures = sharedLevelPictures();
+    std::vector<LevelMode> modes;
+    for (int level = first; level <= last; ++level) {
+        const LevelMode mode = levelModeFor(level);
+        if (std::find(modes.begin(), modes.end(), mode) != modes.end()) {
+            continue;
+        }
+        modes.push_back(mode);
+        for (std::string& name : modeOpening(mode)) {
+            if (std::find(pictures.begin(), pictures.end(), name) == pictures.end()) {
+                pictures.push_back(std::move(name));
+            }
+        }
+    }
+    return pictures;
+}
 
 std::vector<std::string> levelPictures(int level) {
     std::vector<std::string> pictures = sharedLevelPictures();

@@ -7,7 +7,10 @@
 
 // A level's own picture ("Level_07.png", "Level_23.png"); "" for a number no level has.
 std::string levelPictureFile(int level);
-// Those every level draws on its first frame, whatever its mode: known before a level is picked.
+// Those every level draws on its first frame, whatever its mode.
 std::vector<std::string> sharedLevelPictures();
+// Those of the levels first..last but their own pictures: the shared ones and the opening of
+// each mode among them, known before one of them is picked.
+std::vector<std::string> chapterLevelPictures(int first, int last);
 // Those of that level: the shared ones, its mode's opening and its own picture.
 std::vector<std::string> levelPictures(int level);

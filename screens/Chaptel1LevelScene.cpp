@@ -124,8 +124,9 @@ bool Chaptel1LevelScene::init() {
     iconFrame = showFramedIconAd(this, engine::Vec2(iconAt.x, iconAt.y - kFrameBelowIcon), int(iconAt.x),
                                  int(iconAt.y));
 
-    // What every level shows, got ready while the player picks one.
-    upcomingPictures = engine::UpcomingPictures(sharedLevelPictures());
+    // What the chapter's levels open with, got ready while the player picks one.
+    upcomingPictures = engine::UpcomingPictures(chosen ? chapterLevelPictures(chosen->first, chosen->last)
+                                                       : sharedLevelPictures());
 
     listenForTouches(this, true, &touchPoint, [this](engine::Touch* touch) { return onTouchBegan(touch); });
     listenForKeyReleases(this, [this](engine::KeyCode key) { onKeyReleased(key); });

@@ -36,6 +36,6 @@ public:
     std::array<engine::Sprite*, kLevelCount + 1> levelStars{};
     engine::Sprite* moreGamesButton = nullptr;
     engine::Layer* boxLayer = nullptr;
-    // Pictures of the level to come: those every level shows, then the picked level's.
+    // Pictures of the level to come: those the chapter's levels open with, then the picked level's.
     engine::UpcomingPictures upcomingPictures;
 };

@@ -64,9 +64,11 @@ int firstLevelOf(LevelMode mode) {
 
 // Catches a picture added to a level (or to a mode's opening) that its loading screen does not
 // get ready, one got ready that the level does not show as it opens (GPU memory for nothing),
-// and one got ready on level select that some level does not show at once.
+// and one got ready on level select (before a level is picked) that some level does not show at
+// once, or that a level of the chapter shows and level select leaves to the tap.
 TEST(LevelPictures, CoverWhatALevelDrawsAsItOpens) {
     const std::vector<std::string> shared = sharedLevelPictures();
+    const std::vector<std::string> chapter = chapterLevelPictures(1, kLevelCount);
     for (LevelMode mode : {LevelMode::Plain, LevelMode::Night, LevelMode::Computer, LevelMode::Rapid, LevelMode::Hard}) {
         const int level = firstLevelOf(mode);
         SCOPED_TRACE(std::string(levelModeName(mode)) + " level " + std::to_string(level));
@@ -76,7 +78,13 @@ TEST(LevelPictures, CoverWhatALevelDrawsAsItOpens) {
             EXPECT_NE(std::find(ahead.begin(), ahead.end(), name), ahead.end()) << name << " is drawn, not got ready";
         for (const std::string& name : ahead) EXPECT_TRUE(drawn.opening.count(name)) << name << " is got ready, not drawn";
         for (const std::string& name : shared) EXPECT_TRUE(drawn.firstFrame.count(name)) << name << " is not drawn at once";
+        for (const std::string& name : drawn.firstFrame) {
+            const bool onLevelSelect = std::find(chapter.begin(), chapter.end(), name) != chapter.end();
+            EXPECT_EQ(onLevelSelect, name != levelPictureFile(level)) << name;
+        }
     }
+    const std::vector<std::string> plainOnly = chapterLevelPictures(1, 1);
+    EXPECT_EQ(plainOnly, shared) << "a chapter gets ready only the openings of its own modes";
     EXPECT_EQ(levelPictureFile(7), "Level_07.png");
     EXPECT_EQ(levelPictureFile(23), "Level_23.png");
     EXPECT_EQ(levelPictureFile(0), "");
