@@ -65,9 +65,9 @@ class Renderer : public TextureHolder {
 public:
     virtual ~Renderer() = default;
 
-    // Before beginFrame, each picture the frame's nodes draw (scenes entered or changed since
-    // the last frame among them): a renderer may upload them all before its first draw,
-    // decoding those it lacks together, off the main thread where the platform allows.
+    // Before beginFrame, each picture the coming frame draws: a renderer may upload them all
+    // before its first draw, decoding those it lacks together (off the main thread where the
+    // platform allows).
     virtual void needPicture(Texture&) {}
     // A picture a scene to come shows (engine/Sprite.h, UpcomingPictures): a renderer may
     // decode it ahead, off the main thread, and upload it between frames.
