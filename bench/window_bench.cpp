@@ -159,9 +159,9 @@ void measureStart(int width, int height) {
 
 }  // namespace
 
-// "set-up" as the only argument measures level set-up alone.
+// One argument measures one figure alone at 768 x 1024: "set-up" or a screen's name.
 int main(int argc, char** argv) {
-    const bool setUpOnly = argc > 1 && std::string(argv[1]) == "set-up";
+    const std::string only = argc > 1 ? argv[1] : "";
     cpu_set_t cores;
     CPU_ZERO(&cores);
     sched_getaffinity(0, sizeof(cores), &cores);
@@ -194,9 +194,15 @@ int main(int argc, char** argv) {
          },
          3.0},
     };
-    if (setUpOnly) {
+    if (only == "set-up") {
         measureLevelSetUp(768, 1024);
         return 0;
+    }
+    for (const Screen& screen : screens) {
+        if (only == screen.name) {
+            measureScreen(screen, 768, 1024, fullScreenQuadFrame(768, 1024, 180));
+            return 0;
+        }
     }
     for (const auto& [width, height] : {std::pair{768, 1024}, std::pair{1080, 1920}}) {
         const double quadFrame = fullScreenQuadFrame(width, height, 180);
