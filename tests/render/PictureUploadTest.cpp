@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RenderFixture.h"
+#include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "render/gles2/PictureDecoder.h"
 
@@ -101,8 +102,9 @@ TEST_F(PictureUploadTest, PagesOutliveScenesAndTheirSpaceIsReused) {
 }
 
 // Catches pictures got ready ahead that are not on the GPU once decoded, and a scene change
-// that decodes them again.
+// that decodes them again or makes the glyph page for its text.
 TEST_F(PictureUploadTest, UpcomingPicturesAreUploadedBetweenFramesOfTheSceneBefore) {
+    copyFont("font.ttf");
     std::vector<std::string> names;
     for (int i = 0; i < 6; ++i) {
         names.push_back("ahead" + std::to_string(i) + ".png");
@@ -115,6 +117,9 @@ TEST_F(PictureUploadTest, UpcomingPicturesAreUploadedBetweenFramesOfTheSceneBefo
     const std::size_t bytes = renderer->getStats().textureBytes;
     Scene* next = Scene::create();
     for (std::size_t i = 0; i < names.size(); ++i) add(next, names[i], Vec2(float(70 * i + 40), 300));
+    Label* label = Label::createWithTTF("42", "font.ttf", 40);
+    label->setPosition(300, 600);
+    next->addChild(label);
     Runtime::get().replaceScene(next);
     frames(1);
     const Image image = drawn();

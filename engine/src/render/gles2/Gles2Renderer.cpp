@@ -118,7 +118,10 @@ void Gles2Renderer::needPicture(Texture& texture) {
 }
 
 void Gles2Renderer::preparePicture(Texture& texture) {
-    if (state_) state_->textures.prepare(texture, false);
+    if (!state_) return;
+    state_->textures.prepare(texture, false);
+    // The scene to come finds its glyph page made, rather than making it in its first frame.
+    state_->glyphs.makePage();
 }
 
 void Gles2Renderer::beginFrame(const FrameSetup& frame) {
