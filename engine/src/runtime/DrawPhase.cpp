@@ -62,7 +62,7 @@ void Runtime::drawFrame() {
     }
     if (running_) {
         needPictures(*running_, *renderer_);
-        if (auto* slide = dynamic_cast<SlideInFromTop*>(running_)) {
+        if (auto* slide = asSlideIn(running_)) {
             if (slide->getOutgoing()) {
                 needPictures(*slide->getOutgoing(), *renderer_);
             }
