@@ -6,7 +6,7 @@ import { execFileSync } from 'node:child_process';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { repo, useBrowser, withPage, waitForScene } from './harness.mjs';
+import { repo, site as builtSite, useBrowser, withPage, waitForScene } from './harness.mjs';
 
 const shared = useBrowser();
 const program = process.env.QUILMORE_PROGRAM || path.join(repo, 'build-web/app/web/quilmore');
@@ -15,10 +15,12 @@ const assets = process.env.QUILMORE_HOST_ASSETS || path.join(repo, 'build-test/a
 // The storage prefix the build reads from the application's names.
 const storePrefix = readFileSync(path.join(repo, 'app/AppNames.h'), 'utf8').match(/kAppStorePrefix = "([^"]+)"/)[1];
 
-// The site built from a page folder, as the build does.
+// The site built from a page folder, as the build does, with the build's cache of recompressed
+// files.
 function buildSite(pageFolder, out) {
   execFileSync('python3', [path.join(repo, 'tools/web/build_site.py'), '--program', program, '--page', pageFolder,
-    '--assets', assets, '--out', out, '--store-prefix', storePrefix], { stdio: 'ignore' });
+    '--assets', assets, '--out', out, '--store-prefix', storePrefix,
+    '--cache', path.join(builtSite, '..', 'site-cache')], { stdio: 'ignore' });
   return readFileSync(path.join(out, 'sw.js'), 'utf8').match(/quilmore-[0-9a-f]+/)[0];
 }
 
