@@ -111,7 +111,7 @@ def fill(template, values):
     text = template
     for key, value in values.items():
         text = text.replace("@" + key + "@", value)
-    if "@" in text and any(("@" + key + "@") in text for key in ("SITE", "CACHE", "FILES", "THEME", "CSP_META")):
+    if "@" in text and any(("@" + key + "@") in text for key in ("SITE", "CACHE", "FILES", "THEME", "CSP_META", "FIRST_PACKAGE")):
         raise SystemExit("build_site: a placeholder was left unfilled")
     return text
 
@@ -182,7 +182,8 @@ def main():
     shutil.copyfile(program.with_suffix(".js"), site / "quilmore.js")
     shutil.copyfile(program.with_suffix(".wasm"), site / "quilmore.wasm")
 
-    values = {"THEME": THEME, "CSP_META": CSP, "SITE": json.dumps(site_table, separators=(",", ":"))}
+    values = {"THEME": THEME, "CSP_META": CSP, "SITE": json.dumps(site_table, separators=(",", ":")),
+              "FIRST_PACKAGE": site_table["packages"][0]["url"]}
     for page_file in args.page.iterdir():
         if page_file.name == "sw.js":
             continue
