@@ -30,6 +30,9 @@ public:
     // The picture file's bytes, for a decode elsewhere; nullopt for a placeholder or a file that
     // cannot be read now (getPixels then gives the fallback and reports it).
     std::optional<std::vector<unsigned char>> readFile() const;
+    // The decoded pixels handed over whole (no copy), as getPixels gives them; the texture
+    // keeps none and decodes again when asked.
+    std::vector<std::uint8_t> takePixels();
 
     // The renderer that holds a GPU copy of the picture, and its name for that copy. The
     // holder is told when the texture dies; holder nullptr detaches.

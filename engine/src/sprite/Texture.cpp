@@ -44,6 +44,12 @@ std::optional<std::vector<unsigned char>> Texture::readFile() const {
     return Assets::read(fileName_);
 }
 
+std::vector<std::uint8_t> Texture::takePixels() {
+    getPixels();
+    decoded_ = false;
+    return std::exchange(pixels_, {});
+}
+
 const std::vector<std::uint8_t>& Texture::getPixels() {
     if (decoded_) return pixels_;
     decoded_ = true;

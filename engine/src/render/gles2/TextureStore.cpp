@@ -145,8 +145,7 @@ void TextureStore::finish(Entry& entry) {
     }
     // Not read ahead, or not decodable: the texture's own decode, with its fallback.
     if (picture.pixels.empty()) {
-        picture.pixels = entry.texture->getPixels();
-        entry.texture->releasePixels();
+        picture.pixels = entry.texture->takePixels();
         picture.opaque = premultiplyAlpha(picture.pixels);
     }
     if (!picture.pixels.empty()) upload(entry, std::move(picture));
