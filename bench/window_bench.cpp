@@ -159,7 +159,9 @@ void measureStart(int width, int height) {
 
 }  // namespace
 
-int main() {
+// One argument measures one figure alone at 768 x 1024: "set-up" or a screen's name.
+int main(int argc, char** argv) {
+    const std::string only = argc > 1 ? argv[1] : "";
     cpu_set_t cores;
     CPU_ZERO(&cores);
     sched_getaffinity(0, sizeof(cores), &cores);
@@ -192,6 +194,16 @@ int main() {
          },
          3.0},
     };
+    if (only == "set-up") {
+        measureLevelSetUp(768, 1024);
+        return 0;
+    }
+    for (const Screen& screen : screens) {
+        if (only == screen.name) {
+            measureScreen(screen, 768, 1024, fullScreenQuadFrame(768, 1024, 180));
+            return 0;
+        }
+    }
     for (const auto& [width, height] : {std::pair{768, 1024}, std::pair{1080, 1920}}) {
         const double quadFrame = fullScreenQuadFrame(width, height, 180);
         std::printf("reference %4dx%-4d: one full-screen opaque textured quad, frame median %.2f ms\n", width,
