@@ -315,8 +315,11 @@ TEST(Window, KeysMuteGoFullscreenAndGoBack) {
         SDL_PushEvent(&event);
         session.wait(1.0 / 60.0);
     };
-    auto* sound = dynamic_cast<engine::SdlAudioBackend*>(&engine::Audio::backend());
-    ASSERT_NE(sound, nullptr) << "SDL's dummy audio driver gives a real sound backend";
+    auto* queued = dynamic_cast<engine::QueuedAudioBackend*>(&engine::Audio::backend());
+    ASSERT_NE(queued, nullptr);
+    session.wait(2.0 / 60.0);
+    auto* sound = dynamic_cast<engine::SdlAudioBackend*>(queued->getDevice());
+    ASSERT_NE(sound, nullptr) << "SDL's dummy audio driver gives a real sound backend, open after the first frame";
     press(SDLK_m);
     EXPECT_TRUE(sound->isMuted());
     press(SDLK_m);

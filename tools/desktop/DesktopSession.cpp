@@ -97,6 +97,8 @@ struct DesktopSession::Impl {
     DesktopNotice notice;
     std::unique_ptr<engine::Sdl2Platform> platform;
     ScriptedAnswers* java = nullptr;  // owned by the engine's Java bridge
+    engine::QueuedAudioBackend* sound = nullptr;  // owned by Audio; opens its device after the first frame
+    long long refreshes = 0;
     long long steps = 0;              // game steps run since launch
     long long shotStep = -1;          // the step whose frame is the screenshot; -1 for none
     bool shotWritten = false;
@@ -110,6 +112,10 @@ struct DesktopSession::Impl {
     // One display refresh: events, at most `most` game steps, then (unless a screenshot
     // nobody watches is still to come) drawing, with the screenshot when its frame is drawn.
     void refresh(long long most) {
+        // The sound device opens on the refresh after the first, off the path to the first frame.
+        if (++refreshes == 2 && sound == &engine::Audio::backend()) {
+            sound->open(engine::SdlAudioBackend::openOrSilent());
+        }
         if (!platform->handleEvents()) {
             closed = true;
             return;
@@ -210,7 +216,10 @@ bool DesktopSession::start(std::string* error) {
     if (!path.empty()) {
         engine::Settings::setBackend(engine::createUserSettingsBackend(path));
     }
-    engine::Audio::setBackend(engine::SdlAudioBackend::openOrSilent());
+    auto sound = std::make_unique<engine::QueuedAudioBackend>(
+        [] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); });
+    impl_->sound = sound.get();
+    engine::Audio::setBackend(std::move(sound));
 
     engine::Sdl2WindowOptions window;
     window.frame = impl_->options.game.frame;

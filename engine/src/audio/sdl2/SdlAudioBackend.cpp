@@ -84,6 +84,10 @@ void SdlAudioBackend::stopMusic() {
     musicBytes_ = {};
 }
 
+void SdlAudioBackend::setMusicPosition(double seconds) {
+    if (music_ && seconds > 0.0) Mix_SetMusicPosition(seconds);
+}
+
 void SdlAudioBackend::pauseMusic() { Mix_PauseMusic(); }
 void SdlAudioBackend::resumeMusic() { Mix_ResumeMusic(); }
 
