@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <future>
 #include <iostream>
 #include <limits>
 #include <map>
@@ -97,8 +98,9 @@ struct DesktopSession::Impl {
     DesktopNotice notice;
     std::unique_ptr<engine::Sdl2Platform> platform;
     ScriptedAnswers* java = nullptr;  // owned by the engine's Java bridge
-    engine::QueuedAudioBackend* sound = nullptr;  // owned by Audio; opens its device after the first frame
-    long long refreshes = 0;
+    engine::QueuedAudioBackend* sound = nullptr;  // owned by Audio
+    std::future<void> soundLibrary;               // loading on a thread from the first frame on
+    bool firstRefreshDone = false;
     long long steps = 0;              // game steps run since launch
     long long shotStep = -1;          // the step whose frame is the screenshot; -1 for none
     bool shotWritten = false;
@@ -112,10 +114,7 @@ struct DesktopSession::Impl {
     // One display refresh: events, at most `most` game steps, then (unless a screenshot
     // nobody watches is still to come) drawing, with the screenshot when its frame is drawn.
     void refresh(long long most) {
-        // The sound device opens on the refresh after the first, off the path to the first frame.
-        if (++refreshes == 2 && sound == &engine::Audio::backend()) {
-            sound->open(engine::SdlAudioBackend::openOrSilent());
-        }
+        openSoundWhenLoaded();
         if (!platform->handleEvents()) {
             closed = true;
             return;
@@ -137,6 +136,24 @@ struct DesktopSession::Impl {
             return;
         }
         frame.draw();
+    }
+
+    // Off the path to the first frame: the mixer's library loads on a thread once the first
+    // refresh is done, and the device opens between two refreshes once it has.
+    void openSoundWhenLoaded() {
+        if (!sound || sound->isOpen() || sound != &engine::Audio::backend()) {
+            return;
+        }
+        if (!firstRefreshDone) {
+            firstRefreshDone = true;
+            return;
+        }
+        if (!soundLibrary.valid()) {
+            soundLibrary = std::async(std::launch::async, engine::SdlAudioBackend::loadLibrary);
+        }
+        if (soundLibrary.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            sound->open(engine::SdlAudioBackend::openOrSilent());
+        }
     }
 
     // Between drawing and presenting.
