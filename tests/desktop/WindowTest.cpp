@@ -317,6 +317,8 @@ TEST(Window, KeysMuteGoFullscreenAndGoBack) {
     };
     auto* queued = dynamic_cast<engine::QueuedAudioBackend*>(&engine::Audio::backend());
     ASSERT_NE(queued, nullptr);
+    session.wait(1.0 / 60.0);
+    EXPECT_FALSE(queued->isOpen()) << "the first frame does not wait for the sound device";
     // The device opens a few frames in, once the mixer's library has loaded.
     for (int frame = 0; frame < 600 && !queued->isOpen(); ++frame) {
         session.wait(1.0 / 60.0);
