@@ -3,7 +3,8 @@
 // level set-up against one frame (16.7 ms), and start to first frame, whole process, against a
 // bare SDL2 window that clears once and writes its frame; also draw calls and texture memory
 // over fifty levels. Run it on SDL's offscreen driver to measure Mesa's software renderer:
-//   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy build-bench/bench/window_bench
+//   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy build-bench/bench/window_bench [start]
+// With "start", only start to first frame (whose sound device is the one SDL_AUDIODRIVER names).
 #include <sched.h>
 
 #include <algorithm>
@@ -140,7 +141,7 @@ void measureStart(int width, int height) {
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
     std::vector<double> bare;
     std::vector<double> game;
-    for (int run = 0; run < 9; ++run) {
+    for (int run = 0; run < 15; ++run) {
         bare.push_back(runProcess({QUILMORE_BARE_WINDOW, std::to_string(width), std::to_string(height),
                                       "/tmp/quilmore-bench-bare.png"}));
         game.push_back(runProcess({QUILMORE_GAME, "--frame", size, "--settings", "/tmp/quilmore-bench-start",
@@ -152,18 +153,25 @@ void measureStart(int width, int height) {
     }
     const double bareMedian = percentile(bare, 0.5);
     const double gameMedian = percentile(game, 0.5);
-    std::printf("start to first frame, whole process %4dx%-4d: game median %.1f ms, bare SDL2 window median %.1f ms, "
-                "ratio %.2f\n",
-                width, height, gameMedian, bareMedian, gameMedian / bareMedian);
+    std::printf("start to first frame, whole process %4dx%-4d: game median %.1f ms (%.1f-%.1f), bare SDL2 window "
+                "median %.1f ms (%.1f-%.1f), ratio %.2f\n",
+                width, height, gameMedian, percentile(game, 0.0), percentile(game, 1.0), bareMedian,
+                percentile(bare, 0.0), percentile(bare, 1.0), gameMedian / bareMedian);
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     cpu_set_t cores;
     CPU_ZERO(&cores);
     sched_getaffinity(0, sizeof(cores), &cores);
     std::printf("cores: %d this process may run on (of %u)\n", CPU_COUNT(&cores), std::thread::hardware_concurrency());
+    if (argc > 1 && std::string(argv[1]) == "start") {
+        for (const auto& [width, height] : {std::pair{768, 1024}, std::pair{1080, 1920}}) {
+            measureStart(width, height);
+        }
+        return 0;
+    }
     const Screen screens[] = {
         {"level select", "Chaptel1LevelScene", {{"chapterManage", "1"}, {"locknumber", "51"}},
          [](DesktopSession& s) { s.wait(1.0); }, 3.0},
