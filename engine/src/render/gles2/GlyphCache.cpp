@@ -25,10 +25,9 @@ void GlyphCache::clear() {
 const GlyphImage& GlyphCache::glyph(const Font& font, int glyph, int pixelSize) {
     const Key key{font.getSerial(), glyph, pixelSize};
     if (auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
-    if (!texture_) {
-        const std::vector<std::uint8_t> blank(std::size_t(kPageSide) * kPageSide * 4, 0);
-        texture_ = createTexture(kPageSide, kPageSide, blank.data());
-    }
+    // The page starts without contents: only glyph slots are sampled, and each is uploaded
+    // whole, its transparent gap included.
+    if (!texture_) texture_ = createTexture(kPageSide, kPageSide, nullptr);
     ++contentStamp_;
     const GlyphBitmap bitmap = font.rasterize(glyph, float(pixelSize));
     GlyphImage image;
