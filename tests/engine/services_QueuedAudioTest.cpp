@@ -24,7 +24,6 @@ public:
     void resumeMusic() override { say("resume music"); }
     bool isMusicPlaying() const override { return playing_; }
     void setMusicVolume(float volume) override { say("music volume " + std::to_string(volume)); }
-    void setMusicPosition(double seconds) override { say("music at " + std::to_string(seconds)); }
     unsigned playEffect(const std::string& file, bool loop, float, float, float) override {
         if (file == "refused.mp3") {
             say("effect " + file + " refused");
@@ -65,9 +64,8 @@ protected:
 
     void open() { queued.open(std::make_unique<RecordingDevice>(calls)); }
 
-    double clock = 100.0;
     std::vector<std::string> calls;
-    QueuedAudioBackend queued{[this] { return clock; }};
+    QueuedAudioBackend queued;
 };
 
 // Catches requests lost, reordered or carried out twice across the open, and a device
@@ -127,45 +125,6 @@ TEST_F(QueuedAudioTest, StoppingAllEffectsBeforeTheOpenDropsOnlyThoseBeforeIt) {
     EXPECT_EQ(calls, (std::vector<std::string>{"effect click.mp3 as 41"}));
 }
 
-// Catches music that starts over at the open (heard late, out of place) or that counts the
-// time it was paused.
-TEST_F(QueuedAudioTest, MusicIsMovedOnByTheTimeItWouldHavePlayed) {
-    struct Case {
-        const char* name;
-        std::vector<std::pair<double, const char*>> steps;  // at a time, a call
-        const char* position;                                // what the device is told last, or nullptr
-    };
-    const Case cases[] = {
-        {"playing", {{100.0, "play"}}, "music at 0.750000"},
-        {"paused, then resumed", {{100.0, "play"}, {100.25, "pause"}, {100.5, "resume"}}, "music at 0.500000"},
-        {"paused at the open", {{100.0, "play"}, {100.5, "pause"}, {100.6, "resume"}, {100.7, "pause"}},
-         "music at 0.600000"},
-        {"played again", {{100.0, "play"}, {100.5, "play"}}, "music at 0.250000"},
-        {"stopped", {{100.0, "play"}, {100.5, "stop"}}, nullptr},
-        {"resumed without music", {{100.0, "resume"}}, nullptr},
-    };
-    for (const Case& c : cases) {
-        calls.clear();
-        QueuedAudioBackend music([this] { return clock; });
-        for (const auto& [at, call] : c.steps) {
-            clock = at;
-            const std::string name = call;
-            if (name == "play") music.playMusic("music.mp3", false);
-            if (name == "pause") music.pauseMusic();
-            if (name == "resume") music.resumeMusic();
-            if (name == "stop") music.stopMusic();
-        }
-        clock = 100.75;
-        music.open(std::make_unique<RecordingDevice>(calls));
-        const bool moved = !calls.empty() && calls.back().starts_with("music at");
-        if (c.position) {
-            EXPECT_EQ(moved ? calls.back() : "", c.position) << c.name;
-        } else {
-            EXPECT_FALSE(moved) << c.name;
-        }
-    }
-}
-
 // Catches answers that do not follow the requests before the open (the game starts music
 // again when it is not playing), or that ignore the device after it.
 TEST_F(QueuedAudioTest, AnswersFollowTheRequestsBeforeTheOpenAndTheDeviceAfterIt) {
@@ -192,7 +151,7 @@ TEST_F(QueuedAudioTest, AnswersFollowTheRequestsBeforeTheOpenAndTheDeviceAfterIt
 // queue that never opens and is simply let go.
 TEST_F(QueuedAudioTest, OnTheSilentFallbackTheGameStateIsKept) {
     {
-        QueuedAudioBackend neverOpened([this] { return clock; });
+        QueuedAudioBackend neverOpened;
         neverOpened.playMusic("music.mp3", true);
         neverOpened.playEffect("loop.mp3", true, 1.0f, 0.0f, 1.0f);
     }

@@ -272,25 +272,25 @@ TEST_F(SdlAudioTest, TheGamesMp3SoundsDecode) {
     EXPECT_GT(peak(from, waitPast(from, 0.5)).both(), 1000) << "a short click, heard from its start";
 }
 
-// Catches music asked for before the device opened that starts over at the open (heard out
-// of place), and effects stopped before the open that are heard anyway.
-TEST_F(SdlAudioTest, SoundAskedForBeforeTheOpenIsHeardAsIfTheDeviceHadBeenOpen) {
-    // The mixer seeks in WAV music to whole seconds only: the silence is one.
-    write("late.wav", toneWav(2.5, 0.5, 440, 1.0));
-    double clock = 10.0;
-    auto owned = std::make_unique<engine::QueuedAudioBackend>([&clock] { return clock; });
+// Catches music asked for before the device opened that is lost, starts late or out of its
+// beginning, and effects stopped before the open that are heard anyway.
+TEST_F(SdlAudioTest, SoundAskedForBeforeTheOpenIsHeardFromTheOpen) {
+    write("late.wav", toneWav(1.0, 0.5, 440, 0.1));
+    auto owned = std::make_unique<engine::QueuedAudioBackend>();
     engine::QueuedAudioBackend& queued = *owned;
     audio_ = std::move(owned);
     queued.playMusic("late.wav", false);
     queued.stopEffect(queued.playEffect("tone.wav", true, 1.0f, -1.0f, 1.0f));
-    clock = 11.2;
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", output_.c_str(), 1);
     queued.open(SdlAudioBackend::openOrSilent());
     ASSERT_NE(dynamic_cast<SdlAudioBackend*>(queued.getDevice()), nullptr);
-    const Peak first = peak(0, waitPast(0, 0.25));
-    EXPECT_GT(first.right, 10000) << "the music's silent first second went by before the open";
-    EXPECT_NEAR(first.left, first.right, 500) << "the effect stopped before the open, panned left, is not heard";
+    // The music's first tenth of a second is silent (one buffer of silence from before the
+    // requests were carried out may come first).
+    EXPECT_LE(peak(0, waitPast(0, 0.09)).both(), kSilence) << "the music's beginning is heard";
+    const Peak tone = peak(bytesOf(0.15), waitPast(bytesOf(0.15), 0.2));
+    EXPECT_GT(tone.right, 10000) << "then the rest of it";
+    EXPECT_NEAR(tone.left, tone.right, 500) << "the effect stopped before the open, panned left, is not heard";
 }
 
 TEST_F(SdlAudioTest, MissingAndBrokenFilesAreSilence) {

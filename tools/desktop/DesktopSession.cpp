@@ -233,8 +233,7 @@ bool DesktopSession::start(std::string* error) {
     if (!path.empty()) {
         engine::Settings::setBackend(engine::createUserSettingsBackend(path));
     }
-    auto sound = std::make_unique<engine::QueuedAudioBackend>(
-        [] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); });
+    auto sound = std::make_unique<engine::QueuedAudioBackend>();
     impl_->sound = sound.get();
     engine::Audio::setBackend(std::move(sound));
 

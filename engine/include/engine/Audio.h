@@ -19,9 +19,6 @@ public:
     virtual void resumeMusic() = 0;
     virtual bool isMusicPlaying() const = 0;
     virtual void setMusicVolume(float volume) = 0;
-    // Moves the music (playing or paused) to this many seconds from its start; a backend that
-    // cannot seek ignores it.
-    virtual void setMusicPosition(double /*seconds*/) {}
     // Returns the effect's id (never 0); 0 when the file could not be played.
     virtual unsigned playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) = 0;
     virtual void pauseEffect(unsigned id) = 0;
@@ -98,14 +95,11 @@ std::unique_ptr<AudioBackend> createSilentAudioBackend();
 
 // Takes the game's requests before the sound device is open, so the device can open off the
 // path to the first frame, and carries them out in order once it is. Until then it answers as
-// the silent backend does. Music is moved on by the time it would have played meanwhile, so it
-// is heard from the same place; an effect asked for before the open plays from its start when
-// the device opens, unless it was stopped before that.
+// the silent backend does. Music and effects asked for before the open start from their
+// beginning when the device opens (a few frames in), except effects stopped before that, which
+// are never heard.
 class QueuedAudioBackend final : public AudioBackend {
 public:
-    // `now` reads seconds on a steady clock; it times the music played before the open.
-    explicit QueuedAudioBackend(std::function<double()> now);
-
     // Hands everything asked so far to the device, which takes every request from then on.
     // Only the first call counts.
     void open(std::unique_ptr<AudioBackend> device);
@@ -142,17 +136,11 @@ private:
     unsigned deviceId(unsigned id) const;
     // Carries a request out now when open, else keeps it (and tells the shadow).
     void request(const std::function<void(AudioBackend&)>& run);
-    double musicPlayedSeconds() const;
 
-    std::function<double()> now_;
     SilentAudioBackend shadow_;  // the answers until the open
     std::vector<Request> requests_;
     std::map<unsigned, unsigned> deviceIds_;  // ids handed out before the open
     unsigned lastQueuedId_ = 0;               // device ids after the open come above it
-    bool musicStarted_ = false;               // since the last play, not stopped
-    bool musicRunning_ = false;               // and not paused
-    double musicPlayed_ = 0.0;                // seconds up to the last pause
-    double musicResumedAt_ = 0.0;
     std::unique_ptr<AudioBackend> device_;
 };
 

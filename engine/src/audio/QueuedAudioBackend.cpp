@@ -5,14 +5,11 @@
 
 namespace engine {
 
-QueuedAudioBackend::QueuedAudioBackend(std::function<double()> now) : now_(std::move(now)) {}
-
 void QueuedAudioBackend::open(std::unique_ptr<AudioBackend> device) {
     if (device_ || !device) return;
     device_ = std::move(device);
     for (const Request& request : requests_) request.run(*device_);
     requests_.clear();
-    if (const double played = musicPlayedSeconds(); musicStarted_ && played > 0.0) device_->setMusicPosition(played);
 }
 
 void QueuedAudioBackend::request(const std::function<void(AudioBackend&)>& run) {
@@ -24,10 +21,6 @@ void QueuedAudioBackend::request(const std::function<void(AudioBackend&)>& run) 
     requests_.push_back(Request{0, run});
 }
 
-double QueuedAudioBackend::musicPlayedSeconds() const {
-    return musicPlayed_ + (musicRunning_ ? now_() - musicResumedAt_ : 0.0);
-}
-
 unsigned QueuedAudioBackend::deviceId(unsigned id) const {
     if (id == 0) return 0;
     if (id > lastQueuedId_) return id - lastQueuedId_;
@@ -37,29 +30,18 @@ unsigned QueuedAudioBackend::deviceId(unsigned id) const {
 
 void QueuedAudioBackend::playMusic(const std::string& file, bool loop) {
     request([file, loop](AudioBackend& to) { to.playMusic(file, loop); });
-    if (device_) return;
-    musicStarted_ = musicRunning_ = true;
-    musicPlayed_ = 0.0;
-    musicResumedAt_ = now_();
 }
 
 void QueuedAudioBackend::stopMusic() {
     request([](AudioBackend& to) { to.stopMusic(); });
-    musicStarted_ = musicRunning_ = false;
 }
 
 void QueuedAudioBackend::pauseMusic() {
     request([](AudioBackend& to) { to.pauseMusic(); });
-    if (device_) return;
-    musicPlayed_ = musicPlayedSeconds();
-    musicRunning_ = false;
 }
 
 void QueuedAudioBackend::resumeMusic() {
     request([](AudioBackend& to) { to.resumeMusic(); });
-    if (device_ || musicRunning_ || !musicStarted_) return;
-    musicResumedAt_ = now_();
-    musicRunning_ = true;
 }
 
 bool QueuedAudioBackend::isMusicPlaying() const {

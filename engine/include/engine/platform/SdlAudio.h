@@ -37,8 +37,6 @@ public:
     void resumeMusic() override;
     bool isMusicPlaying() const override;
     void setMusicVolume(float volume) override;
-    // Seeks in the stream where its format allows.
-    void setMusicPosition(double seconds) override;
     // The mixer has no pitch: every effect plays at its own.
     unsigned playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
     void pauseEffect(unsigned id) override;

@@ -10,7 +10,7 @@ namespace engine::detail {
 
 #define QUILMORE_MIXER_FUNCTIONS(F)                                                                             \
     F(Init) F(Quit) F(OpenAudio) F(CloseAudio) F(AllocateChannels) F(LoadMUS_RW) F(FreeMusic) F(PlayMusic)      \
-    F(HaltMusic) F(PauseMusic) F(ResumeMusic) F(PlayingMusic) F(PausedMusic) F(VolumeMusic) F(SetMusicPosition) \
+    F(HaltMusic) F(PauseMusic) F(ResumeMusic) F(PlayingMusic) F(PausedMusic) F(VolumeMusic)                      \
     F(LoadWAV_RW) F(FreeChunk) F(GroupAvailable) F(PlayChannel) F(HaltChannel) F(Pause) F(Resume) F(Volume)     \
     F(SetPanning)
 

@@ -98,10 +98,6 @@ void SdlAudioBackend::stopMusic() {
     musicBytes_ = {};
 }
 
-void SdlAudioBackend::setMusicPosition(double seconds) {
-    if (music_ && seconds > 0.0) mix().SetMusicPosition(seconds);
-}
-
 void SdlAudioBackend::pauseMusic() { mix().PauseMusic(); }
 void SdlAudioBackend::resumeMusic() { mix().ResumeMusic(); }
 
