@@ -3,8 +3,8 @@
 // level set-up against one frame (16.7 ms), and start to first frame, whole process, against a
 // bare SDL2 window that clears once and writes its frame; also draw calls and texture memory
 // over fifty levels. Run it on SDL's offscreen driver to measure Mesa's software renderer:
-//   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy build-bench/bench/window_bench [start]
-// With "start", only start to first frame (whose sound device is the one SDL_AUDIODRIVER names).
+//   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy build-bench/bench/window_bench [figure]
+// Start to first frame opens the sound device SDL_AUDIODRIVER names.
 #include <sched.h>
 
 #include <algorithm>
@@ -161,12 +161,15 @@ void measureStart(int width, int height) {
 
 }  // namespace
 
+// One argument measures one figure alone: "set-up" or a screen's name at 768 x 1024, or
+// "start" at both sizes.
 int main(int argc, char** argv) {
+    const std::string only = argc > 1 ? argv[1] : "";
     cpu_set_t cores;
     CPU_ZERO(&cores);
     sched_getaffinity(0, sizeof(cores), &cores);
     std::printf("cores: %d this process may run on (of %u)\n", CPU_COUNT(&cores), std::thread::hardware_concurrency());
-    if (argc > 1 && std::string(argv[1]) == "start") {
+    if (only == "start") {
         for (const auto& [width, height] : {std::pair{768, 1024}, std::pair{1080, 1920}}) {
             measureStart(width, height);
         }
@@ -200,6 +203,16 @@ int main(int argc, char** argv) {
          },
          3.0},
     };
+    if (only == "set-up") {
+        measureLevelSetUp(768, 1024);
+        return 0;
+    }
+    for (const Screen& screen : screens) {
+        if (only == screen.name) {
+            measureScreen(screen, 768, 1024, fullScreenQuadFrame(768, 1024, 180));
+            return 0;
+        }
+    }
     for (const auto& [width, height] : {std::pair{768, 1024}, std::pair{1080, 1920}}) {
         const double quadFrame = fullScreenQuadFrame(width, height, 180);
         std::printf("reference %4dx%-4d: one full-screen opaque textured quad, frame median %.2f ms\n", width,

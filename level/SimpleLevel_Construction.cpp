@@ -9,6 +9,7 @@
 #include "engine/Settings.h"
 #include "level/LevelKit.h"
 #include "level/LevelLayout.h"
+#include "level/LevelPictures.h"
 #include "level/SimpleLevel.h"
 #include "screens/ScreenKit.h"
 #include "state/GameState.h"
@@ -111,10 +112,8 @@ void SimpleLevel::addLevelPicture() {
     const engine::Vec2 centre(384 * p.sx, 512 * p.sy);
     // A level number without a picture (a tampered state) gets an empty sprite, so every test
     // against the picture's box still has a node to ask.
-    if (levelbgnumber >= 1 && levelbgnumber <= 9) {
-        levelbg = addSprite(this, numberedFile("Level_0", levelbgnumber), "levelbg", centre, p.s, p.s);
-    } else if (levelbgnumber >= 10 && levelbgnumber <= 50) {
-        levelbg = addSprite(this, numberedFile("Level_", levelbgnumber), "levelbg", centre, p.s, p.s);
+    if (const std::string file = levelPictureFile(levelbgnumber); !file.empty()) {
+        levelbg = addSprite(this, file, "levelbg", centre, p.s, p.s);
     } else {
         levelbg = engine::Sprite::create();
         levelbg->setName("levelbg");

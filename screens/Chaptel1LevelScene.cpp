@@ -11,6 +11,7 @@
 #include "engine/Settings.h"
 #include "level/Chapters.h"
 #include "level/LevelKit.h"
+#include "level/LevelPictures.h"
 #include "level/SimpleLevel.h"
 #include "screens/ChapterScene.h"
 #include "screens/IconAd.h"
@@ -123,6 +124,10 @@ bool Chaptel1LevelScene::init() {
     iconFrame = showFramedIconAd(this, engine::Vec2(iconAt.x, iconAt.y - kFrameBelowIcon), int(iconAt.x),
                                  int(iconAt.y));
 
+    // What the chapter's levels open with, got ready while the player picks one.
+    upcomingPictures = engine::UpcomingPictures(chosen ? chapterLevelPictures(chosen->first, chosen->last)
+                                                       : sharedLevelPictures());
+
     listenForTouches(this, true, &touchPoint, [this](engine::Touch* touch) { return onTouchBegan(touch); });
     listenForKeyReleases(this, [this](engine::KeyCode key) { onKeyReleased(key); });
     return true;
@@ -143,6 +148,8 @@ bool Chaptel1LevelScene::onTouchBegan(engine::Touch* touch) {
             levelBoxes[level]->use();
             engine::Audio::playEffect("button_touch.mp3");
             Kelvaro::showInterstitialAds();
+            // The picked level's own pictures start decoding while its scene is built.
+            upcomingPictures = engine::UpcomingPictures(levelPictures(level));
             engine::Runtime::get().replaceScene(SimpleLevel::createScene());
         }
     }

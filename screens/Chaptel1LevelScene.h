@@ -36,4 +36,6 @@ public:
     std::array<engine::Sprite*, kLevelCount + 1> levelStars{};
     engine::Sprite* moreGamesButton = nullptr;
     engine::Layer* boxLayer = nullptr;
+    // Pictures of the level to come: those the chapter's levels open with, then the picked level's.
+    engine::UpcomingPictures upcomingPictures;
 };

@@ -7,9 +7,11 @@
 #include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "engine/Runtime.h"
+#include "level/LevelPictures.h"
 #include "level/SimpleLevel.h"
 #include "screens/IconAd.h"
 #include "screens/ScreenKit.h"
+#include "state/GameState.h"
 
 namespace {
 constexpr float kTickInterval = 0.1f;
@@ -74,6 +76,7 @@ bool loading_screen::init() {
         engine::FrameAnimation::create(engine::Animation{{"Loading_01.png", "Loading_02.png", "Loading_03.png"}, 0.2f})));
 
     scheduleOnce(&loading_screen::progressbar_fill_start, 0.5f);
+    upcomingPictures = engine::UpcomingPictures(levelPictures(levelbgnumber));
 
     iconFrame = showFramedIconAd(this, engine::Vec2(105, 95), 105, 105);
 

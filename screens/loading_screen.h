@@ -33,4 +33,6 @@ public:
     engine::Sprite* progressBack = nullptr;
     engine::ProgressBar* progressBar = nullptr;
     engine::Sprite* loadingSprite = nullptr;
+    // The next level's pictures, got ready while the bar fills.
+    engine::UpcomingPictures upcomingPictures;
 };

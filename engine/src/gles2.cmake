@@ -3,6 +3,7 @@ add_library(engine_gles2 STATIC
   src/render/gles2/AtlasAllocator.cpp
   src/render/gles2/BackdropCache.cpp
   src/render/gles2/GlyphCache.cpp
+  src/render/gles2/PictureDecoder.cpp
   src/render/gles2/Gles2Renderer.cpp
   src/render/gles2/PngWriter.cpp
   src/render/gles2/ProgressShape.cpp
@@ -13,5 +14,6 @@ target_include_directories(engine_gles2 PRIVATE src)
 target_link_libraries(engine_gles2 PUBLIC engine quilmore_options)
 if(NOT EMSCRIPTEN)
   find_library(GLESV2_LIBRARY GLESv2 REQUIRED)
-  target_link_libraries(engine_gles2 PUBLIC ${GLESV2_LIBRARY})
+  find_package(Threads REQUIRED)
+  target_link_libraries(engine_gles2 PUBLIC ${GLESV2_LIBRARY} Threads::Threads)
 endif()

@@ -11,6 +11,7 @@ target_sources(engine PRIVATE
   src/sprite/Sprite.cpp
   src/sprite/Texture.cpp
   src/sprite/TextureCache.cpp
+  src/sprite/UpcomingPictures.cpp
   src/text/Label.cpp
   src/text/TrueTypeCheck.cpp
   src/text/TrueTypeFont.cpp

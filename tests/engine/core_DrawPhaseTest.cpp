@@ -24,6 +24,7 @@ public:
     void beginFrame(const FrameSetup& frame) override {
         setup = frame;
         drawn.clear();
+        began = true;
     }
     void drawSprite(const Sprite& sprite, const Transform& world) override { add("sprite", sprite, world, &sprite); }
     void drawLabel(const Label& label, const Transform& world) override { add("label", label, world); }
@@ -37,10 +38,16 @@ public:
         clipped = worldClip != nullptr;
         clip = worldClip ? *worldClip : Rect();
     }
-    void endFrame() override { ++frames; }
+    void endFrame() override {
+        ++frames;
+        began = false;
+    }
     void drawScreenImage(Texture&, const Rect&, float) override {}
     RenderStats getStats() const override { return {}; }
     void textureDestroyed(Texture& texture) override { destroyed.push_back(texture.getFileName()); }
+    void needPicture(Texture& texture) override {
+        if (!began) needed.push_back(texture.getFileName());
+    }
 
     std::vector<std::string> names() const {
         std::vector<std::string> out;
@@ -55,6 +62,8 @@ public:
     FrameSetup setup;
     std::vector<Drawn> drawn;
     std::vector<std::string> destroyed;
+    std::vector<std::string> needed;  // told before a frame began
+    bool began = false;
     int frames = 0;
     bool clipped = false;
     Rect clip;
@@ -218,6 +227,45 @@ TEST_F(DrawPhaseTest, HiddenSubtreesAreSkippedAndEveryKindIsHandedOver) {
     expectSameTransform(drawnFx->world, holder->getNodeToWorldTransform());
 }
 
+// Catches a picture a frame draws that the renderer is not told of before the frame begins (it
+// would be decoded and uploaded while the frame is drawn), and one it is told of that the
+// frame does not draw: under a hidden node, or under a node scaled to nothing.
+TEST_F(DrawPhaseTest, TheRendererIsToldEveryPictureAFrameDrawsBeforeItBegins) {
+    for (const char* file : {"old.png", "new.png", "hidden.png", "flat.png", "face.png", "dot.png", "faded.png"})
+        writePng(file, 8, 8);
+    writeFile("fx.plist",
+              "<plist><dict><key>emissionRate</key><real>0</real><key>textureFileName</key>"
+              "<string>dot.png</string></dict></plist>");
+    Scene* old = runScene();
+    old->addChild(Sprite::create("old.png"));
+    Sprite* hidden = Sprite::create("hidden.png");
+    hidden->setVisible(false);
+    old->addChild(hidden);
+    Node* flat = Node::create();
+    flat->setScaleY(0.0f);
+    flat->addChild(Sprite::create("flat.png"));
+    old->addChild(flat);
+    old->addChild(ProgressBar::create(Sprite::create("face.png")));
+    old->addChild(ParticleSystem::create("fx.plist"));  // no particle yet
+    Sprite* faded = Sprite::create("faded.png");
+    faded->setOpacity(0);
+    old->addChild(faded);
+    frames(1);
+    renderer.needed.clear();
+    drawnNames();
+    std::sort(renderer.needed.begin(), renderer.needed.end());
+    EXPECT_EQ(renderer.needed, (std::vector<std::string>{"dot.png", "face.png", "faded.png", "old.png"}));
+
+    Scene* next = Scene::create();
+    next->addChild(Sprite::create("new.png"));
+    Runtime::get().replaceScene(SlideInFromTop::create(1.0f, next));
+    frames(2);
+    renderer.needed.clear();
+    drawnNames();
+    EXPECT_NE(std::find(renderer.needed.begin(), renderer.needed.end(), "new.png"), renderer.needed.end());
+    EXPECT_NE(std::find(renderer.needed.begin(), renderer.needed.end(), "old.png"), renderer.needed.end());
+}
+
 // Catches a slide that draws only one scene, draws them in the wrong order or ignores the
 // incoming scene's slide, and a renderer still handed the old scene afterwards.
 TEST_F(DrawPhaseTest, ASlideDrawsTheCoveredSceneThenTheIncomingOne) {
@@ -260,12 +308,17 @@ TEST_F(DrawPhaseTest, PicturesNothingUsesLeaveWithTheirSceneAndTellTheRenderer) 
     kept->release();
 }
 
-// Catches pixels kept after the renderer's upload, or pixels that cannot be had again.
+// Catches pixels kept after the renderer's upload (released or handed over), or pixels that
+// cannot be had again.
 TEST_F(DrawPhaseTest, ReleasedPixelsAreDecodedAgainWhenAsked) {
     Texture* texture = Sprite::create("pic.png")->getTexture();
-    ASSERT_EQ(texture->getPixels().size(), 20u * 10u * 4u);
+    const std::vector<std::uint8_t> decoded = texture->getPixels();
+    ASSERT_EQ(decoded.size(), 20u * 10u * 4u);
     texture->releasePixels();
-    EXPECT_EQ(texture->getPixels().size(), 20u * 10u * 4u);
+    EXPECT_EQ(texture->getPixels(), decoded);
+    EXPECT_EQ(texture->takePixels(), decoded);
+    EXPECT_EQ(texture->takePixels(), decoded) << "taken pixels are decoded again";
+    EXPECT_EQ(texture->getPixels(), decoded);
 }
 
 // Catches a viewport off the design area's place on the frame (y counts from the bottom).

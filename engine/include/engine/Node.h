@@ -168,6 +168,9 @@ public:
     // Hands this node alone (not its children) to the renderer; world maps its space to the
     // world, parentWorld its parent's. A plain node draws nothing.
     virtual void draw(Renderer& renderer, const Transform& world, const Transform& parentWorld) const;
+    // Tells the renderer, before a frame is drawn, each picture drawing this node alone takes
+    // (Renderer::needPicture). A plain node takes none.
+    virtual void needPictures(Renderer& renderer) const;
     // Draws this node and its subtree once per view, instead of once as placed; none (or an
     // empty list) draws it as placed. Views may be shared by many nodes and changed in place;
     // views inside a viewed subtree are not supported (they are drawn as placed).

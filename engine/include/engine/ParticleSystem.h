@@ -64,6 +64,7 @@ public:
     void update(float dt) override;
     void onEnter() override;
     void draw(Renderer& renderer, const Transform& world, const Transform& parentWorld) const override;
+    void needPictures(Renderer& renderer) const override;
     ~ParticleSystem() override;
 
 protected:

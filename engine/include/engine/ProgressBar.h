@@ -29,6 +29,7 @@ public:
 
     void setOpacity(std::uint8_t opacity) override;
     void draw(Renderer& renderer, const Transform& world, const Transform& parentWorld) const override;
+    void needPictures(Renderer& renderer) const override;
     ~ProgressBar() override;
 
 protected:

@@ -65,6 +65,14 @@ class Renderer : public TextureHolder {
 public:
     virtual ~Renderer() = default;
 
+    // Before beginFrame, each picture the coming frame draws: a renderer may upload them all
+    // before its first draw, decoding those it lacks together (off the main thread where the
+    // platform allows).
+    virtual void needPicture(Texture&) {}
+    // A picture a scene to come shows (engine/Sprite.h, UpcomingPictures): a renderer may
+    // decode it ahead, off the main thread, and upload it between frames.
+    virtual void preparePicture(Texture&) {}
+
     virtual void beginFrame(const FrameSetup& frame) = 0;
     // world maps the node's own space (content rectangle 0,0..width,height) to world space.
     virtual void drawSprite(const Sprite& sprite, const Transform& world) = 0;

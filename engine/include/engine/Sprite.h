@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,12 @@ public:
     const std::vector<std::uint8_t>& getPixels();
     // Frees the decoded pixels once the renderer has its own copy; getPixels decodes again.
     void releasePixels();
+    // The picture file's bytes, for a decode elsewhere; nullopt for a placeholder or a file that
+    // cannot be read now (getPixels then gives the fallback and reports it).
+    std::optional<std::vector<unsigned char>> readFile() const;
+    // The decoded pixels handed over whole (no copy), as getPixels gives them; the texture
+    // keeps none and decodes again when asked.
+    std::vector<std::uint8_t> takePixels();
 
     // The renderer that holds a GPU copy of the picture, and its name for that copy. The
     // holder is told when the texture dies; holder nullptr detaches.
@@ -68,9 +75,34 @@ public:
     ~TextureCache();
 
 private:
+    friend class UpcomingPictures;
+    // quiet: a picture that cannot be read is not reported, nor made a placeholder.
+    Texture* load(const std::string& fileName, bool quiet);
+
     std::map<std::string, Texture*> textures_;  // retained
     std::map<std::string, bool> missing_;
     bool sizesFromManifest_ = false;
+};
+
+// The pictures a scene still to come will show, loaded while the current one is shown and
+// held while this set lives, so the scene change finds them ready: with a renderer they are
+// decoded ahead, off the main thread where the platform allows, and uploaded between frames.
+// Without a renderer (the simulator) nothing is loaded. A picture that cannot be read is left
+// out without a word: the scene that shows it reports it.
+class UpcomingPictures {
+public:
+    UpcomingPictures() = default;
+    explicit UpcomingPictures(const std::vector<std::string>& fileNames);
+    UpcomingPictures(UpcomingPictures&& other) noexcept;
+    UpcomingPictures& operator=(UpcomingPictures&& other) noexcept;
+    ~UpcomingPictures();
+
+    std::size_t size() const { return textures_.size(); }
+
+private:
+    void releaseAll();
+
+    std::vector<Texture*> textures_;  // retained
 };
 
 // A node that shows a texture. Its content size is the picture's size; a sprite without a
@@ -89,6 +121,7 @@ public:
     const std::string& getFileName() const { return fileName_; }
 
     void draw(Renderer& renderer, const Transform& world, const Transform& parentWorld) const override;
+    void needPictures(Renderer& renderer) const override;
     ~Sprite() override;
 
 protected:

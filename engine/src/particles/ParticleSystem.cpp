@@ -156,6 +156,11 @@ void ParticleSystem::draw(Renderer& renderer, const Transform&, const Transform&
     if (texture_ && !particles_.empty()) renderer.drawParticles(*this, parentWorld);
 }
 
+// Taken even before the first particle, so a burst does not wait for its picture.
+void ParticleSystem::needPictures(Renderer& renderer) const {
+    if (texture_) renderer.needPicture(*texture_);
+}
+
 void ParticleSystem::emit() {
     const ParticleConfig& c = config_;
     const float life = c.life + c.lifeVariance * nextSigned(randomState_);

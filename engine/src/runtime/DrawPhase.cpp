@@ -42,11 +42,32 @@ void drawPlaced(const Node& node, const Transform& parentWorld, Renderer& render
     }
 }
 
+// The pictures drawTree would draw: those of visible nodes not scaled to nothing.
+void needPictures(const Node& node, Renderer& renderer) {
+    const Transform local = node.getNodeToParentTransform();
+    if (!node.isVisible() || local.a * local.d - local.b * local.c == 0.0f) {
+        return;
+    }
+    node.needPictures(renderer);
+    for (const Node* child : node.getChildren()) {
+        needPictures(*child, renderer);
+    }
+}
+
 }  // namespace
 
 void Runtime::drawFrame() {
     if (!renderer_ || !view_) {
         return;
+    }
+    if (running_) {
+        needPictures(*running_, *renderer_);
+        if (auto* slide = asSlideIn(running_)) {
+            if (slide->getOutgoing()) {
+                needPictures(*slide->getOutgoing(), *renderer_);
+            }
+            needPictures(*slide->getIncoming(), *renderer_);
+        }
     }
     renderer_->beginFrame(FrameSetup{view_->getFrameSize(), view_->getViewportRect(), getWinSize()});
     if (running_) {

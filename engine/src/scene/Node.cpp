@@ -371,4 +371,6 @@ void Node::update(float) {}
 
 void Node::draw(Renderer&, const Transform&, const Transform&) const {}
 
+void Node::needPictures(Renderer&) const {}
+
 }  // namespace engine

@@ -39,6 +39,10 @@ void ProgressBar::draw(Renderer& renderer, const Transform& world, const Transfo
     if (sprite_ && sprite_->getTexture()) renderer.drawProgressBar(*this, *sprite_, world);
 }
 
+void ProgressBar::needPictures(Renderer& renderer) const {
+    if (sprite_) sprite_->needPictures(renderer);
+}
+
 ProgressBar::~ProgressBar() {
     if (sprite_) sprite_->release();
 }

@@ -41,6 +41,10 @@ void Sprite::draw(Renderer& renderer, const Transform& world, const Transform&) 
     if (texture_) renderer.drawSprite(*this, world);
 }
 
+void Sprite::needPictures(Renderer& renderer) const {
+    if (texture_) renderer.needPicture(*texture_);
+}
+
 Sprite::~Sprite() {
     if (texture_) texture_->release();
 }

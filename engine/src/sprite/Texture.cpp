@@ -39,6 +39,17 @@ void Texture::releasePixels() {
     decoded_ = false;
 }
 
+std::optional<std::vector<unsigned char>> Texture::readFile() const {
+    if (!readable_) return std::nullopt;
+    return Assets::read(fileName_);
+}
+
+std::vector<std::uint8_t> Texture::takePixels() {
+    getPixels();
+    decoded_ = false;
+    return std::exchange(pixels_, {});
+}
+
 const std::vector<std::uint8_t>& Texture::getPixels() {
     if (decoded_) return pixels_;
     decoded_ = true;

@@ -10,6 +10,10 @@
 namespace engine {
 
 Texture* TextureCache::addImage(const std::string& fileName) {
+    return load(fileName, false);
+}
+
+Texture* TextureCache::load(const std::string& fileName, bool quiet) {
     if (Texture* cached = getTextureForKey(fileName)) return cached;
     if (sizesFromManifest_) {
         const detail::AssetRecord* record = detail::findAssetRecord(fileName);
@@ -28,6 +32,7 @@ Texture* TextureCache::addImage(const std::string& fileName) {
         size = bytes ? detail::readPngSize(*bytes) : std::nullopt;
     }
     bool readable = true;
+    if (!size && quiet) return nullptr;
     if (!size) {
         if (!missing_[fileName]) {
             missing_[fileName] = true;

@@ -11,6 +11,10 @@
 
 namespace engine {
 
+namespace detail {
+class PictureDecoder;
+}
+
 // RGBA pixels, 4 bytes each, rows top to bottom.
 struct Image {
     int width = 0;
@@ -27,6 +31,9 @@ public:
     static std::unique_ptr<Gles2Renderer> create(std::string* error = nullptr);
     ~Gles2Renderer() override;
 
+    void needPicture(Texture& texture) override;
+    void preparePicture(Texture& texture) override;
+    // Uploads first the pictures the frame needs, and those prepared ahead that are decoded.
     void beginFrame(const FrameSetup& frame) override;
     void drawSprite(const Sprite& sprite, const Transform& world) override;
     void drawLabel(const Label& label, const Transform& world) override;
@@ -50,13 +57,15 @@ public:
     // The GPU objects are forgotten, not deleted (their names mean nothing now).
     void contextLost() override;
     // The shaders are built again; each picture is decoded again through the asset opener and
-    // uploaded when it is next drawn.
+    // uploaded when it is next needed. A decode under way for the lost context is dropped.
     bool contextRestored(std::string* error = nullptr) override;
     bool isContextLost() const { return !state_; }
 
 private:
     struct State;
-    explicit Gles2Renderer(std::unique_ptr<State> state);
+    Gles2Renderer();
+    // Outlives every state, whose pictures it decodes.
+    std::unique_ptr<detail::PictureDecoder> decoder_;
     std::unique_ptr<State> state_;  // nullptr while the context is lost
     int originX_ = 0, originY_ = 0;  // the frame's bottom left on the drawing surface
 };

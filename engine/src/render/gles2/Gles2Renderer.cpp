@@ -22,8 +22,8 @@ using detail::PremultipliedColor;
 using detail::Vertex;
 
 struct Gles2Renderer::State {
-    State(Gles2Renderer& owner, int maxTextureSize)
-        : textures(owner, maxTextureSize), glyphs([this] { batch.flush(); }) {}
+    State(Gles2Renderer& owner, detail::PictureDecoder& decoder, int maxTextureSize)
+        : textures(owner, decoder, maxTextureSize), glyphs([this] { batch.flush(); }) {}
 
     detail::QuadBatch batch;
     detail::TextureStore textures;
@@ -77,13 +77,13 @@ std::unique_ptr<Gles2Renderer> Gles2Renderer::create(std::string* error) {
         if (error) *error = "no OpenGL ES 2.0 context is current";
         return nullptr;
     }
-    std::unique_ptr<Gles2Renderer> renderer(new Gles2Renderer(nullptr));
-    renderer->state_ = std::make_unique<State>(*renderer, maxTextureSize);
+    std::unique_ptr<Gles2Renderer> renderer(new Gles2Renderer());
+    renderer->state_ = std::make_unique<State>(*renderer, *renderer->decoder_, maxTextureSize);
     if (!renderer->state_->batch.init(error)) return nullptr;
     return renderer;
 }
 
-Gles2Renderer::Gles2Renderer(std::unique_ptr<State> state) : state_(std::move(state)) {}
+Gles2Renderer::Gles2Renderer() : decoder_(std::make_unique<detail::PictureDecoder>()) {}
 
 Gles2Renderer::~Gles2Renderer() = default;
 
@@ -104,7 +104,7 @@ bool Gles2Renderer::contextRestored(std::string* error) {
         if (error) *error = "no OpenGL ES 2.0 context is current";
         return false;
     }
-    auto state = std::make_unique<State>(*this, maxTextureSize);
+    auto state = std::make_unique<State>(*this, *decoder_, maxTextureSize);
     if (!state->batch.init(error)) {
         state->batch.abandon();
         return false;
@@ -113,9 +113,21 @@ bool Gles2Renderer::contextRestored(std::string* error) {
     return true;
 }
 
+void Gles2Renderer::needPicture(Texture& texture) {
+    if (state_) state_->textures.prepare(texture, true);
+}
+
+void Gles2Renderer::preparePicture(Texture& texture) {
+    if (!state_) return;
+    state_->textures.prepare(texture, false);
+    // The scene to come finds its glyph page made, rather than making it in its first frame.
+    state_->glyphs.makePage();
+}
+
 void Gles2Renderer::beginFrame(const FrameSetup& frame) {
     if (!state_) return;  // the context is lost
     State& s = *state_;
+    s.textures.uploadPrepared();
     s.frame = frame;
     const float fw = std::max(frame.frameSize.width, 1.0f), fh = std::max(frame.frameSize.height, 1.0f);
     const float dw = std::max(frame.designSize.width, 1.0f), dh = std::max(frame.designSize.height, 1.0f);

@@ -22,12 +22,15 @@ void GlyphCache::clear() {
     slots_ = AtlasAllocator(kPageSide);
 }
 
+// Each glyph's upload brings its transparent gap, so the rest of the page is never read.
+void GlyphCache::makePage() {
+    if (!texture_) texture_ = createTexture(kPageSide, kPageSide, nullptr);
+}
+
 const GlyphImage& GlyphCache::glyph(const Font& font, int glyph, int pixelSize) {
     const Key key{font.getSerial(), glyph, pixelSize};
     if (auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
-    // The page starts without contents: only glyph slots are sampled, and each is uploaded
-    // whole, its transparent gap included.
-    if (!texture_) texture_ = createTexture(kPageSide, kPageSide, nullptr);
+    makePage();
     ++contentStamp_;
     const GlyphBitmap bitmap = font.rasterize(glyph, float(pixelSize));
     GlyphImage image;

@@ -34,6 +34,8 @@ public:
     void abandon() { texture_ = 0; }
 
     const GlyphImage& glyph(const Font& font, int glyph, int pixelSize);
+    // Makes the page now, unless it is made, so that a frame to come need not.
+    void makePage();
     GLuint texture() const { return texture_; }
     // Changes with every glyph drawn onto the page and every fresh start of it.
     std::uint64_t contentStamp() const { return contentStamp_; }

@@ -12,6 +12,10 @@ namespace {
 // rim never reads a neighbour.
 constexpr int kBorder = 1;
 
+// Pictures asked for ahead go up a few a frame, so the frames of the scene still shown keep
+// their pace.
+constexpr std::size_t kAheadBytesPerFrame = 2u << 20;
+
 std::vector<std::uint8_t> withBorder(const std::vector<std::uint8_t>& rgba, int width, int height) {
     const int w = width + 2 * kBorder, h = height + 2 * kBorder;
     std::vector<std::uint8_t> out(std::size_t(w) * std::size_t(h) * 4);
@@ -27,26 +31,6 @@ std::vector<std::uint8_t> withBorder(const std::vector<std::uint8_t>& rgba, int 
 
 }  // namespace
 
-// Each channel times alpha over 255, rounded, in the shift-and-add form that equals
-// (c * a + 127) / 255 for every byte pair and that compilers vectorise.
-bool premultiplyAlpha(std::vector<std::uint8_t>& rgba) {
-    const std::size_t pixels = rgba.size() / 4;
-    std::uint8_t* p = rgba.data();
-    std::uint32_t allAlpha = 255;
-    for (std::size_t i = 0; i < pixels; ++i, p += 4) {
-        const std::uint32_t a = p[3];
-        allAlpha &= a;
-        const auto scaled = [a](std::uint32_t c) {
-            const std::uint32_t v = c * a + 128;
-            return std::uint8_t((v + (v >> 8)) >> 8);
-        };
-        p[0] = scaled(p[0]);
-        p[1] = scaled(p[1]);
-        p[2] = scaled(p[2]);
-    }
-    return allAlpha == 255;
-}
-
 GLuint createTexture(int width, int height, const void* pixels, GLint filter) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
@@ -60,8 +44,8 @@ GLuint createTexture(int width, int height, const void* pixels, GLint filter) {
     return texture;
 }
 
-TextureStore::TextureStore(TextureHolder& holder, int maxTextureSize)
-    : holder_(holder), pageSide_(std::min(2048, maxTextureSize)) {}
+TextureStore::TextureStore(TextureHolder& holder, PictureDecoder& decoder, int maxTextureSize)
+    : holder_(holder), decoder_(decoder), pageSide_(std::min(2048, maxTextureSize)), newPageSide_(pageSide_) {}
 
 TextureStore::~TextureStore() {
     for (auto& entry : entries_) {
@@ -77,29 +61,120 @@ void TextureStore::abandon() {
     for (auto& page : pages_) page->texture = 0;
 }
 
-const TextureRegion& TextureStore::regionFor(Texture& texture) {
-    if (texture.getRendererHolder() == &holder_) return reinterpret_cast<const Entry*>(texture.getRendererHandle())->region;
-    static const TextureRegion nothing;
-    // Held by another renderer: not ours to draw.
-    if (texture.getRendererHolder()) return nothing;
-    auto entry = std::make_unique<Entry>();
-    entry->texture = &texture;
-    std::vector<std::uint8_t> pixels = texture.getPixels();
-    texture.releasePixels();
-    if (!pixels.empty()) upload(*entry, std::move(pixels));
-    texture.setRendererHandle(&holder_, reinterpret_cast<std::uintptr_t>(entry.get()));
-    entries_.push_back(std::move(entry));
-    return entries_.back()->region;
+TextureStore::Entry* TextureStore::entryOf(Texture& texture) {
+    if (texture.getRendererHolder() != &holder_) return nullptr;
+    return reinterpret_cast<Entry*>(texture.getRendererHandle());
 }
 
-void TextureStore::upload(Entry& entry, std::vector<std::uint8_t> pixels) {
+TextureStore::Entry& TextureStore::add(Texture& texture) {
+    auto entry = std::make_unique<Entry>();
+    entry->texture = &texture;
+    texture.setRendererHandle(&holder_, reinterpret_cast<std::uintptr_t>(entry.get()));
+    entries_.push_back(std::move(entry));
+    return *entries_.back();
+}
+
+const TextureRegion& TextureStore::regionFor(Texture& texture) {
+    static const TextureRegion nothing;
+    Entry* entry = entryOf(texture);
+    // Held by another renderer: not ours to draw.
+    if (!entry && texture.getRendererHolder()) return nothing;
+    if (!entry) entry = &add(texture);
+    if (!entry->uploaded) {
+        if (!firstPageMade_) sizeFirstPage({entry});
+        finish(*entry);
+    }
+    return entry->region;
+}
+
+void TextureStore::prepare(Texture& texture, bool needed) {
+    Entry* entry = entryOf(texture);
+    if (!entry && texture.getRendererHolder()) return;
+    if (!entry) {
+        entry = &add(texture);
+        // Read here, decoded elsewhere: the asset opener is only ever used on this thread.
+        if (auto bytes = texture.readFile())
+            entry->job = decoder_.start(std::move(*bytes), {texture.getPixelsWide(), texture.getPixelsHigh()});
+        pending_.push_back(entry);
+    }
+    entry->needed = entry->needed || (needed && !entry->uploaded);
+}
+
+void TextureStore::uploadPrepared() {
+    // Without workers, pictures asked for ahead are decoded here, one a frame.
+    if (!decoder_.hasWorkers()) decoder_.decodeOneHere();
+    std::vector<Entry*> batch;
+    std::size_t aheadBytes = 0;
+    for (Entry* entry : pending_) {
+        const bool decoded = !entry->job || PictureDecoder::isDone(*entry->job);
+        if (!entry->needed && (!decoded || aheadBytes >= kAheadBytesPerFrame)) continue;
+        if (!entry->needed) aheadBytes += std::size_t(entry->texture->getPixelsWide()) * entry->texture->getPixelsHigh() * 4;
+        batch.push_back(entry);
+    }
+    // Tallest first packs the shelves of a page tighter.
+    std::stable_sort(batch.begin(), batch.end(), [](const Entry* a, const Entry* b) {
+        return a->texture->getPixelsHigh() > b->texture->getPixelsHigh();
+    });
+    if (!firstPageMade_) sizeFirstPage(batch);
+    for (Entry* entry : batch) finish(*entry);
+    dropEmptyPages();
+}
+
+// A page emptied by a scene change is kept until the next scene's pictures are placed, which
+// take its space first; one still empty then goes.
+void TextureStore::dropEmptyPages() {
+    for (auto it = pages_.begin(); it != pages_.end();) {
+        if ((*it)->slots.liveCount() > 0) {
+            ++it;
+            continue;
+        }
+        if ((*it)->texture) glDeleteTextures(1, &(*it)->texture);
+        it = pages_.erase(it);
+    }
+}
+
+// Takes the picture off the pending list and uploads it, decoded by its job or here.
+void TextureStore::finish(Entry& entry) {
+    pending_.erase(std::remove(pending_.begin(), pending_.end(), &entry), pending_.end());
+    entry.uploaded = true;
+    entry.needed = false;
+    DecodedPicture picture;
+    if (entry.job) {
+        picture = PictureDecoder::take(*entry.job);
+        entry.job.reset();
+    }
+    // Not read ahead, or not decodable: the texture's own decode, with its fallback.
+    if (picture.pixels.empty()) {
+        picture.pixels = entry.texture->takePixels();
+        picture.opaque = premultiplyAlpha(picture.pixels);
+    }
+    if (!picture.pixels.empty()) upload(entry, std::move(picture));
+}
+
+void TextureStore::upload(Entry& entry, DecodedPicture picture) {
     ++contentStamp_;
-    const bool opaque = premultiplyAlpha(pixels);
     const int width = entry.texture->getPixelsWide(), height = entry.texture->getPixelsHigh();
     const bool small = width <= kLargestAtlasPicture && height <= kLargestAtlasPicture;
-    if (small && placeOnPage(entry, pixels)) return;
-    entry.region = {createTexture(width, height, pixels.data()), 0.0f, 0.0f, 1.0f, 1.0f, opaque};
+    if (small && placeOnPage(entry, picture.pixels)) return;
+    entry.region = {createTexture(width, height, picture.pixels.data()), 0.0f, 0.0f, 1.0f, 1.0f, picture.opaque};
     entry.ownBytes = std::size_t(width) * std::size_t(height) * 4;
+}
+
+// The first page only as large as the first pictures to share one need.
+void TextureStore::sizeFirstPage(const std::vector<Entry*>& batch) {
+    for (int side = kSmallestPage; side < pageSide_; side *= 2) {
+        AtlasAllocator trial(side);
+        const bool fits = std::all_of(batch.begin(), batch.end(), [&](const Entry* entry) {
+            const int w = entry->texture->getPixelsWide(), h = entry->texture->getPixelsHigh();
+            return w > kLargestAtlasPicture || h > kLargestAtlasPicture ||
+                   trial.allocate(w + 2 * kBorder, h + 2 * kBorder).has_value();
+        });
+        if (fits) {
+            newPageSide_ = side;
+            return;
+        }
+    }
+    newPageSide_ = pageSide_;
 }
 
 bool TextureStore::placeOnPage(Entry& entry, const std::vector<std::uint8_t>& pixels) {
@@ -114,7 +189,9 @@ bool TextureStore::placeOnPage(Entry& entry, const std::vector<std::uint8_t>& pi
         }
     }
     if (!page) {
-        auto fresh = std::make_unique<Page>(Page{createTexture(pageSide_, pageSide_, nullptr), AtlasAllocator(pageSide_)});
+        auto fresh = std::make_unique<Page>(Page{createTexture(newPageSide_, newPageSide_, nullptr), AtlasAllocator(newPageSide_)});
+        newPageSide_ = pageSide_;
+        firstPageMade_ = true;
         slot = fresh->slots.allocate(w, h);
         if (!slot) {
             glDeleteTextures(1, &fresh->texture);
@@ -127,7 +204,7 @@ bool TextureStore::placeOnPage(Entry& entry, const std::vector<std::uint8_t>& pi
     glBindTexture(GL_TEXTURE_2D, page->texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, slot->x, slot->y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, bordered.data());
-    const float side = float(pageSide_);
+    const float side = float(page->slots.side());
     entry.page = page;
     entry.slot = *slot;
     entry.region = {page->texture, float(slot->x + kBorder) / side, float(slot->y + kBorder) / side,
@@ -142,17 +219,17 @@ void TextureStore::release(Texture& texture) {
     entries_.erase(it);
 }
 
+// A job still decoding finishes on its worker and is dropped there.
 void TextureStore::forget(Entry& entry) {
     ++contentStamp_;
+    pending_.erase(std::remove(pending_.begin(), pending_.end(), &entry), pending_.end());
     if (!entry.page) {
         if (entry.region.texture) glDeleteTextures(1, &entry.region.texture);
         return;
     }
+    // A page left empty starts again whole, for the pictures of the scene to come.
     entry.page->slots.free(entry.slot);
-    if (entry.page->slots.liveCount() > 0) return;
-    auto page = std::find_if(pages_.begin(), pages_.end(), [&](const auto& p) { return p.get() == entry.page; });
-    glDeleteTextures(1, &(*page)->texture);
-    pages_.erase(page);
+    if (entry.page->slots.liveCount() == 0) entry.page->slots = AtlasAllocator(entry.page->slots.side());
 }
 
 std::size_t TextureStore::textureCount() const {
@@ -162,9 +239,14 @@ std::size_t TextureStore::textureCount() const {
 }
 
 std::size_t TextureStore::textureBytes() const {
-    std::size_t bytes = pages_.size() * std::size_t(pageSide_) * std::size_t(pageSide_) * 4;
+    std::size_t bytes = 0;
+    for (const auto& page : pages_) bytes += std::size_t(page->slots.side()) * std::size_t(page->slots.side()) * 4;
     for (const auto& entry : entries_) bytes += entry->ownBytes;
     return bytes;
+}
+
+std::size_t TextureStore::pictureCount() const {
+    return std::size_t(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return e->uploaded; }));
 }
 
 }  // namespace engine::detail

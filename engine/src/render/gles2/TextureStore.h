@@ -1,6 +1,8 @@
 // GPU copies of pictures: small ones share atlas pages, large ones get a texture of their own.
-// Pixels are premultiplied on upload and the decoded copy is dropped; a copy goes when its
-// texture dies, and a page when its last picture goes.
+// Pictures asked for ahead are decoded off the main thread and uploaded between frames; the
+// pictures a frame draws are all uploaded before its first draw. Pixels are premultiplied
+// before upload and the decoded copy is dropped; a copy goes when its texture dies. A page
+// emptied by a scene change is filled by the next scene before it can go.
 #pragma once
 
 #include <GLES2/gl2.h>
@@ -12,6 +14,7 @@
 
 #include "engine/Renderer.h"
 #include "render/gles2/AtlasAllocator.h"
+#include "render/gles2/PictureDecoder.h"
 
 namespace engine::detail {
 
@@ -23,27 +26,33 @@ struct TextureRegion {
     bool opaque = false;
 };
 
-// Premultiplies straight-alpha RGBA in place; true when every pixel is opaque.
-bool premultiplyAlpha(std::vector<std::uint8_t>& rgba);
-
 class TextureStore {
 public:
     // Pictures up to this side share pages.
     static constexpr int kLargestAtlasPicture = 512;
+    // The first page is no smaller, however few pictures the first scene has.
+    static constexpr int kSmallestPage = 256;
 
-    TextureStore(TextureHolder& holder, int maxTextureSize);
+    TextureStore(TextureHolder& holder, PictureDecoder& decoder, int maxTextureSize);
     ~TextureStore();
     // The context went away with every copy: forget them without deleting; each picture is
-    // uploaded again, decoded anew, when it is next drawn.
+    // uploaded again, decoded anew, when it is next asked for.
     void abandon();
 
-    // The picture's GPU copy, uploaded on first use.
+    // The picture's GPU copy, uploaded now if it is not yet.
     const TextureRegion& regionFor(Texture& texture);
+    // Starts decoding the picture ahead, unless it is uploaded or on its way. needed: the
+    // coming frame draws it, so the next uploadPrepared waits for it.
+    void prepare(Texture& texture, bool needed);
+    // Uploads every needed picture and those decoded meanwhile; where no worker decodes, one
+    // picture asked for ahead is decoded here on each call.
+    void uploadPrepared();
     void release(Texture& texture);
 
     std::size_t textureCount() const;
     std::size_t textureBytes() const;
-    std::size_t pictureCount() const { return entries_.size(); }
+    // Pictures with a GPU copy.
+    std::size_t pictureCount() const;
     // Changes with every upload and release: what a texture region shows may have changed.
     std::uint64_t contentStamp() const { return contentStamp_; }
 
@@ -58,20 +67,33 @@ private:
         Page* page = nullptr;  // nullptr: a texture of its own
         PageSlot slot;
         std::size_t ownBytes = 0;
+        bool uploaded = false;
+        bool needed = false;
+        std::shared_ptr<PictureDecoder::Job> job;  // decoding ahead
     };
 
-    void upload(Entry& entry, std::vector<std::uint8_t> pixels);
+    Entry* entryOf(Texture& texture);
+    Entry& add(Texture& texture);
+    void finish(Entry& entry);
+    void upload(Entry& entry, DecodedPicture picture);
     bool placeOnPage(Entry& entry, const std::vector<std::uint8_t>& pixels);
+    void sizeFirstPage(const std::vector<Entry*>& batch);
+    void dropEmptyPages();
     void forget(Entry& entry);
 
     TextureHolder& holder_;
+    PictureDecoder& decoder_;
     int pageSide_;
+    int newPageSide_;  // the side of the next page made
+    bool firstPageMade_ = false;
     std::vector<std::unique_ptr<Page>> pages_;
     std::vector<std::unique_ptr<Entry>> entries_;
+    std::vector<Entry*> pending_;  // prepared, not uploaded
     std::uint64_t contentStamp_ = 0;
 };
 
 // A texture that clamps at its edges, RGBA of the given size, filtered linearly unless told.
+// pixels nullptr leaves it unset.
 GLuint createTexture(int width, int height, const void* pixels, GLint filter = GL_LINEAR);
 
 }  // namespace engine::detail

@@ -1,0 +1,131 @@
+#include "render/gles2/PictureDecoder.h"
+
+#include <algorithm>
+
+namespace engine::detail {
+
+// Each channel times alpha over 255, rounded, in the shift-and-add form that equals
+// (c * a + 127) / 255 for every byte pair and that compilers vectorise.
+bool premultiplyAlpha(std::vector<std::uint8_t>& rgba) {
+    const std::size_t pixels = rgba.size() / 4;
+    std::uint8_t* p = rgba.data();
+    std::uint32_t allAlpha = 255;
+    for (std::size_t i = 0; i < pixels; ++i, p += 4) {
+        const std::uint32_t a = p[3];
+        allAlpha &= a;
+        const auto scaled = [a](std::uint32_t c) {
+            const std::uint32_t v = c * a + 128;
+            return std::uint8_t((v + (v >> 8)) >> 8);
+        };
+        p[0] = scaled(p[0]);
+        p[1] = scaled(p[1]);
+        p[2] = scaled(p[2]);
+    }
+    return allAlpha == 255;
+}
+
+DecodedPicture decodePicture(const std::vector<unsigned char>& bytes, PictureSize size) {
+    DecodedPicture picture;
+    picture.pixels = decodePngRgba(bytes, size);
+    if (!picture.pixels.empty()) picture.opaque = premultiplyAlpha(picture.pixels);
+    return picture;
+}
+
+int PictureDecoder::defaultWorkers() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    return 0;
+#else
+    const int cores = int(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 1, 2);
+#endif
+}
+
+PictureDecoder::PictureDecoder(int workers) {
+    for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
+}
+
+PictureDecoder::~PictureDecoder() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+        queue_.clear();
+    }
+    wake_.notify_all();
+    for (std::thread& worker : workers_) worker.join();
+}
+
+std::shared_ptr<PictureDecoder::Job> PictureDecoder::start(std::vector<unsigned char> bytes, PictureSize size) {
+    auto job = std::make_shared<Job>(std::move(bytes), size);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        queue_.push_back(job);
+    }
+    wake_.notify_one();
+    return job;
+}
+
+bool PictureDecoder::isDone(const Job& job) {
+    std::lock_guard<std::mutex> lock(job.mutex_);
+    return job.state_ == Job::State::Done;
+}
+
+DecodedPicture PictureDecoder::take(Job& job) {
+    if (job.claim()) job.run();
+    std::unique_lock<std::mutex> lock(job.mutex_);
+    job.done_.wait(lock, [&] { return job.state_ == Job::State::Done || job.state_ == Job::State::Taken; });
+    job.state_ = Job::State::Taken;
+    return std::move(job.result_);
+}
+
+bool PictureDecoder::decodeOneHere() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    std::shared_ptr<Job> job = nextQueued();
+    lock.unlock();
+    if (!job) return false;
+    job->run();
+    return true;
+}
+
+// The oldest job still wanted and not begun, claimed; abandoned and begun ones leave the queue.
+std::shared_ptr<PictureDecoder::Job> PictureDecoder::nextQueued() {
+    while (!queue_.empty()) {
+        std::shared_ptr<Job> job = queue_.front().lock();
+        queue_.pop_front();
+        if (job && job->claim()) return job;
+    }
+    return nullptr;
+}
+
+void PictureDecoder::work() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (stopping_) return;
+        std::shared_ptr<Job> job = nextQueued();
+        if (!job) continue;
+        lock.unlock();
+        job->run();
+        job.reset();
+        lock.lock();
+    }
+}
+
+bool PictureDecoder::Job::claim() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (state_ != State::Queued) return false;
+    state_ = State::Decoding;
+    return true;
+}
+
+void PictureDecoder::Job::run() {
+    DecodedPicture picture = decodePicture(bytes_, size_);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        result_ = std::move(picture);
+        bytes_ = {};
+        state_ = State::Done;
+    }
+    done_.notify_all();
+}
+
+}  // namespace engine::detail

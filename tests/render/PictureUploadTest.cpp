@@ -1,0 +1,202 @@
+// Pictures on their way to the GPU: decoded ahead off the main thread, all uploaded before a
+// frame's first draw, on atlas pages that outlive scenes; and the decode queue itself.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "RenderFixture.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "render/gles2/PictureDecoder.h"
+
+using namespace engine;
+using render_test::near;
+using render_test::Rgba;
+
+namespace {
+
+constexpr Rgba kRed{255, 0, 0}, kGreen{0, 255, 0}, kGrey{128, 128, 128};
+constexpr std::size_t kPageBytes = 2048u * 2048u * 4u;
+
+class PictureUploadTest : public render_test::RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        scene = runScene();
+    }
+    Sprite* add(Node* parent, const std::string& file, Vec2 position) {
+        Sprite* sprite = Sprite::create(file);
+        sprite->setPosition(position);
+        parent->addChild(sprite);
+        return sprite;
+    }
+    // A PNG whose header is sound and whose pixel data is not.
+    void corruptPng(const std::string& name, int width, int height) const {
+        std::vector<unsigned char> bytes = pngBytes(width, height);
+        for (std::size_t i = 60; i < bytes.size() - 12; ++i) bytes[i] ^= 0x5a;
+        writeFile(name, bytes);
+    }
+    Scene* scene = nullptr;
+};
+
+// Catches pictures of a frame uploaded during its drawing (after a draw, the driver stalls)
+// rather than all of them before it.
+TEST_F(PictureUploadTest, AFramesPicturesAreAllUploadedBeforeItsFirstDraw) {
+    solidPng("large.png", 600, 600, kGreen);
+    for (int i = 0; i < 12; ++i) {
+        const std::string name = "small" + std::to_string(i) + ".png";
+        solidPng(name, 30 + i, 20, kRed);
+        add(scene, name, Vec2(float(40 * i + 20), 100));
+    }
+    add(scene, "large.png", Vec2(384, 600));
+    for (Node* child : scene->getChildren()) child->needPictures(*renderer);
+    renderer->beginFrame(FrameSetup{Size(768, 1024), Rect(0, 0, 768, 1024), Size(768, 1024)});
+    EXPECT_EQ(renderer->getStats().uploadedPictures, 13u);
+    EXPECT_EQ(renderer->getStats().drawCalls, 0u);
+    renderer->endFrame();
+    const Image image = drawn();
+    EXPECT_EQ(at(image, 20, 100), kRed);
+    EXPECT_EQ(at(image, 384, 600), kGreen);
+}
+
+// Catches a first page made at full size for a first scene of a few small pictures, and one
+// that cannot grow past its size when later scenes bring more.
+TEST_F(PictureUploadTest, TheFirstPageIsSizedForTheFirstScene) {
+    solidPng("button.png", 150, 60, kRed);
+    add(scene, "button.png", Vec2(100, 100));
+    add(scene, "red.png", Vec2(300, 100));
+    solidPng("red.png", 100, 100, kRed);
+    drawn();
+    EXPECT_EQ(renderer->getStats().textureBytes, 256u * 256u * 4u);
+    for (int i = 0; i < 8; ++i) {
+        const std::string name = "tile" + std::to_string(i) + ".png";
+        solidPng(name, 200, 200, kGreen);
+        add(scene, name, Vec2(float(90 * i + 50), 500));
+    }
+    const Image image = drawn();
+    EXPECT_EQ(renderer->getStats().textureBytes, 256u * 256u * 4u + kPageBytes);
+    EXPECT_EQ(at(image, 50, 500), kGreen);
+    EXPECT_EQ(at(image, 100, 100), kRed);
+}
+
+// Catches a page freed when the scene that filled it leaves (the next scene makes a new one
+// in its set-up frame), and its space not taken by the next scene's pictures.
+TEST_F(PictureUploadTest, PagesOutliveScenesAndTheirSpaceIsReused) {
+    solidPng("a.png", 300, 300, kRed);
+    solidPng("b.png", 300, 300, kGreen);
+    add(scene, "a.png", Vec2(200, 200));
+    drawn();
+    const RenderStats first = renderer->getStats();
+    for (const char* file : {"b.png", "a.png", "b.png"}) {
+        SCOPED_TRACE(file);
+        Scene* next = Scene::create();
+        add(next, file, Vec2(200, 200));
+        Runtime::get().replaceScene(next);
+        frames(1);
+        const Image image = drawn();
+        EXPECT_EQ(at(image, 200, 200), std::string(file) == "a.png" ? kRed : kGreen);
+        EXPECT_EQ(renderer->getStats().textureCount, first.textureCount);
+        EXPECT_EQ(renderer->getStats().textureBytes, first.textureBytes);
+        EXPECT_EQ(renderer->getStats().uploadedPictures, 1u);
+    }
+}
+
+// Catches pictures got ready ahead that are not on the GPU once decoded, and a scene change
+// that decodes them again or makes the glyph page for its text.
+TEST_F(PictureUploadTest, UpcomingPicturesAreUploadedBetweenFramesOfTheSceneBefore) {
+    copyFont("font.ttf");
+    std::vector<std::string> names;
+    for (int i = 0; i < 6; ++i) {
+        names.push_back("ahead" + std::to_string(i) + ".png");
+        solidPng(names.back(), 64, 64, kGreen);
+    }
+    UpcomingPictures upcoming(names);
+    EXPECT_EQ(upcoming.size(), names.size());
+    for (int frame = 0; frame < 600 && renderer->getStats().uploadedPictures < names.size(); ++frame) drawn();
+    EXPECT_EQ(renderer->getStats().uploadedPictures, names.size());
+    const std::size_t bytes = renderer->getStats().textureBytes;
+    Scene* next = Scene::create();
+    for (std::size_t i = 0; i < names.size(); ++i) add(next, names[i], Vec2(float(70 * i + 40), 300));
+    Label* label = Label::createWithTTF("42", "font.ttf", 40);
+    label->setPosition(300, 600);
+    next->addChild(label);
+    Runtime::get().replaceScene(next);
+    frames(1);
+    const Image image = drawn();
+    EXPECT_EQ(renderer->getStats().textureBytes, bytes);
+    EXPECT_EQ(at(image, 40, 300), kGreen);
+}
+
+// Catches a decode still under way when its picture dies or the context goes: a write into
+// freed memory, an upload to the lost context, or a picture that does not come back.
+TEST_F(PictureUploadTest, DecodesCutShortBySceneChangeOrContextLossAreSafe) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 4; ++i) {
+        names.push_back("big" + std::to_string(i) + ".png");
+        solidPng(names.back(), 520, 520, kGreen);
+    }
+    {
+        UpcomingPictures dropped(names);  // the scene that asked left at once
+    }
+    frames(1);
+    drawn();
+    EXPECT_EQ(renderer->getStats().uploadedPictures, 0u);
+
+    UpcomingPictures upcoming(names);
+    renderer->contextLost();
+    ASSERT_TRUE(renderer->contextRestored());
+    add(scene, names[0], Vec2(384, 512));
+    const Image image = drawn();
+    EXPECT_EQ(at(image, 384, 512), kGreen);
+    EXPECT_EQ(renderer->getStats().uploadedPictures, 1u);
+}
+
+// Catches a damaged picture got ready ahead that draws nothing, or garbage, instead of the
+// plain grey every damaged picture shows, and one reported before anything asks for it.
+TEST_F(PictureUploadTest, DamagedPicturesGotReadyAheadStillDrawPlain) {
+    corruptPng("damaged.png", 80, 80);
+    corruptPng("damaged-large.png", 600, 600);
+    UpcomingPictures upcoming({"damaged.png", "damaged-large.png", "missing.png"});
+    EXPECT_EQ(upcoming.size(), 2u);
+    EXPECT_EQ(logCount("Assets"), 0u);
+    add(scene, "damaged.png", Vec2(100, 100));
+    add(scene, "damaged-large.png", Vec2(500, 600));
+    const Image image = drawn();
+    EXPECT_TRUE(near(at(image, 100, 100), kGrey)) << at(image, 100, 100);
+    EXPECT_TRUE(near(at(image, 500, 600), kGrey)) << at(image, 500, 600);
+    EXPECT_EQ(logCount("Assets"), 2u);
+}
+
+// Catches a queue that loses jobs, decodes one twice, makes a waiting thread wait behind the
+// queue, or decodes a job whose owner let it go.
+TEST(PictureDecoder, JobsAreTakenOnceDecodedHereWhenNoWorkerHasThemAndDroppedWhenLetGo) {
+    std::vector<unsigned char> png;
+    {
+        Image image{4, 2, std::vector<std::uint8_t>(4 * 2 * 4, 255)};
+        image.rgba[3] = 0;  // one clear pixel
+        const std::string path = testing::TempDir() + "decoder.png";
+        ASSERT_TRUE(writePng(path, image));
+        std::FILE* file = std::fopen(path.c_str(), "rb");
+        ASSERT_NE(file, nullptr);
+        for (int c; (c = std::fgetc(file)) != EOF;) png.push_back(static_cast<unsigned char>(c));
+        std::fclose(file);
+    }
+    for (int workers : {0, 2}) {
+        SCOPED_TRACE(std::to_string(workers) + " workers");
+        detail::PictureDecoder decoder(workers);
+        EXPECT_EQ(decoder.hasWorkers(), workers > 0);
+        auto first = decoder.start(png, {4, 2});
+        auto dropped = decoder.start(png, {4, 2});
+        auto wrongSize = decoder.start(png, {5, 2});
+        dropped.reset();
+        const detail::DecodedPicture picture = detail::PictureDecoder::take(*first);
+        ASSERT_EQ(picture.pixels.size(), 4u * 2u * 4u);
+        EXPECT_FALSE(picture.opaque);
+        EXPECT_EQ(picture.pixels[0], 0) << "the clear pixel is premultiplied";
+        EXPECT_EQ(picture.pixels[4], 255);
+        EXPECT_TRUE(detail::PictureDecoder::take(*wrongSize).pixels.empty());
+        EXPECT_FALSE(decoder.decodeOneHere()) << "nothing left but the dropped job";
+    }
+}
+
+}  // namespace
