@@ -1,8 +1,8 @@
 // What an overlay is drawn over, kept as one picture the size of the frame: once the backdrop
 // has made the same draws in two frames running it is drawn once into a texture, and from
 // then on each frame draws that texture instead, texel for pixel. A change that keeps the
-// backdrop's draws (a pulsing button beneath, say) is drawn again into the texture only where
-// it touches.
+// backdrop's draws (a pulsing button beneath, say) is drawn each frame over the texture only
+// where it touches, and into the texture there once it stops.
 #pragma once
 
 #include <GLES2/gl2.h>

@@ -1,7 +1,6 @@
 // Triangles that share a texture, a blend mode, a projection, a clip and a filter, drawn in one
-// call. The frame's
-// runs are queued and drawn together at a flush, from one vertex upload, so pictures uploaded
-// while the frame is built never make the driver wait for drawing in flight.
+// call. The frame's runs are queued and drawn together at a flush, from one vertex upload, so
+// pictures uploaded while the frame is built never make the driver wait for drawing in flight.
 #pragma once
 
 #include <GLES2/gl2.h>
