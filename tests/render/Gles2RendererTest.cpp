@@ -298,10 +298,25 @@ TEST_F(Gles2RendererTest, WhatAnOverlayCoversIsKeptWhileItStaysTheSame) {
 }
 
 // Catches a covered-pixel count off the geometry drawn: rotation, edges of the frame, a view's
-// clip, overlaps counted once, and nodes that draw nothing still counted.
+// clip, overlaps counted once, and nodes that draw nothing (faded out, scaled to nothing, off
+// the frame) still drawn.
 TEST_F(Gles2RendererTest, CoveredPixelsAreThePixelsEachDrawTouches) {
     auto clippedTo = [](Node* node, const Rect& clip) {
         node->setViews(std::make_shared<NodeViews>(NodeViews{{Transform(), clip}}));
+    };
+    // One additive particle 60 across, in the middle of the frame.
+    auto particle = [](const Color4F& color) {
+        ParticleConfig config;
+        config.textureFile = "white.png";
+        config.emissionRate = 1000;
+        config.life = 100;
+        config.startSize = config.endSize = 60;
+        config.startColor = config.endColor = color;
+        config.maxParticles = 1;
+        config.additive = true;
+        ParticleSystem* system = ParticleSystem::createWithConfig(config);
+        system->setPosition(384, 512);
+        return system;
     };
     const struct {
         const char* scene;
@@ -318,6 +333,8 @@ TEST_F(Gles2RendererTest, CoveredPixelsAreThePixelsEachDrawTouches) {
              clippedTo(add(n, "red.png", Vec2(300, 500)), Rect(0, 0, 768, 480));
              add(n, "green.png", Vec2(300, 500));
          }, 3800},
+        {"a particle", [&](Node* n) { n->addChild(particle(Color4F{0.0f, 0.5f, 0.0f, 1.0f})); }, 3600},
+        {"a particle faded out", [&](Node* n) { n->addChild(particle(Color4F{0.0f, 0.5f, 0.0f, 0.0f})); }, 0},
         {"invisible to the eye", [&](Node* n) {
              add(n, "red.png", Vec2(300, 300))->setOpacity(0);
              add(n, "red.png", Vec2(300, 300))->setScale(0.0f);
@@ -327,6 +344,7 @@ TEST_F(Gles2RendererTest, CoveredPixelsAreThePixelsEachDrawTouches) {
     for (const auto& c : cases) {
         scene->removeAllChildren();
         c.build(scene);
+        frames(2);
         drawn();
         EXPECT_EQ(renderer->getStats().coveredPixels, c.pixels) << c.scene;
     }

@@ -247,9 +247,11 @@ void Gles2Renderer::drawParticles(const ParticleSystem& system, const Transform&
     const float opacity = float(system.getOpacity()) / 255.0f;
     for (const Particle& p : system.getParticles()) {
         const float half = std::max(p.size, 0.0f) * scale * 0.5f;
-        if (half <= 0.0f) continue;
+        const PremultipliedColor color = detail::premultiplied(p.color, opacity);
+        // Faded out: adds nothing to what is behind, whichever the blend.
+        if (half <= 0.0f || (color.r | color.g | color.b | color.a) == 0) continue;
         addRect(s.batch, parentWorld, Rect(p.position.x - half, p.position.y - half, 2 * half, 2 * half), region.u0,
-                region.v0, region.u1, region.v1, detail::premultiplied(p.color, opacity));
+                region.v0, region.u1, region.v1, color);
     }
 }
 
