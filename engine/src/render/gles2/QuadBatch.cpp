@@ -214,37 +214,45 @@ void QuadBatch::flush() {
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(queue_.vertices.size() * sizeof(Vertex)), queue_.vertices.data(),
                  GL_STREAM_DRAW);
     const PixelBox frame{0, 0, target_.width, target_.height};
-    bool scissorSet = false;
+    // GL state is set where a run differs from the one before; the first sets it all.
+    const Run* before = nullptr;
     std::optional<PixelBox> scissor;
+    bool blending = true;  // as begin() leaves it
+    Blend blendFunction = Blend::Opaque;  // none set yet
     for (const Run& run : queue_.runs) {
         std::optional<PixelBox> bound = run.clip;
         if (target_.limit) bound = bound ? intersection(*bound, *target_.limit) : *target_.limit;
-        if (!scissorSet || bound != scissor) {
+        if (!before || bound != scissor) {
             applyScissor(bound);
             scissor = bound;
-            scissorSet = true;
         }
         coveredPixels += detail::coveredPixels(&queue_.vertices[run.first], run.count, run.projection, target_.width,
                                                target_.height, bound ? intersection(*bound, frame) : frame);
-        glBindTexture(GL_TEXTURE_2D, run.texture);
-        // Every draw sets the filter it needs: one texture may be drawn both ways in a frame.
-        const GLint filter = run.filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-        if (run.blend == Blend::Opaque) {
-            glDisable(GL_BLEND);
-        } else if (run.blend == Blend::Additive) {
-            glBlendFunc(GL_ONE, GL_ONE);
-        } else {
-            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        if (!before || run.texture != before->texture || run.filter != before->filter) {
+            glBindTexture(GL_TEXTURE_2D, run.texture);
+            // Each draw sets the filter it needs: one texture may be drawn both ways in a frame.
+            const GLint filter = run.filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
         }
-        const Projection& p = run.projection;
-        glUniform4f(projectionUniform_, p.scaleX, p.scaleY, p.offsetX, p.offsetY);
+        if ((run.blend == Blend::Opaque) == blending) {
+            blending = !blending;
+            blending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        }
+        if (run.blend != Blend::Opaque && run.blend != blendFunction) {
+            blendFunction = run.blend;
+            run.blend == Blend::Additive ? glBlendFunc(GL_ONE, GL_ONE) : glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        }
+        if (!before || !(run.projection == before->projection)) {
+            const Projection& p = run.projection;
+            glUniform4f(projectionUniform_, p.scaleX, p.scaleY, p.offsetX, p.offsetY);
+        }
         glDrawArrays(GL_TRIANGLES, GLint(run.first), GLsizei(run.count));
-        // Blending stays on between draws, as begin() leaves it.
-        if (run.blend == Blend::Opaque) glEnable(GL_BLEND);
         ++drawCalls;
+        before = &run;
     }
+    // Blending stays on between flushes, as begin() leaves it.
+    if (!blending) glEnable(GL_BLEND);
     drewSinceBegin_ = true;
     discard();
 }
