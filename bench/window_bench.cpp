@@ -236,8 +236,9 @@ int main(int argc, char** argv) {
          3.0},
         {"level complete", "SimpleLevel", level1, levelComplete, 3.0},
         // The same apart: without its sparkles; the level and panel kept as one picture with
-        // nothing over it (beneath it, the hint bulb's light pulses); and without the pulse, the
-        // frame's fixed work and the kept picture alone.
+        // nothing over it (beneath it, the hint bulb's light pulses); without the pulse, the kept
+        // picture alone; and the frame's fixed work (the game's steps, the clear, the wait for
+        // the GPU) with no node drawn.
         {"level complete without sparkles", "SimpleLevel", level1, levelComplete, 3.0, noSparkle},
         {"level complete, kept picture only", "SimpleLevel", level1, levelComplete, 3.0,
          [=] {
@@ -249,6 +250,12 @@ int main(int argc, char** argv) {
              noSparkle();
              noButtons();
              stillBulb();
+         }},
+        {"level complete, nothing drawn", "SimpleLevel", level1, levelComplete, 3.0,
+         [] {
+             if (engine::Scene* scene = shownScene()) {
+                 scene->setVisible(false);
+             }
          }},
     };
     for (const auto& [width, height] : {std::pair{768, 1024}, std::pair{1080, 1920}}) {
