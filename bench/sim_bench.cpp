@@ -79,12 +79,19 @@ double secondsToResult(int level) {
     return 0.0;
 }
 
+double medianOf(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 // Whole processes: each level from start-up to its result; the figure is the slowest level's
-// virtual time over its median wall time.
+// virtual time over its median wall time. A program that does nothing runs beside them: its
+// time is what any process costs here, the floor under every level's.
 void WholeLevelProcesses(benchmark::State& state) {
     const int levels[] = {1, 4, 8, 12, 20, 24, 40};
     std::map<int, double> seconds;
     std::map<int, std::vector<double>> wall;
+    std::vector<double> empty;
     for (int level : levels) {
         seconds[level] = secondsToResult(level);
         if (seconds[level] <= 0.0) {
@@ -95,6 +102,7 @@ void WholeLevelProcesses(benchmark::State& state) {
             << "wait " << seconds[level] << "\n";
     }
     for (auto _ : state) {
+        empty.push_back(runProcess({QUILMORE_EMPTY_PROCESS}, "", "/dev/null"));
         for (int level : levels) {
             const std::string name = "/tmp/quilmore-bench-sim-" + std::to_string(level);
             wall[level].push_back(runProcess(
@@ -104,16 +112,20 @@ void WholeLevelProcesses(benchmark::State& state) {
     }
     double slowest = 0.0;
     int slowestLevel = 0;
+    double slowestMs = 0.0;
     for (auto& [level, times] : wall) {
-        std::sort(times.begin(), times.end());
-        const double ratio = seconds[level] * 1000.0 / times[times.size() / 2];
+        const double ms = medianOf(times);
+        const double ratio = seconds[level] * 1000.0 / ms;
         state.counters["x_realtime_level_" + std::to_string(level)] = ratio;
         if (slowestLevel == 0 || ratio < slowest) {
             slowest = ratio;
             slowestLevel = level;
+            slowestMs = ms;
         }
     }
     state.counters["x_realtime_slowest"] = slowest;
+    state.counters["ms_slowest_level"] = slowestMs;
+    state.counters["ms_empty_process"] = medianOf(empty);
     state.SetLabel("slowest: level " + std::to_string(slowestLevel));
 }
 BENCHMARK(WholeLevelProcesses)->Iterations(9)->Unit(benchmark::kMillisecond);

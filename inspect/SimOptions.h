@@ -17,6 +17,9 @@ struct SimOptions {
     std::string startClass;             // "" = the splash, as on a device
     std::vector<std::pair<std::string, std::string>> sets;  // game-state NAME=VALUE before the first screen
     bool unrounded = false;             // floats in the trace as computed, not to 3 decimals
+    // Picture sizes from the asset manifest, the files left unopened; off, each picture's header
+    // is read, as a platform that draws does.
+    bool pictureSizesFromManifest = true;
 };
 
 // The asset folder the options name, else the build's generated assets.

@@ -76,7 +76,7 @@ void launchGame(const std::string& startClass, const std::vector<std::pair<std::
 
 engine::Scene* shownScene() {
     engine::Scene* scene = engine::Runtime::get().getRunningScene();
-    if (auto* slide = dynamic_cast<engine::SlideInFromTop*>(scene)) {
+    if (auto* slide = engine::asSlideIn(scene)) {
         return slide->getIncoming();
     }
     return scene;

@@ -81,7 +81,7 @@ struct SimSession::Impl : engine::RuntimeObserver, engine::SettingsObserver {
     }
 
     void sceneChanged(engine::Scene* scene) override {
-        if (auto* slide = dynamic_cast<engine::SlideInFromTop*>(scene)) {
+        if (auto* slide = engine::asSlideIn(scene)) {
             scene = slide->getIncoming();
         }
         engine::Node* content = contentLayerOf(scene);
@@ -145,6 +145,7 @@ struct SimSession::Impl : engine::RuntimeObserver, engine::SettingsObserver {
         services.audio = std::make_unique<TracingAudio>(tracer());
         services.java = std::move(scripted);
         services.runtimeObserver = this;
+        services.pictureSizesFromManifest = options.pictureSizesFromManifest;
         engine::installPlatformServices(std::move(services));
         resetGameState();
         traceRounding() = !options.unrounded;

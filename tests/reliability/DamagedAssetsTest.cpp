@@ -46,10 +46,13 @@ std::vector<Scenario> scenarios() {
     return all;
 }
 
-// Plays the scenario to its end; "" or what went wrong.
-std::string play(const Scenario& scenario, const fs::path& assets, std::vector<nlohmann::ordered_json>* logs = nullptr) {
+// Plays the scenario to its end; "" or what went wrong. readHeaders: every picture's header is
+// read, as a platform that draws does, instead of its size taken from the manifest.
+std::string play(const Scenario& scenario, const fs::path& assets, bool readHeaders,
+                 std::vector<nlohmann::ordered_json>* logs = nullptr) {
     SimOptions options;
     options.assets = assets.string();
+    options.pictureSizesFromManifest = !readHeaders;
     options.startClass = scenario.startClass;
     if (scenario.level) options.sets = {{"levelbgnumber", std::to_string(scenario.level)}};
     SimSession session(options);
@@ -73,14 +76,15 @@ std::string play(const Scenario& scenario, const fs::path& assets, std::vector<n
     return "";
 }
 
-// The asset files each scenario reads, seen by watching the intact folder while it plays.
+// The asset files each scenario reads, seen by watching the intact folder while it plays with
+// every picture's header read.
 std::map<std::string, std::vector<std::size_t>> readersOfEachAsset(const fs::path& assets) {
     std::map<std::string, std::vector<std::size_t>> readers;
     const auto all = scenarios();
     for (std::size_t i = 0; i < all.size(); ++i) {
         const int watch = ::inotify_init1(IN_NONBLOCK);
         ::inotify_add_watch(watch, assets.c_str(), IN_OPEN);
-        EXPECT_EQ(play(all[i], assets), "") << all[i].name;
+        EXPECT_EQ(play(all[i], assets, true), "") << all[i].name;
         std::set<std::string> opened;
         alignas(inotify_event) char buffer[65536];
         for (ssize_t got; (got = ::read(watch, buffer, sizeof buffer)) > 0;) {
@@ -154,7 +158,8 @@ TEST_P(DamagedAssets, EveryDamageLeavesTheGamePlayable) {
             for (std::size_t scenario : readBy) {
                 SCOPED_TRACE(name + " " + kDamageNames[int(damage)] + ", " + all[scenario].name);
                 std::vector<nlohmann::ordered_json> logs;
-                EXPECT_EQ(play(all[scenario], folder.path(), &logs), "");
+                // Garbage keeps the length the manifest records, so only a header read meets it.
+                EXPECT_EQ(play(all[scenario], folder.path(), damage == Damage::Garbage, &logs), "");
                 std::size_t naming = 0;
                 for (const auto& log : logs) naming += log["text"].get<std::string>().find(name) != std::string::npos;
                 EXPECT_LE(naming, 1u);

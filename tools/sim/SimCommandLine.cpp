@@ -1,5 +1,7 @@
 #include "tools/sim/SimCommandLine.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -27,7 +29,8 @@ constexpr const char* kUsage =
 
 }  // namespace
 
-int runSimulator(const std::vector<std::string>& args, std::istream& input, std::ostream& out, std::ostream& err) {
+int runSimulator(const std::vector<std::string>& args, std::istream& input, std::ostream& out, std::ostream& err,
+                 SimEnd end) {
     SimOptions options;
     bool layouts = false;
     bool help = false;
@@ -75,5 +78,10 @@ int runSimulator(const std::vector<std::string>& args, std::istream& input, std:
     });
     const int code = runSimScript(session, fromInput ? input : file);
     out.flush();
+    if (end == SimEnd::ExitProcess) {
+        err.flush();
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
     return code;
 }

@@ -5,5 +5,6 @@
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
-    return runSimulator(std::vector<std::string>(argv + 1, argv + argc), std::cin, std::cout, std::cerr);
+    return runSimulator(std::vector<std::string>(argv + 1, argv + argc), std::cin, std::cout, std::cerr,
+                        SimEnd::ExitProcess);
 }

@@ -19,6 +19,7 @@
 namespace engine {
 
 class Node;
+class ProgressBar;
 class Texture;
 
 class Action : public RefCounted {
@@ -248,6 +249,7 @@ public:
 
 private:
     float end_ = 100.0f, start_ = 0.0f;
+    ProgressBar* bar_ = nullptr;  // the target, when it is a bar
 };
 
 // A list of picture assets shown one after the other, delayPerFrame seconds each.

@@ -19,6 +19,9 @@ public:
     // Names reach an opener only once they are known to be plain (see Assets::read).
     virtual std::optional<std::vector<unsigned char>> open(const std::string& name, std::size_t limit) const = 0;
     virtual bool exists(const std::string& name) const = 0;
+    // The asset's length in bytes when the opener can tell without reading it; nullopt when it
+    // cannot, or the asset is not there.
+    virtual std::optional<std::uint64_t> size(const std::string&) const { return std::nullopt; }
     // Where the assets come from, for messages ("build/assets").
     virtual const std::string& describe() const = 0;
 };
@@ -37,6 +40,7 @@ public:
     // Names are plain file names; a name that tries to leave the assets (empty, "..", an
     // absolute path) is refused without asking the opener.
     static bool exists(const std::string& name);
+    static std::optional<std::uint64_t> size(const std::string& name);
     static std::optional<std::vector<unsigned char>> read(const std::string& name, std::size_t limit = SIZE_MAX);
 };
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "engine/Math.h"
 #include "engine/Node.h"
@@ -71,7 +72,7 @@ private:
 };
 
 // A scene that slides the new scene in from the top over the old one, then runs it.
-class SlideInFromTop : public Scene {
+class SlideInFromTop final : public Scene {
 public:
     static SlideInFromTop* create(float duration, Scene* incoming);
     Scene* getIncoming() const { return incoming_; }
@@ -87,6 +88,12 @@ private:
     float duration_ = 0.0f;
     double elapsed_ = 0.0;
 };
+
+// The scene as a slide, or nullptr. An exact type check finds what a dynamic_cast would (the
+// class is final) at a fraction of its cost, which the frame loop pays every frame.
+inline SlideInFromTop* asSlideIn(Scene* scene) {
+    return scene && typeid(*scene) == typeid(SlideInFromTop) ? static_cast<SlideInFromTop*>(scene) : nullptr;
+}
 
 // Told about run-level events; the simulator prints them.
 class RuntimeObserver {

@@ -56,6 +56,10 @@ public:
     // missing or not a readable PNG one warning is logged per name, and the result is a
     // placeholder of the size the asset manifest records, or nullptr when it records none.
     Texture* addImage(const std::string& fileName);
+    // On, a picture's size comes from the asset manifest whenever the file is there with the
+    // length the manifest records, and the file is not opened. For platforms that never decode
+    // pictures (headless): a renderer that decodes a file of another size draws it plain.
+    void setSizesFromManifest(bool on) { sizesFromManifest_ = on; }
     Texture* getTextureForKey(const std::string& fileName) const;
     // Drops the pictures only the cache holds (the runtime does so after a scene has left).
     void removeUnusedTextures();
@@ -66,6 +70,7 @@ public:
 private:
     std::map<std::string, Texture*> textures_;  // retained
     std::map<std::string, bool> missing_;
+    bool sizesFromManifest_ = false;
 };
 
 // A node that shows a texture. Its content size is the picture's size; a sprite without a

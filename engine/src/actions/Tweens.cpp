@@ -181,14 +181,16 @@ ProgressTo* ProgressTo::create(float duration, float percent) {
 
 void ProgressTo::startWithTarget(Node* target) {
     IntervalAction::startWithTarget(target);
-    if (auto* bar = dynamic_cast<ProgressBar*>(target)) {
-        start_ = bar->getPercentage();
+    bar_ = dynamic_cast<ProgressBar*>(target);
+    if (bar_) {
+        start_ = bar_->getPercentage();
     }
 }
 
+// The bar found at the start, while it is still the target (the cast once, not every frame).
 void ProgressTo::update(float t) {
-    if (auto* bar = dynamic_cast<ProgressBar*>(target_)) {
-        bar->setPercentage(lerp(start_, end_, t));
+    if (bar_ && target_ == bar_) {
+        bar_->setPercentage(lerp(start_, end_, t));
     }
 }
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/StatesFirst.h"
+
 namespace engine {
 namespace {
 
@@ -17,6 +19,10 @@ float clampOr(float value, float low, float high, float fallback) {
 }
 
 }  // namespace
+
+void detail::makeAudioState() {
+    installed();
+}
 
 void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
     installed() = std::move(backend);

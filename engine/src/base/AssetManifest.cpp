@@ -1,6 +1,7 @@
 #include "base/AssetManifest.h"
 
-#include <vector>
+#include <algorithm>
+#include <array>
 
 #include "engine/Numbers.h"
 #include "sprite/PngImage.h"
@@ -10,19 +11,30 @@ namespace {
 
 constexpr std::string_view kFirstLine = "quilmore-assets 1";
 
-std::vector<std::string_view> fields(std::string_view line) {
-    std::vector<std::string_view> all;
-    for (std::size_t tab; (tab = line.find('\t')) != std::string_view::npos; line.remove_prefix(tab + 1))
-        all.push_back(line.substr(0, tab));
-    all.push_back(line);
-    return all;
+// The line's four tab-separated fields; false for any other count.
+bool splitFields(std::string_view line, std::array<std::string_view, 4>& parts) {
+    std::size_t count = 0;
+    for (;;) {
+        const std::size_t tab = line.find('\t');
+        if (count == parts.size()) return false;
+        parts[count++] = line.substr(0, tab);
+        if (tab == std::string_view::npos) return count == parts.size();
+        line.remove_prefix(tab + 1);
+    }
 }
+
+// Every manifest line has one digest to check, so the test is a table lookup per character.
+constexpr std::array<bool, 256> kLowerHex = [] {
+    std::array<bool, 256> hex{};
+    for (char c : std::string_view("0123456789abcdef")) hex[static_cast<unsigned char>(c)] = true;
+    return hex;
+}();
 
 bool isSha256(std::string_view text) {
     if (text.size() != 64) return false;
-    for (char c : text)
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
-    return true;
+    bool hex = true;
+    for (char c : text) hex &= kLowerHex[static_cast<unsigned char>(c)];
+    return hex;
 }
 
 bool readPixelSize(std::string_view text, AssetRecord& record) {
@@ -39,25 +51,31 @@ bool readPixelSize(std::string_view text, AssetRecord& record) {
 
 }  // namespace
 
-std::optional<std::map<std::string, AssetRecord>> parseAssetManifest(std::string_view text) {
+std::optional<AssetRecords> parseAssetManifest(std::string_view text) {
     if (!text.starts_with(kFirstLine) || text.size() == kFirstLine.size() || text[kFirstLine.size()] != '\n')
         return std::nullopt;
     text.remove_prefix(kFirstLine.size() + 1);
-    std::map<std::string, AssetRecord> records;
+    AssetRecords records;
+    std::array<std::string_view, 4> parts;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         if (end == std::string_view::npos) return std::nullopt;
-        const auto parts = fields(text.substr(0, end));
+        const bool split = splitFields(text.substr(0, end), parts);
         text.remove_prefix(end + 1);
-        if (parts.size() != 4 || parts[0].empty() || !isSha256(parts[2])) return std::nullopt;
+        if (!split || parts[0].empty() || !isSha256(parts[2])) return std::nullopt;
         AssetRecord record;
         const auto bytes = parts[1].starts_with('-') || parts[1].starts_with('+') ? std::nullopt
                                                                                  : readNumber<long long>(parts[1]);
         if (!bytes || !readPixelSize(parts[3], record)) return std::nullopt;
         record.bytes = std::uint64_t(*bytes);
-        record.sha256 = std::string(parts[2]);
-        if (!records.emplace(std::string(parts[0]), std::move(record)).second) return std::nullopt;
+        record.sha256 = parts[2];
+        records.emplace_back(parts[0], record);
     }
+    const auto byName = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(records.begin(), records.end(), byName)) std::sort(records.begin(), records.end(), byName);
+    const auto twice = std::adjacent_find(records.begin(), records.end(),
+                                          [](const auto& a, const auto& b) { return a.first == b.first; });
+    if (twice != records.end()) return std::nullopt;
     return records;
 }
 

@@ -4,9 +4,12 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "base/AssetManifest.h"
 #include "base/Files.h"
 #include "engine/Log.h"
+#include "runtime/StatesFirst.h"
 
 namespace engine {
 namespace {
@@ -20,9 +23,14 @@ bool isSafeName(const std::string& name) {
     return name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
 }
 
-bool isRegularFile(const std::string& path) {
+std::optional<std::uint64_t> regularFileSize(const std::string& path) {
     struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    return std::uint64_t(info.st_size);
+}
+
+bool isRegularFile(const std::string& path) {
+    return regularFileSize(path).has_value();
 }
 
 class FolderAssetOpener final : public AssetOpener {
@@ -37,6 +45,7 @@ public:
         return detail::readFileBytes(path, limit);
     }
     bool exists(const std::string& name) const override { return isRegularFile(pathOf(name)); }
+    std::optional<std::uint64_t> size(const std::string& name) const override { return regularFileSize(pathOf(name)); }
     const std::string& describe() const override { return folder_; }
 
 private:
@@ -50,9 +59,15 @@ std::unique_ptr<AssetOpener>& opener() {
     return installed;
 }
 
-std::map<std::string, detail::AssetRecord>& manifest() {
-    static std::map<std::string, detail::AssetRecord> records;
-    return records;
+// The records point into the text, which is kept with them.
+struct Manifest {
+    std::vector<unsigned char> text;
+    detail::AssetRecords records;
+};
+
+Manifest& manifest() {
+    static Manifest kept;
+    return kept;
 }
 
 // As messages name it: where it is among the assets.
@@ -63,7 +78,7 @@ std::string manifestPath() {
 
 // A folder without a manifest is fine (tests make their own); a damaged one is reported.
 void readManifest() {
-    manifest().clear();
+    manifest() = Manifest();
     auto bytes = Assets::read(detail::kAssetManifestName, kLargestManifest + 1);
     if (!bytes) return;
     auto records = bytes->size() > kLargestManifest
@@ -73,16 +88,24 @@ void readManifest() {
         log(LogPriority::Warning, "Assets", "ignoring damaged asset manifest " + manifestPath());
         return;
     }
-    manifest() = std::move(*records);
+    // Moving the bytes keeps their buffer, so the records still point into it.
+    manifest() = Manifest{std::move(*bytes), std::move(*records)};
 }
 
 }  // namespace
 
 namespace detail {
 
-const AssetRecord* findAssetRecord(const std::string& name) {
-    auto found = manifest().find(name);
-    return found == manifest().end() ? nullptr : &found->second;
+void makeAssetsState() {
+    opener();
+    manifest();
+}
+
+const AssetRecord* findAssetRecord(std::string_view name) {
+    const AssetRecords& records = manifest().records;
+    auto found = std::lower_bound(records.begin(), records.end(), name,
+                                  [](const auto& record, std::string_view key) { return record.first < key; });
+    return found == records.end() || found->first != name ? nullptr : &found->second;
 }
 
 }  // namespace detail
@@ -106,6 +129,11 @@ const std::string& Assets::getRoot() {
 
 bool Assets::exists(const std::string& name) {
     return isSafeName(name) && opener()->exists(name);
+}
+
+std::optional<std::uint64_t> Assets::size(const std::string& name) {
+    if (!isSafeName(name)) return std::nullopt;
+    return opener()->size(name);
 }
 
 std::optional<std::vector<unsigned char>> Assets::read(const std::string& name, std::size_t limit) {

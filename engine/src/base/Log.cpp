@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "runtime/StatesFirst.h"
+
 namespace engine {
 namespace {
 
@@ -28,6 +30,10 @@ const char* priorityName(LogPriority priority) {
 }
 
 }  // namespace
+
+void detail::makeLogState() {
+    state();
+}
 
 void setLogSink(LogSink sink) {
     state().sinkInstalled = true;

@@ -2,6 +2,7 @@
 #include "engine/JavaBridge.h"
 
 #include "engine/Log.h"
+#include "runtime/StatesFirst.h"
 
 namespace engine {
 namespace {
@@ -16,6 +17,10 @@ bool isCallable(const JavaMethod& info) {
 }
 
 }  // namespace
+
+void detail::makeJavaState() {
+    installed();
+}
 
 void JavaBridge::setBackend(std::unique_ptr<JavaBackend> backend) {
     installed() = std::move(backend);

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <new>
 #include <numbers>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
@@ -14,6 +16,7 @@
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"
 #include "particles/ParticlePlist.h"
+#include "runtime/StatesFirst.h"
 
 namespace engine {
 namespace {
@@ -50,11 +53,38 @@ std::set<std::string>& reportedFiles() {
     return names;
 }
 
+// The particle files parsed in this run, with the bytes each was parsed from: a system made
+// again from the same bytes (a level makes the same effects over and over) skips the parse.
+struct ParsedFile {
+    std::vector<unsigned char> bytes;
+    std::optional<ParticleConfig> config;
+};
+
+std::map<std::string, ParsedFile>& parsedFiles() {
+    static std::map<std::string, ParsedFile> files;
+    return files;
+}
+
+const std::optional<ParticleConfig>& configOf(const std::string& plistFile, std::vector<unsigned char> bytes) {
+    ParsedFile& parsed = parsedFiles()[plistFile];
+    if (parsed.bytes.empty() || parsed.bytes != bytes) {
+        parsed.config = detail::parseParticlePlist(std::string(bytes.begin(), bytes.end()));
+        parsed.bytes = std::move(bytes);
+    }
+    return parsed.config;
+}
+
 }  // namespace
+
+void detail::makeParticleState() {
+    reportedFiles();
+    parsedFiles();
+}
 
 void detail::restartParticleSeeds() {
     systemsCreated() = 0;
     reportedFiles().clear();
+    parsedFiles().clear();
 }
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
@@ -67,8 +97,7 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     system->randomState_ = nextSeed();
     auto bytes = Assets::read(plistFile);
     std::optional<ParticleConfig> config;
-    if (bytes && bytes->size() <= kMaxPlistBytes)
-        config = detail::parseParticlePlist(std::string(bytes->begin(), bytes->end()));
+    if (bytes && bytes->size() <= kMaxPlistBytes) config = configOf(plistFile, std::move(*bytes));
     if (config) system->initWithConfig(*config);
     else if (reportedFiles().insert(plistFile).second)
         log(LogPriority::Warning, "Assets", "missing or malformed particle file " + plistFile);

@@ -4,6 +4,7 @@
 #include "engine/Assets.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
+#include "engine/Sprite.h"
 
 namespace engine {
 
@@ -26,12 +27,14 @@ void installPlatformServices(PlatformServices services) {
     Settings::setObserver(nullptr);
     Settings::setBackend(std::move(services.settings));
     Runtime::get().setObserver(services.runtimeObserver);
+    Runtime::get().getTextureCache().setSizesFromManifest(services.pictureSizesFromManifest);
 }
 
 void removePlatformServices() {
     Runtime::get().setObserver(nullptr);
     Settings::setObserver(nullptr);
     Runtime::reset();
+    Runtime::get().getTextureCache().setSizesFromManifest(false);
     Settings::setBackend(nullptr);
     JavaBridge::setBackend(nullptr);
     Audio::setBackend(nullptr);

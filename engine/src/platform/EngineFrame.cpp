@@ -26,7 +26,7 @@ InputDispatcher& input() {
 // The scene a pending change brings in: for a slide, the scene sliding in.
 Node* incomingScene() {
     Scene* pending = Runtime::get().getPendingScene();
-    if (auto* slide = dynamic_cast<SlideInFromTop*>(pending)) {
+    if (auto* slide = asSlideIn(pending)) {
         return slide->getIncoming();
     }
     return pending;

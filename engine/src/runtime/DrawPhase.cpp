@@ -51,7 +51,7 @@ void Runtime::drawFrame() {
     renderer_->beginFrame(FrameSetup{view_->getFrameSize(), view_->getViewportRect(), getWinSize()});
     if (running_) {
         drawTree(*running_, Transform(), *renderer_);
-        if (auto* slide = dynamic_cast<SlideInFromTop*>(running_)) {
+        if (auto* slide = asSlideIn(running_)) {
             if (slide->getOutgoing()) {
                 drawTree(*slide->getOutgoing(), Transform(), *renderer_);
             }

@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "particles/ParticlePlist.h"
 #include "runtime/NodeServices.h"
+#include "runtime/StatesFirst.h"
 #include "text/TrueTypeFont.h"
 
 namespace engine {
@@ -38,8 +39,15 @@ Runtime::Runtime()
       actions_(std::make_unique<ActionRunner>()),
       input_(std::make_unique<InputDispatcher>()),
       textures_(std::make_unique<TextureCache>()) {
-    // Created first so that it is destroyed last, after the runtime has released everything.
+    // Made first so that they are destroyed last, after the runtime has released everything.
     detail::AutoreleasePool::get();
+    detail::makeAudioState();
+    detail::makeJavaState();
+    detail::makeSettingsState();
+    detail::makeLogState();
+    detail::makeAssetsState();
+    detail::makeFontState();
+    detail::makeParticleState();
     gLiveRuntime = this;
 }
 
@@ -150,7 +158,7 @@ void Runtime::applyPendingScene() {
     // A slide still under way ends first, so its incoming scene is the one replaced.
     finishTransition();
     Scene* outgoing = running_;
-    auto* transition = dynamic_cast<SlideInFromTop*>(incoming);
+    auto* transition = asSlideIn(incoming);
     if (outgoing == incoming || (transition && transition->getIncoming() == outgoing)) {
         incoming->release();
         return;
@@ -175,7 +183,7 @@ void Runtime::applyPendingScene() {
 
 // Takes over the caller's reference to scene.
 void Runtime::enterScene(Scene* scene) {
-    if (auto* transition = dynamic_cast<SlideInFromTop*>(scene)) {
+    if (auto* transition = asSlideIn(scene)) {
         startTransition(transition);
         return;
     }
@@ -202,7 +210,7 @@ void Runtime::startTransition(SlideInFromTop* transition) {
 }
 
 void Runtime::advanceTransition(float dt) {
-    auto* transition = dynamic_cast<SlideInFromTop*>(running_);
+    auto* transition = asSlideIn(running_);
     if (!transition) {
         return;
     }
@@ -216,7 +224,7 @@ void Runtime::advanceTransition(float dt) {
 }
 
 void Runtime::finishTransition() {
-    auto* transition = dynamic_cast<SlideInFromTop*>(running_);
+    auto* transition = asSlideIn(running_);
     if (!transition) {
         return;
     }
@@ -240,7 +248,7 @@ void Runtime::finishTransition() {
 // The scene's nodes leave for good: onExit, then their actions, timers and listeners go.
 void Runtime::exitScene(Scene* scene) {
     sceneLeft_ = true;
-    if (auto* transition = dynamic_cast<SlideInFromTop*>(scene)) {
+    if (auto* transition = asSlideIn(scene)) {
         if (transition->outgoing_) {
             exitScene(transition->outgoing_);
         }

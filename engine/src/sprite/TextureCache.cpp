@@ -1,5 +1,6 @@
 // One texture per picture name, retained by the cache while something uses it; a damaged
-// picture the asset manifest knows becomes a plain placeholder of its recorded size.
+// picture the asset manifest knows becomes a plain placeholder of its recorded size. Sizes come
+// from the picture's header, or from the manifest where the platform never decodes pictures.
 #include "base/AssetManifest.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
@@ -10,6 +11,14 @@ namespace engine {
 
 Texture* TextureCache::addImage(const std::string& fileName) {
     if (Texture* cached = getTextureForKey(fileName)) return cached;
+    if (sizesFromManifest_) {
+        const detail::AssetRecord* record = detail::findAssetRecord(fileName);
+        if (record && record->width > 0 && Assets::size(fileName) == record->bytes) {
+            Texture* texture = new Texture(fileName, true, record->width, record->height);
+            textures_[fileName] = texture;
+            return texture;
+        }
+    }
     // A missing picture is looked for again next time (it may appear), but reported only once.
     auto bytes = Assets::read(fileName, detail::kPngHeaderProbeBytes);
     auto size = bytes ? detail::readPngSize(*bytes) : std::nullopt;

@@ -2,6 +2,7 @@
 #include "engine/Settings.h"
 
 #include "engine/Log.h"
+#include "runtime/StatesFirst.h"
 
 namespace engine {
 namespace {
@@ -12,6 +13,10 @@ SettingsObserver*& observer() {
 }
 
 }  // namespace
+
+void detail::makeSettingsState() {
+    Settings::getInstance();
+}
 
 Settings* Settings::getInstance() {
     static Settings instance;

@@ -10,6 +10,7 @@
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
+#include "runtime/StatesFirst.h"
 #include "text/TrueTypeFont.h"
 #include "text/Utf8.h"
 
@@ -30,6 +31,10 @@ FontCache& fontCache() {
 }
 
 }  // namespace
+
+void detail::makeFontState() {
+    fontCache();
+}
 
 void detail::forgetFonts() {
     fontCache() = FontCache();

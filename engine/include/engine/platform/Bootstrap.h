@@ -27,6 +27,8 @@ struct PlatformServices {
     std::unique_ptr<JavaBackend> java;          // empty: no Java side, every lookup fails
     std::unique_ptr<SettingsBackend> settings;  // empty: a fresh memory store
     RuntimeObserver* runtimeObserver = nullptr;
+    // Picture sizes from the asset manifest, files unopened (see TextureCache::setSizesFromManifest).
+    bool pictureSizesFromManifest = false;
 };
 
 // Resets the run level to a fresh run, then installs every service.
