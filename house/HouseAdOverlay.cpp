@@ -33,6 +33,13 @@ bool HouseAdOverlay::back() {
     return ads_.back();
 }
 
+bool HouseAdOverlay::waitsForPicture(const PlatformBackend& backend, const Size& frame) const {
+    for (const Placed& placed : ads_.layout(int(frame.width), int(frame.height))) {
+        if (!pictures_.contains(placed.picture) && backend.isAssetArriving(placed.picture)) return true;
+    }
+    return false;
+}
+
 void HouseAdOverlay::draw(Renderer& renderer, const Size& frame) {
     for (const Placed& placed : ads_.layout(int(frame.width), int(frame.height))) {
         if (Texture* texture = picture(placed.picture)) {

@@ -29,6 +29,8 @@ public:
     // frame: the drawable size in pixels, the device frame. A picture that does not load is
     // left out.
     void draw(engine::Renderer& renderer, const engine::Size& frame) override;
+    // A picture of what is shown now that has not been loaded and is still on its way.
+    bool waitsForPicture(const engine::PlatformBackend& backend, const engine::Size& frame) const override;
 
 private:
     engine::Texture* picture(const char* name);

@@ -1,13 +1,16 @@
 // The web build's figures on a phone's portrait screen in Debian's Chromium: bytes of each
 // served file (raw and on the wire), bytes on the wire before the first frame, time from
-// navigation to the first frame (cold, median of 5), time until every level picture is in,
+// navigation to the first frame (cold, median of 5 or QUILMORE_RUNS), time until every level picture is in,
 // and the frame interval while a level is played (median and 99th percentile).
-// Run after building the site:  node bench/web/figures.mjs   (not part of ./test)
+// With a reference site (another build's site folder) its cold visits alternate with ours in
+// the same run and the first frame is also given against it.
+// Run after building the site:  node bench/web/figures.mjs [REFERENCE_SITE]   (not part of ./test)
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { PHONE, site, startServer, launch, playLevel } from '../../tests/web/harness.mjs';
 
-const RUNS = 5;
+const RUNS = Number(process.env.QUILMORE_RUNS) || 5;
+const referenceSite = process.argv[2] || null;
 // References the figures are printed against: the lightest web peer's bytes before its first
 // frame, and our own navigation to first frame before the page was split for the splash.
 const PEER_BYTES = 645 * 1024;
@@ -86,14 +89,25 @@ async function frameIntervals(browser, url) {
 
 printFiles();
 const server = await startServer();
+const reference = referenceSite ? await startServer(0, referenceSite) : null;
 const browser = await launch();
 try {
   const visits = [];
-  for (let i = 0; i < RUNS; i++) visits.push(await coldVisit(browser, server.url));
+  const referenceVisits = [];
+  for (let i = 0; i < RUNS; i++) {
+    visits.push(await coldVisit(browser, server.url));
+    if (reference) referenceVisits.push(await coldVisit(browser, reference.url));
+  }
   const firstFrame = median(visits.map((v) => v.firstFrame));
   console.log(`first frame after navigation, cold, median of ${RUNS}: ${firstFrame.toFixed(0)} ms`
     + ` = ${(firstFrame / FIRST_FRAME_BEFORE_MS).toFixed(2)}x the ${FIRST_FRAME_BEFORE_MS} ms before`
     + ` (runs: ${visits.map((v) => v.firstFrame.toFixed(0)).join(', ')})`);
+  if (reference) {
+    const theirs = median(referenceVisits.map((v) => v.firstFrame));
+    console.log(`the reference site's first frame, cold, median of ${RUNS}: ${theirs.toFixed(0)} ms; ours`
+      + ` = ${(firstFrame / theirs).toFixed(2)}x (its runs: ${referenceVisits.map((v) => v.firstFrame.toFixed(0)).join(', ')};`
+      + ` its bytes before the first frame, median: ${median(referenceVisits.map((v) => v.wireBeforeFirstFrame))})`);
+  }
   const wire = median(visits.map((v) => v.wireBeforeFirstFrame));
   console.log(`bytes on the wire before the first frame (headers included), median: ${wire}`
     + ` = ${(wire / PEER_BYTES).toFixed(2)}x the lightest peer's 645 KB`
@@ -106,4 +120,5 @@ try {
 } finally {
   await browser.close();
   await server.stop();
+  if (reference) await reference.stop();
 }

@@ -260,12 +260,17 @@ TEST_F(DrawPhaseTest, PicturesNothingUsesLeaveWithTheirSceneAndTellTheRenderer) 
     kept->release();
 }
 
-// Catches pixels kept after the renderer's upload, or pixels that cannot be had again.
+// Catches pixels kept after the renderer's upload (released or handed over), or pixels that
+// cannot be had again.
 TEST_F(DrawPhaseTest, ReleasedPixelsAreDecodedAgainWhenAsked) {
     Texture* texture = Sprite::create("pic.png")->getTexture();
-    ASSERT_EQ(texture->getPixels().size(), 20u * 10u * 4u);
+    const std::vector<std::uint8_t> decoded = texture->getPixels();
+    ASSERT_EQ(decoded.size(), 20u * 10u * 4u);
     texture->releasePixels();
-    EXPECT_EQ(texture->getPixels().size(), 20u * 10u * 4u);
+    EXPECT_EQ(texture->getPixels(), decoded);
+    EXPECT_EQ(texture->takePixels(), decoded);
+    EXPECT_EQ(texture->takePixels(), decoded) << "taken pixels are decoded again";
+    EXPECT_EQ(texture->getPixels(), decoded);
 }
 
 // Catches a viewport off the design area's place on the frame (y counts from the bottom).

@@ -1,17 +1,20 @@
 // The house ads drawn over the game by the OpenGL ES 2 renderer, read back as pixels: each
 // shown ad shows its own picture over its place and nothing else changes, the pictures
-// outlive the cache's clean-ups, and a picture that does not load leaves the frame alone.
+// outlive the cache's clean-ups, a picture that does not load leaves the frame alone, and an
+// ad whose picture is still on its way holds the game until it can be shown.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "RenderFixture.h"
 #include "app/KelvaroMethods.h"
 #include "engine/Assets.h"
+#include "engine/Platform.h"
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"
 #include "engine/render/Gles2Renderer.h"
@@ -139,3 +142,78 @@ TEST_F(HouseAdOverlayTest, APictureThatDoesNotLoadLeavesTheFrameAlone) {
     expectNear(meanOf(frame(overlay), Rect{0, 0, kWidth, kHeight}), {}, "a missing picture");
     std::filesystem::remove_all(empty);
 }
+
+namespace {
+
+// A page's platform: the pictures named are still on their way (not in the asset folder yet);
+// the clock is stepped by hand.
+struct ArrivingBackend final : engine::PlatformBackend {
+    double wallSeconds() const override { return now; }
+    engine::Size drawableSize() const override { return {float(kWidth), float(kHeight)}; }
+    void present() override {}
+    bool isAssetArriving(const std::string& name) const override { return arriving.contains(name); }
+    void showWaiting(bool waiting) override { waits.push_back(waiting); }
+
+    double now = 0;
+    std::set<std::string> arriving;
+    std::vector<bool> waits;
+};
+
+struct LateCase {
+    const char* name;
+    const char* call;  // what the game asks the Java side for
+    const char* picture;
+};
+
+class LatePictureTest : public HouseAdOverlayTest, public ::testing::WithParamInterface<LateCase> {};
+
+}  // namespace
+
+// Catches an ad whose picture is given up as missing for good while its package is still on
+// the way, and a game that plays on meanwhile.
+TEST_P(LatePictureTest, HoldsTheGameUntilThePictureIsInThenShowsIt) {
+    const auto folder = std::filesystem::temp_directory_path() / ("quilmore-late-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    engine::Assets::setRoot(folder.string());
+    engine::View::setDefaultFrameSize(engine::Size(kWidth, kHeight));
+    engine::View* view = engine::View::create("late-picture");
+    view->setDesignResolutionSize(kWidth, kHeight, engine::FitPolicy::ExactFit);
+    engine::Runtime::get().setView(view);
+    engine::Runtime::get().runWithScene(engine::Scene::create());
+    engine::Runtime::get().setRenderer(renderer_.get());
+
+    HouseAds ads(HouseAds::Mode::Shown);
+    HouseAdOverlay overlay(ads);
+    ArrivingBackend backend;
+    backend.arriving = {GetParam().picture};
+    engine::EngineFrame engineFrame(backend);
+    engineFrame.setClockMode(engine::ClockMode::Lockstep);
+    engineFrame.setOverlay(&overlay);
+    const auto step = [&] {
+        backend.now += 1.0 / 60.0;
+        engineFrame.frame(backend.now);
+        return renderer_->readPixels();
+    };
+    step();
+    const long long before = engineFrame.getStepCount();
+    call(ads, GetParam().call);
+    const Rect place = ads.layout(kWidth, kHeight).back().rect;
+    for (int i = 0; i < 3; ++i) expectNear(meanOf(step(), place), {}, "nothing drawn while the picture is away");
+    EXPECT_EQ(engineFrame.getStepCount(), before) << "the game played on";
+    EXPECT_TRUE(engineFrame.isHoldingScene());
+
+    std::filesystem::copy_file(std::filesystem::path(QUILMORE_ASSET_DIR) / GetParam().picture,
+                               folder / GetParam().picture);
+    backend.arriving.clear();
+    const engine::Image shown = step();
+    expectNear(meanOf(shown, place), meanOverBlack(GetParam().picture), "the picture once it is in");
+    EXPECT_GT(engineFrame.getStepCount(), before);
+    EXPECT_EQ(backend.waits, (std::vector<bool>{true, false}));
+    engine::Runtime::get().setRenderer(nullptr);
+    std::filesystem::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, LatePictureTest,
+                         ::testing::Values(LateCase{"MoreGamesPage", "moreApps", house::kMoreGamesPicture},
+                                           LateCase{"Banner", "bannerAdTop", house::kBannerPicture}),
+                         [](const auto& param) { return std::string(param.param.name); });

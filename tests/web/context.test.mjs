@@ -2,7 +2,7 @@
 // does at a pause or a GPU reset, in Debian's Chromium.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { DESIGN, PHONE, useBrowser, startServer, watchConsole, waitForDump, playLevel } from './harness.mjs';
+import { DESIGN, useBrowser, withPage, waitForDump, playLevel } from './harness.mjs';
 
 const shared = useBrowser();
 
@@ -26,35 +26,25 @@ function shot(page, clip) {
 // Guards the rebuild of every GPU object: while the context is gone nothing of the picture is
 // drawn, and once the browser gives it back the level shows exactly what it showed before,
 // with no console error; the game's clock has gone on meanwhile.
-test('a WebGL context lost and restored in the middle of a level draws the same level again', { skip: shared.skip }, async () => {
-  const server = await startServer();
-  const context = await shared.browser.newContext(PHONE);
-  const page = await context.newPage();
-  const seen = watchConsole(page);
-  try {
-    await page.goto(server.url);
-    const level = await playLevel(page, 1);
-    const clip = await pictureClip(page, level);
-    const before = await shot(page, clip);
+test('a WebGL context lost and restored in the middle of a level draws the same level again', { skip: shared.skip }, () => withPage(shared, async ({ page, server }) => {
+  await page.goto(server.url);
+  const level = await playLevel(page, 1);
+  const clip = await pictureClip(page, level);
+  const before = await shot(page, clip);
 
-    await page.evaluate(() => {
-      const gl = document.getElementById('game').getContext('webgl');
-      window.loseContextForTest = gl.getExtension('WEBGL_lose_context');
-      window.loseContextForTest.loseContext();
-    });
-    await page.waitForFunction(() => document.getElementById('game').getContext('webgl').isContextLost());
-    const lost = await shot(page, clip);
-    assert.notDeepEqual(lost, before, 'the lost context still shows the picture');
-    const time = (await waitForDump(page, 'the level', (d) => d.scene === 'SimpleLevel')).t;
+  await page.evaluate(() => {
+    const gl = document.getElementById('game').getContext('webgl');
+    window.loseContextForTest = gl.getExtension('WEBGL_lose_context');
+    window.loseContextForTest.loseContext();
+  });
+  await page.waitForFunction(() => document.getElementById('game').getContext('webgl').isContextLost());
+  const lost = await shot(page, clip);
+  assert.notDeepEqual(lost, before, 'the lost context still shows the picture');
+  const time = (await waitForDump(page, 'the level', (d) => d.scene === 'SimpleLevel')).t;
 
-    await page.evaluate(() => window.loseContextForTest.restoreContext());
-    await page.waitForFunction(() => !document.getElementById('game').getContext('webgl').isContextLost());
-    const after = await waitForDump(page, 'the clock going on', (d) => d.t > time + 0.5);
-    assert.equal(after.scene, 'SimpleLevel');
-    assert.deepEqual(await shot(page, clip), before, 'the picture after the restore differs from before');
-    assert.deepEqual(seen.errors, [], seen.lines.join('\n'));
-  } finally {
-    await context.close();
-    await server.stop();
-  }
-});
+  await page.evaluate(() => window.loseContextForTest.restoreContext());
+  await page.waitForFunction(() => !document.getElementById('game').getContext('webgl').isContextLost());
+  const after = await waitForDump(page, 'the clock going on', (d) => d.t > time + 0.5);
+  assert.equal(after.scene, 'SimpleLevel');
+  assert.deepEqual(await shot(page, clip), before, 'the picture after the restore differs from before');
+}));

@@ -5,6 +5,7 @@ import { existsSync } from 'node:fs';
 import { inflateSync } from 'node:zlib';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import assert from 'node:assert/strict';
 import { before, after } from 'node:test';
 import { chromium } from 'playwright-core';
 
@@ -154,6 +155,39 @@ function decodePng(png) {
   return { width, height, rgba };
 }
 
+// The mean RGB of a rectangle of a screenshot, in CSS pixels.
+export function meanColour(shot, rect) {
+  const sum = [0, 0, 0];
+  let count = 0;
+  for (let y = Math.max(0, Math.floor(rect.top)); y < Math.min(shot.height, Math.ceil(rect.bottom)); y++) {
+    for (let x = Math.max(0, Math.floor(rect.left)); x < Math.min(shot.width, Math.ceil(rect.right)); x++) {
+      for (let c = 0; c < 3; c++) sum[c] += shot.rgba[(y * shot.width + x) * 4 + c];
+      count += 1;
+    }
+  }
+  return sum.map((v) => v / Math.max(count, 1));
+}
+
+// The largest difference of one channel.
+export const colourDistance = (a, b) => Math.max(...a.map((v, i) => Math.abs(v - b[i])));
+
+// A node's box on the page, as a rectangle in CSS pixels.
+export function pageRect(canvas, box) {
+  const [left, bottom, width, height] = box;
+  const topLeft = designToPage(canvas, left, bottom + height);
+  const bottomRight = designToPage(canvas, left + width, bottom);
+  return { left: topLeft.x, top: topLeft.y, right: bottomRight.x, bottom: bottomRight.y };
+}
+
+// Taps the more-games page's close button: a disc at (700, 68) of the 768 x 1024 page
+// picture, fitted to the canvas's width.
+export async function tapMoreGamesClose(page) {
+  const canvas = await page.locator('#game').boundingBox();
+  const pageHeight = canvas.width * 1024 / 768;
+  const pageTop = canvas.y + (canvas.height - pageHeight) / 2;
+  await page.touchscreen.tap(canvas.x + canvas.width * 700 / 768, pageTop + pageHeight * 68 / 1024);
+}
+
 // Taps the centre of the top-most visible node of that name once it is there and settled.
 export async function tapNode(page, name) {
   const d = await waitForDump(page, `node ${name}`, (dd) => hasNode(dd, name));
@@ -221,4 +255,31 @@ export function useBrowser() {
     if (shared.browser) await shared.browser.close();
   });
   return shared;
+}
+
+// A test's page: the site served (from root), a fresh context of the file's browser (device:
+// a phone unless told; prepare(context) runs before the page opens, for routes and init
+// scripts), a page with its console watched. The body gets { page, seen, server, context,
+// reopen }; reopen() closes the page and opens a new one, as a returning player does. Once
+// the body is done the page has logged no error; then, pass or fail, all of it is closed.
+export async function withPage(shared, body, { device = PHONE, root = site, prepare = null } = {}) {
+  const server = await startServer(0, root);
+  const context = await shared.browser.newContext(device);
+  const session = { page: null, seen: null, server, context };
+  session.reopen = async () => {
+    if (session.page) await session.page.close();
+    session.page = await context.newPage();
+    session.seen = watchConsole(session.page);
+    return session.page;
+  };
+  try {
+    if (prepare) await prepare(context);
+    await session.reopen();
+    const result = await body(session);
+    assert.deepEqual(session.seen.errors, [], session.seen.lines.join('\n'));
+    return result;
+  } finally {
+    await context.close();
+    await server.stop();
+  }
 }

@@ -1,41 +1,93 @@
-// The web build's files arriving while the game runs: a level held back until its picture is
-// in, on a phone's portrait screen in Debian's Chromium.
+// The web build's files arriving while the game runs, on a phone's portrait screen in Debian's
+// Chromium: the more-games page and a level each held back until their pictures are in.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { PHONE, useBrowser, startServer, watchConsole, waitForDump, playLevel } from './harness.mjs';
+import {
+  useBrowser, withPage, waitForDump, waitForScene, visibleNode, tapDesign, playLevel, screenshotPixels, meanColour,
+  colourDistance, pageRect, tapMoreGamesClose,
+} from './harness.mjs';
 
 const shared = useBrowser();
 
-// Guards the hold on a scene change: with level 1's picture still on its way the level does
-// not start (the page shows its progress instead) and, once the picture is in, it starts
-// showing it.
-test('a level waits for its picture, then starts with it', { skip: shared.skip }, async () => {
-  const server = await startServer();
-  const context = await shared.browser.newContext(PHONE);
-  let release;
-  const released = new Promise((resolve) => { release = resolve; });
-  await context.route('**/levels/Level_01.png', async (route) => {
-    await released;
-    await route.continue();
-  });
-  const page = await context.newPage();
-  const seen = watchConsole(page);
-  try {
-    await page.goto(server.url);
-    const playing = playLevel(page, 1);
-    await page.waitForSelector('#waiting:not([hidden])', { timeout: 30000 });
-    const held = await waitForDump(page, 'the level select held', (d) => d.scene === 'Chaptel1LevelScene');
-    assert.equal(held.state.levelbgnumber, 1);
-    release();
-    const level = await playing;
-    const picture = level.nodes.find((n) => n.name === 'levelbg');
-    assert.equal(picture.file, 'Level_01.png');
-    assert.ok(picture.box[2] > 0 && picture.box[3] > 0, 'the picture has its size');
-    assert.equal(await page.isHidden('#waiting'), true);
-    assert.deepEqual(seen.errors, [], seen.lines.join('\n'));
-  } finally {
-    release();
-    await context.close();
-    await server.stop();
-  }
+// Holds the files matching each pattern until its release() is called.
+function heldFiles(patterns) {
+  const held = new Map(patterns.map((pattern) => {
+    let release;
+    const released = new Promise((resolve) => { release = resolve; });
+    return [pattern, { released, release }];
+  }));
+  return {
+    release: (pattern) => held.get(pattern).release(),
+    releaseAll: () => held.forEach((file) => file.release()),
+    prepare: (context) => Promise.all([...held].map(([pattern, file]) => context.route(pattern, async (route) => {
+      await file.released;
+      await route.continue();
+    }))),
+  };
+}
+
+// The game's clock over half a second: the same while the game is held.
+async function clockMoves(page) {
+  const before = (await waitForDump(page, 'the game', () => true)).t;
+  await page.waitForTimeout(500);
+  return (await waitForDump(page, 'the game', () => true)).t !== before;
+}
+
+// The mean colour the game draws over a rectangle, without the page's waiting veil over it.
+async function drawnColour(page, rect) {
+  await page.evaluate(() => { document.getElementById('waiting').style.visibility = 'hidden'; });
+  const colour = meanColour(await screenshotPixels(page), rect);
+  await page.evaluate(() => { document.getElementById('waiting').style.visibility = ''; });
+  return colour;
+}
+
+// Guards the hold while a picture is late: with the house ads' package on its way, More Games
+// on the splash holds the game (the page shows its progress, nothing of the more-games page is
+// drawn) until the package is in, then shows the page; with level 1's picture on its way the
+// level does not start and, once the picture is in, it starts showing it.
+test('the more-games page and a level each wait for their pictures, then show them', { skip: shared.skip }, async () => {
+  const held = heldFiles(['**/packages/house.pack', '**/levels/Level_01.png']);
+  await withPage(shared, async ({ page, server }) => {
+    try {
+      await page.goto(server.url);
+      await waitForScene(page, 'Devive_Vavive_Daririd');
+      const splash = await waitForDump(page, 'the splash\'s buttons in place', (d) => visibleNode(d, 'moreGamesButton')
+        && visibleNode(d, 'moreGamesButton').box[1] >= 0 && visibleNode(d, 'playButton').box[1] >= 0);
+      await page.waitForTimeout(1200);
+      const canvas = await page.locator('#game').boundingBox();
+      // The title, in the middle of the frame, where the more-games page stands once open.
+      const middle = pageRect(canvas, visibleNode(splash, 'title').box);
+      const before = await drawnColour(page, middle);
+      const more = visibleNode(splash, 'moreGamesButton').box;
+      await tapDesign(page, more[0] + more[2] / 2, more[1] + more[3] / 2);
+      await page.waitForSelector('#waiting:not([hidden])', { timeout: 5000 });
+      assert.equal(await clockMoves(page), false, 'the game went on without the page\'s picture');
+      const waiting = await drawnColour(page, middle);
+      assert.ok(colourDistance(before, waiting) < 10, `nothing of the page is drawn while it waits (${before} then ${waiting})`);
+
+      held.release('**/packages/house.pack');
+      await page.waitForSelector('#waiting', { state: 'hidden', timeout: 15000 });
+      await page.waitForTimeout(300);
+      const open = await drawnColour(page, middle);
+      assert.ok(colourDistance(before, open) > 30, `the page covers the title once in (${before} then ${open})`);
+      assert.equal(await clockMoves(page), true, 'the game is still held');
+      await tapMoreGamesClose(page);
+      await page.waitForTimeout(500);
+      const closed = await drawnColour(page, middle);
+      assert.ok(colourDistance(before, closed) < colourDistance(before, open) / 3, `the splash again, not ${closed}`);
+
+      const playing = playLevel(page, 1);
+      await page.waitForSelector('#waiting:not([hidden])', { timeout: 30000 });
+      const heldLevel = await waitForDump(page, 'the level select held', (d) => d.scene === 'Chaptel1LevelScene');
+      assert.equal(heldLevel.state.levelbgnumber, 1);
+      held.release('**/levels/Level_01.png');
+      const level = await playing;
+      const picture = level.nodes.find((n) => n.name === 'levelbg');
+      assert.equal(picture.file, 'Level_01.png');
+      assert.ok(picture.box[2] > 0 && picture.box[3] > 0, 'the picture has its size');
+      assert.equal(await page.isHidden('#waiting'), true);
+    } finally {
+      held.releaseAll();
+    }
+  }, { prepare: held.prepare });
 });

@@ -3,7 +3,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  DESIGN, useBrowser, startServer, watchConsole, waitForDump, playLevel, hasNode, layouts,
+  DESIGN, useBrowser, withPage, waitForDump, playLevel, hasNode, layouts,
 } from './harness.mjs';
 
 const shared = useBrowser();
@@ -18,33 +18,23 @@ async function pointAt(page, design) {
 // Guards the fold of a double-click's second press, and that a click of its own (well after
 // the first) still counts: the late click on a found difference costs its life, the six
 // double-clicks cost none.
-test('level 1 double-clicked with the mouse is won, and a late second click is a tap of its own', { skip: shared.skip }, async () => {
-  const server = await startServer();
-  const context = await shared.browser.newContext(DESKTOP);
-  const page = await context.newPage();
-  const seen = watchConsole(page);
-  try {
-    await page.goto(server.url);
-    await playLevel(page, 1);
-    const [first, ...rest] = layouts()[0].differences;
-    const firstPoint = await pointAt(page, first.a);
-    await page.mouse.click(firstPoint.x, firstPoint.y);
-    await waitForDump(page, 'the first find', (d) => d.state.findobject === 1);
-    await page.waitForTimeout(1000);
-    await page.mouse.click(firstPoint.x, firstPoint.y);
-    await waitForDump(page, 'a life lost', (d) => d.state.healthmanage === 2);
+test('level 1 double-clicked with the mouse is won, and a late second click is a tap of its own', { skip: shared.skip }, () => withPage(shared, async ({ page, server }) => {
+  await page.goto(server.url);
+  await playLevel(page, 1);
+  const [first, ...rest] = layouts()[0].differences;
+  const firstPoint = await pointAt(page, first.a);
+  await page.mouse.click(firstPoint.x, firstPoint.y);
+  await waitForDump(page, 'the first find', (d) => d.state.findobject === 1);
+  await page.waitForTimeout(1000);
+  await page.mouse.click(firstPoint.x, firstPoint.y);
+  await waitForDump(page, 'a life lost', (d) => d.state.healthmanage === 2);
 
-    for (const difference of rest) {
-      const point = await pointAt(page, difference.a);
-      await page.mouse.dblclick(point.x, point.y, { delay: 40 });
-      await page.waitForTimeout(300);
-    }
-    const won = await waitForDump(page, 'the level-complete overlay', (d) => hasNode(d, 'LevelComplate'));
-    assert.equal(won.state.findobject, 7);
-    assert.equal(won.state.healthmanage, 2);
-    assert.deepEqual(seen.errors, [], seen.lines.join('\n'));
-  } finally {
-    await context.close();
-    await server.stop();
+  for (const difference of rest) {
+    const point = await pointAt(page, difference.a);
+    await page.mouse.dblclick(point.x, point.y, { delay: 40 });
+    await page.waitForTimeout(300);
   }
-});
+  const won = await waitForDump(page, 'the level-complete overlay', (d) => hasNode(d, 'LevelComplate'));
+  assert.equal(won.state.findobject, 7);
+  assert.equal(won.state.healthmanage, 2);
+}, { device: DESKTOP }));

@@ -3,8 +3,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  DESIGN, PHONE, useBrowser, layouts, startServer, watchConsole, waitForDump, waitForScene, hasNode, visibleNode,
-  designToPage, tapDesign, tapNodeInto, tapNodeUntil, playLevel, winLevel, screenshotPixels,
+  DESIGN, useBrowser, withPage, layouts, waitForDump, waitForScene, hasNode, visibleNode,
+  designToPage, tapDesign, tapNodeInto, tapNodeUntil, playLevel, winLevel, screenshotPixels, meanColour,
+  colourDistance, pageRect, tapMoreGamesClose,
 } from './harness.mjs';
 
 const shared = useBrowser();
@@ -58,11 +59,7 @@ async function pointsOnToggle(page, buttons) {
 
 // Guards the toggle's place: on every screen and overlay a player meets, no point of any
 // button reaches the toggle, and the toggle is there to be tapped.
-test('no button of any screen or overlay is under the sound toggle', { skip: shared.skip }, async () => {
-  const server = await startServer();
-  const context = await shared.browser.newContext(PHONE);
-  const page = await context.newPage();
-  const seen = watchConsole(page);
+test('no button of any screen or overlay is under the sound toggle', { skip: shared.skip }, () => withPage(shared, async ({ page, server }) => {
   const checked = [];
   const check = async (what, ready) => {
     const buttons = await buttonsOverASecond(page, what, ready);
@@ -70,156 +67,105 @@ test('no button of any screen or overlay is under the sound toggle', { skip: sha
     assert.deepEqual(await pointsOnToggle(page, buttons), [], `${what}: buttons under the toggle`);
     checked.push(what);
   };
-  try {
-    await page.goto(server.url);
-    const toggle = await page.locator('#sound').boundingBox();
-    assert.ok(toggle && toggle.width > 0 && toggle.height > 0 && toggle.y >= 0, 'the toggle is on the screen');
-    assert.equal(await page.evaluate(({ x, y }) => document.elementFromPoint(x, y).id,
-      { x: toggle.x + toggle.width / 2, y: toggle.y + toggle.height / 2 }), 'sound', 'nothing covers the toggle');
+  await page.goto(server.url);
+  const toggle = await page.locator('#sound').boundingBox();
+  assert.ok(toggle && toggle.width > 0 && toggle.height > 0 && toggle.y >= 0, 'the toggle is on the screen');
+  assert.equal(await page.evaluate(({ x, y }) => document.elementFromPoint(x, y).id,
+    { x: toggle.x + toggle.width / 2, y: toggle.y + toggle.height / 2 }), 'sound', 'nothing covers the toggle');
 
-    await check('the splash', (d) => d.scene === 'Devive_Vavive_Daririd' && hasNode(d, 'playButton')
-      && visibleNode(d, 'playButton').box[1] >= 0);
-    await tapNodeInto(page, 'playButton', 'MainScene');
-    await check('the main menu', (d) => d.scene === 'MainScene');
-    await tapNodeInto(page, 'playButton', 'ChapterScene');
-    await check('the chapters', (d) => d.scene === 'ChapterScene');
-    await tapNodeInto(page, 'chapterCards[1]', 'Chaptel1LevelScene');
-    await check('the level select', (d) => d.scene === 'Chaptel1LevelScene' && hasNode(d, 'levelBoxes[1]'));
-    await tapNodeInto(page, 'levelBoxes[1]', 'SimpleLevel');
-    await page.waitForTimeout(700);
-    await check('play', (d) => d.scene === 'SimpleLevel' && d.state.levelscenevar === 0);
+  await check('the splash', (d) => d.scene === 'Devive_Vavive_Daririd' && hasNode(d, 'playButton')
+    && visibleNode(d, 'playButton').box[1] >= 0);
+  await tapNodeInto(page, 'playButton', 'MainScene');
+  await check('the main menu', (d) => d.scene === 'MainScene');
+  await tapNodeInto(page, 'playButton', 'ChapterScene');
+  await check('the chapters', (d) => d.scene === 'ChapterScene');
+  await tapNodeInto(page, 'chapterCards[1]', 'Chaptel1LevelScene');
+  await check('the level select', (d) => d.scene === 'Chaptel1LevelScene' && hasNode(d, 'levelBoxes[1]'));
+  await tapNodeInto(page, 'levelBoxes[1]', 'SimpleLevel');
+  await page.waitForTimeout(700);
+  await check('play', (d) => d.scene === 'SimpleLevel' && d.state.levelscenevar === 0);
 
-    await tapNodeUntil(page, 'Pause_Button', 'the pause panel', (d) => hasNode(d, 'Retry_Button'));
-    await check('the pause panel', (d) => hasNode(d, 'Retry_Button'));
-    await tapNodeUntil(page, 'Retry_Button', 'play again', (d) => !hasNode(d, 'Retry_Button'));
-    await page.keyboard.press('Escape');
-    await check('the exit pop-up', (d) => hasNode(d, 'noButton'));
-    await tapNodeUntil(page, 'noButton', 'the pop-up closed', (d) => d.state.open_check === 0);
+  await tapNodeUntil(page, 'Pause_Button', 'the pause panel', (d) => hasNode(d, 'Retry_Button'));
+  await check('the pause panel', (d) => hasNode(d, 'Retry_Button'));
+  await tapNodeUntil(page, 'Retry_Button', 'play again', (d) => !hasNode(d, 'Retry_Button'));
+  await page.keyboard.press('Escape');
+  await check('the exit pop-up', (d) => hasNode(d, 'noButton'));
+  await tapNodeUntil(page, 'noButton', 'the pop-up closed', (d) => d.state.open_check === 0);
 
-    await winLevel(page, 1);
-    await check('level complete', (d) => hasNode(d, 'nextButton'));
-    await tapNodeInto(page, 'nextButton', 'loading_screen');
-    await check('the loading screen', (d) => d.scene === 'loading_screen');
-    await waitForDump(page, 'level 2', (d) => d.scene === 'SimpleLevel' && d.state.levelbgnumber === 2, 30000);
-    await page.waitForTimeout(1200);
-    // Three taps on the picture far from every difference of level 2 cost its three lives.
-    const differences = layouts()[1].differences;
-    const far = [[120, 560], [384, 700], [650, 860], [120, 860], [650, 560]].filter(([x, y]) =>
-      differences.every((f) => Math.hypot(f.a[0] - x, f.a[1] - y) > 90 && Math.hypot(f.b[0] - x, f.b[1] - y) > 90));
-    for (const [x, y] of far) {
-      if (hasNode(await waitForDump(page, 'play', () => true), 'retryButton')) break;
-      await tapDesign(page, x, y);
-      await page.waitForTimeout(600);
-    }
-    await check('level failed', (d) => hasNode(d, 'retryButton'));
-    assert.equal(checked.length, 10);
-    assert.deepEqual(seen.errors, [], seen.lines.join('\n'));
-  } finally {
-    await context.close();
-    await server.stop();
+  await winLevel(page, 1);
+  await check('level complete', (d) => hasNode(d, 'nextButton'));
+  await tapNodeInto(page, 'nextButton', 'loading_screen');
+  await check('the loading screen', (d) => d.scene === 'loading_screen');
+  await waitForDump(page, 'level 2', (d) => d.scene === 'SimpleLevel' && d.state.levelbgnumber === 2, 30000);
+  await page.waitForTimeout(1200);
+  // Three taps on the picture far from every difference of level 2 cost its three lives.
+  const differences = layouts()[1].differences;
+  const far = [[120, 560], [384, 700], [650, 860], [120, 860], [650, 560]].filter(([x, y]) =>
+    differences.every((f) => Math.hypot(f.a[0] - x, f.a[1] - y) > 90 && Math.hypot(f.b[0] - x, f.b[1] - y) > 90));
+  for (const [x, y] of far) {
+    if (hasNode(await waitForDump(page, 'play', () => true), 'retryButton')) break;
+    await tapDesign(page, x, y);
+    await page.waitForTimeout(600);
   }
-});
-
-function meanColour(shot, rect) {
-  const sum = [0, 0, 0];
-  let count = 0;
-  for (let y = Math.max(0, Math.floor(rect.top)); y < Math.min(shot.height, Math.ceil(rect.bottom)); y++) {
-    for (let x = Math.max(0, Math.floor(rect.left)); x < Math.min(shot.width, Math.ceil(rect.right)); x++) {
-      for (let c = 0; c < 3; c++) sum[c] += shot.rgba[(y * shot.width + x) * 4 + c];
-      count += 1;
-    }
-  }
-  return sum.map((v) => v / Math.max(count, 1));
-}
-
-const colourDistance = (a, b) => Math.max(...a.map((v, i) => Math.abs(v - b[i])));
-
-// A node's box on the page, as a rectangle in CSS pixels.
-function pageRect(canvas, box) {
-  const [left, bottom, width, height] = box;
-  const topLeft = designToPage(canvas, left, bottom + height);
-  const bottomRight = designToPage(canvas, left + width, bottom);
-  return { left: topLeft.x, top: topLeft.y, right: bottomRight.x, bottom: bottomRight.y };
-}
+  await check('level failed', (d) => hasNode(d, 'retryButton'));
+  assert.equal(checked.length, 10);
+}));
 
 // Guards the ads inside the game's canvas: with ?ads=1 nothing of the page stands over the
 // game, so a screenshot shows the play screen's bottom bar where the dump puts it, the same
 // as the canvas alone, and the banner is drawn into the canvas at the top of the frame.
-test('with ?ads=1 the house ads are drawn in the canvas and the bottom bar shows where the dump puts it', { skip: shared.skip }, async () => {
-  const server = await startServer();
-  const context = await shared.browser.newContext(PHONE);
-  const page = await context.newPage();
-  const seen = watchConsole(page);
-  try {
-    await page.goto(`${server.url}?ads=1`);
-    const level = await playLevel(page, 1);
-    const canvas = await page.locator('#game').boundingBox();
-    const shown = await screenshotPixels(page);
-    // Everything but the canvas hidden: what the game itself drew.
-    await page.evaluate(() => {
-      for (const element of document.querySelectorAll('body *')) {
-        if (element.id !== 'game' && !element.contains(document.getElementById('game'))) element.style.visibility = 'hidden';
-      }
-    });
-    const drawn = await screenshotPixels(page);
-    for (const name of ['Life_Heart_Back_Part[1]', 'Life_Heart_Back_Part[3]', 'Level_Box']) {
-      const rect = pageRect(canvas, visibleNode(level, name).box);
-      assert.ok(rect.bottom <= canvas.y + canvas.height && rect.top >= canvas.y, `${name} is on the screen`);
-      const [a, b] = [meanColour(shown, rect), meanColour(drawn, rect)];
-      assert.ok(colourDistance(a, b) < 4, `${name} on the screen ${a} is the canvas's ${b}`);
+test('with ?ads=1 the house ads are drawn in the canvas and the bottom bar shows where the dump puts it', { skip: shared.skip }, () => withPage(shared, async ({ page, server }) => {
+  await page.goto(`${server.url}?ads=1`);
+  const level = await playLevel(page, 1);
+  const canvas = await page.locator('#game').boundingBox();
+  const shown = await screenshotPixels(page);
+  // Everything but the canvas hidden: what the game itself drew.
+  await page.evaluate(() => {
+    for (const element of document.querySelectorAll('body *')) {
+      if (element.id !== 'game' && !element.contains(document.getElementById('game'))) element.style.visibility = 'hidden';
     }
-    const heart = meanColour(shown, pageRect(canvas, visibleNode(level, 'Life_Heart_Front_Part[2]').box));
-    assert.ok(heart[0] > heart[1] + 40 && heart[0] > heart[2] + 40, `a red heart, not ${heart}`);
-    // The banner: the game leaves the strip above its squeezed screen to it, and it is drawn
-    // there, in the canvas (nothing is drawn there without it).
-    const top = visibleNode(level, 'Panel_Up_Side').box;
-    assert.ok(top[1] + top[3] < DESIGN.height, 'the play screen leaves room for the banner');
-    const strip = meanColour(drawn, { left: canvas.x, right: canvas.x + canvas.width, top: canvas.y, bottom: canvas.y + 8 });
-    assert.ok(colourDistance(strip, [0, 0, 0]) > 30, `the banner is drawn in the strip, not ${strip}`);
-    assert.deepEqual(seen.errors, [], seen.lines.join('\n'));
-  } finally {
-    await context.close();
-    await server.stop();
+  });
+  const drawn = await screenshotPixels(page);
+  for (const name of ['Life_Heart_Back_Part[1]', 'Life_Heart_Back_Part[3]', 'Level_Box']) {
+    const rect = pageRect(canvas, visibleNode(level, name).box);
+    assert.ok(rect.bottom <= canvas.y + canvas.height && rect.top >= canvas.y, `${name} is on the screen`);
+    const [a, b] = [meanColour(shown, rect), meanColour(drawn, rect)];
+    assert.ok(colourDistance(a, b) < 4, `${name} on the screen ${a} is the canvas's ${b}`);
   }
-});
+  const heart = meanColour(shown, pageRect(canvas, visibleNode(level, 'Life_Heart_Front_Part[2]').box));
+  assert.ok(heart[0] > heart[1] + 40 && heart[0] > heart[2] + 40, `a red heart, not ${heart}`);
+  // The banner: the game leaves the strip above its squeezed screen to it, and it is drawn
+  // there, in the canvas (nothing is drawn there without it).
+  const top = visibleNode(level, 'Panel_Up_Side').box;
+  assert.ok(top[1] + top[3] < DESIGN.height, 'the play screen leaves room for the banner');
+  const strip = meanColour(drawn, { left: canvas.x, right: canvas.x + canvas.width, top: canvas.y, bottom: canvas.y + 8 });
+  assert.ok(colourDistance(strip, [0, 0, 0]) > 30, `the banner is drawn in the strip, not ${strip}`);
+}));
 
 // Guards "More Games" without ads: it opens our more-games page over the game, which takes
 // the touches until its close button closes it.
-test('without ads, More Games opens the house more-games page, which closes on its button', { skip: shared.skip }, async () => {
-  const server = await startServer();
-  const context = await shared.browser.newContext(PHONE);
-  const page = await context.newPage();
-  const seen = watchConsole(page);
-  try {
-    await page.goto(server.url);
-    await waitForScene(page, 'Devive_Vavive_Daririd');
-    await tapNodeInto(page, 'playButton', 'MainScene');
-    await page.waitForTimeout(1500);
-    const menu = await waitForDump(page, 'the menu in place', (d) => visibleNode(d, 'moreGamesButton').box[1] >= 0);
-    const canvas = await page.locator('#game').boundingBox();
-    const play = pageRect(canvas, visibleNode(menu, 'playButton').box);
-    const before = meanColour(await screenshotPixels(page), play);
-    const more = visibleNode(menu, 'moreGamesButton').box;
-    await tapDesign(page, more[0] + more[2] / 2, more[1] + more[3] / 2);
-    await page.waitForTimeout(500);
-    const open = meanColour(await screenshotPixels(page), play);
-    assert.ok(colourDistance(before, open) > 30, `the page covers the Play button (${before} then ${open})`);
-    const [pl, pb, pw, ph] = visibleNode(menu, 'playButton').box;
-    await tapDesign(page, pl + pw / 2, pb + ph / 2);
-    await page.waitForTimeout(800);
-    assert.equal((await waitForDump(page, 'the menu', () => true)).scene, 'MainScene', 'the open page took the tap');
-    // The close button: a disc at (700, 68) of the 768 x 1024 page picture, fitted to the width.
-    const pageHeight = canvas.width * 1024 / 768;
-    const pageTop = canvas.y + (canvas.height - pageHeight) / 2;
-    await page.touchscreen.tap(canvas.x + canvas.width * 700 / 768, pageTop + pageHeight * 68 / 1024);
-    await page.waitForTimeout(500);
-    const closed = meanColour(await screenshotPixels(page), play);
-    // The Play button pulses: the menu again is near what it was, far from the page.
-    assert.ok(colourDistance(before, closed) < colourDistance(before, open) / 3, `the menu again, not ${closed}`);
-    await tapNodeInto(page, 'playButton', 'ChapterScene');
-    assert.deepEqual(seen.errors, [], seen.lines.join('\n'));
-  } finally {
-    await context.close();
-    await server.stop();
-  }
-});
+test('without ads, More Games opens the house more-games page, which closes on its button', { skip: shared.skip }, () => withPage(shared, async ({ page, server }) => {
+  await page.goto(server.url);
+  await waitForScene(page, 'Devive_Vavive_Daririd');
+  await tapNodeInto(page, 'playButton', 'MainScene');
+  await page.waitForTimeout(1500);
+  const menu = await waitForDump(page, 'the menu in place', (d) => visibleNode(d, 'moreGamesButton').box[1] >= 0);
+  const canvas = await page.locator('#game').boundingBox();
+  const play = pageRect(canvas, visibleNode(menu, 'playButton').box);
+  const before = meanColour(await screenshotPixels(page), play);
+  const more = visibleNode(menu, 'moreGamesButton').box;
+  await tapDesign(page, more[0] + more[2] / 2, more[1] + more[3] / 2);
+  await page.waitForTimeout(500);
+  const open = meanColour(await screenshotPixels(page), play);
+  assert.ok(colourDistance(before, open) > 30, `the page covers the Play button (${before} then ${open})`);
+  const [pl, pb, pw, ph] = visibleNode(menu, 'playButton').box;
+  await tapDesign(page, pl + pw / 2, pb + ph / 2);
+  await page.waitForTimeout(800);
+  assert.equal((await waitForDump(page, 'the menu', () => true)).scene, 'MainScene', 'the open page took the tap');
+  await tapMoreGamesClose(page);
+  await page.waitForTimeout(500);
+  const closed = meanColour(await screenshotPixels(page), play);
+  // The Play button pulses: the menu again is near what it was, far from the page.
+  assert.ok(colourDistance(before, closed) < colourDistance(before, open) / 3, `the menu again, not ${closed}`);
+  await tapNodeInto(page, 'playButton', 'ChapterScene');
+}));

@@ -3,7 +3,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  PHONE, useBrowser, startServer, watchConsole, waitForScene, tapNodeInto, playLevel, winLevel,
+  useBrowser, withPage, waitForScene, tapNodeInto, playLevel, winLevel,
 } from './harness.mjs';
 
 const shared = useBrowser();
@@ -11,38 +11,28 @@ const shared = useBrowser();
 // Guards the whole way of a new player: touches through the menus, a win saved in
 // localStorage, progress kept across a reload, and the service worker starting the game
 // with the server gone.
-test('level 1 won by touch opens level 2 after a reload, and the game starts offline', { skip: shared.skip }, async () => {
-  const server = await startServer();
-  const context = await shared.browser.newContext(PHONE);
-  const page = await context.newPage();
-  const seen = watchConsole(page);
-  try {
-    await page.goto(server.url);
-    const inLevel = await playLevel(page, 1);
-    assert.equal(inLevel.state.levelbgnumber, 1);
-    const won = await winLevel(page, 1);
-    assert.equal(won.state.findobject, 7);
-    assert.equal(await page.evaluate(() => localStorage.getItem(window.quilmore.storePrefix + 'LevelnumberString')), '2');
+test('level 1 won by touch opens level 2 after a reload, and the game starts offline', { skip: shared.skip }, () => withPage(shared, async ({ page, server }) => {
+  await page.goto(server.url);
+  const inLevel = await playLevel(page, 1);
+  assert.equal(inLevel.state.levelbgnumber, 1);
+  const won = await winLevel(page, 1);
+  assert.equal(won.state.findobject, 7);
+  assert.equal(await page.evaluate(() => localStorage.getItem(window.quilmore.storePrefix + 'LevelnumberString')), '2');
 
-    await page.reload();
-    const level2 = await playLevel(page, 2);
-    assert.equal(level2.state.locknumber, 2);
-    assert.equal(level2.state.levelbgnumber, 2);
-    assert.ok(level2.nodes.some((n) => n.name === 'levelbg' && n.file === 'Level_02.png' && n.box[2] > 0),
-      'level 2 shows its picture');
+  await page.reload();
+  const level2 = await playLevel(page, 2);
+  assert.equal(level2.state.locknumber, 2);
+  assert.equal(level2.state.levelbgnumber, 2);
+  assert.ok(level2.nodes.some((n) => n.name === 'levelbg' && n.file === 'Level_02.png' && n.box[2] > 0),
+    'level 2 shows its picture');
 
-    // Everything kept by the service worker: the game starts with the server gone.
-    await page.evaluate(() => navigator.serviceWorker.ready);
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-    await server.stop();
-    await page.reload();
-    await waitForScene(page, 'Devive_Vavive_Daririd');
-    await page.waitForFunction(() => window.quilmore.timings().firstFrame !== null);
-    await tapNodeInto(page, 'playButton', 'MainScene');
-    assert.deepEqual(seen.errors, [], seen.lines.join('\n'));
-  } finally {
-    await context.close();
-    await server.stop();
-  }
-});
+  // Everything kept by the service worker: the game starts with the server gone.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await server.stop();
+  await page.reload();
+  await waitForScene(page, 'Devive_Vavive_Daririd');
+  await page.waitForFunction(() => window.quilmore.timings().firstFrame !== null);
+  await tapNodeInto(page, 'playButton', 'MainScene');
+}));
 

@@ -6,7 +6,7 @@ import { execFileSync } from 'node:child_process';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { PHONE, repo, useBrowser, startServer, watchConsole, waitForScene } from './harness.mjs';
+import { repo, site as builtSite, useBrowser, withPage, waitForScene } from './harness.mjs';
 
 const shared = useBrowser();
 const program = process.env.QUILMORE_PROGRAM || path.join(repo, 'build-web/app/web/quilmore');
@@ -15,10 +15,12 @@ const assets = process.env.QUILMORE_HOST_ASSETS || path.join(repo, 'build-test/a
 // The storage prefix the build reads from the application's names.
 const storePrefix = readFileSync(path.join(repo, 'app/AppNames.h'), 'utf8').match(/kAppStorePrefix = "([^"]+)"/)[1];
 
-// The site built from a page folder, as the build does.
+// The site built from a page folder, as the build does, with the build's cache of recompressed
+// files.
 function buildSite(pageFolder, out) {
   execFileSync('python3', [path.join(repo, 'tools/web/build_site.py'), '--program', program, '--page', pageFolder,
-    '--assets', assets, '--out', out, '--store-prefix', storePrefix], { stdio: 'ignore' });
+    '--assets', assets, '--out', out, '--store-prefix', storePrefix,
+    '--cache', path.join(builtSite, '..', 'site-cache')], { stdio: 'ignore' });
   return readFileSync(path.join(out, 'sw.js'), 'utf8').match(/quilmore-[0-9a-f]+/)[0];
 }
 
@@ -47,39 +49,30 @@ test('a rebuilt site reaches a returning player on the second return, whole', { 
   const site = path.join(work, 'site');
   cpSync(path.join(repo, 'app/web/page'), pageFolder, { recursive: true });
   cpSync(path.join(repo, 'app/web/packages.txt'), path.join(work, 'packages.txt'));
-  buildSite(pageFolder, site);
-  const server = await startServer(0, site);
-  const context = await shared.browser.newContext(PHONE);
-  // A return is the page opened again after it was closed, as a returning player does.
-  let page = null;
-  let seen = null;
-  const open = async () => {
-    if (page) await page.close();
-    page = await context.newPage();
-    seen = watchConsole(page);
-    return page;
-  };
   try {
-    await visit(await open(), server.url);
-    assert.equal(await page.title(), 'Quilmore');
+    buildSite(pageFolder, site);
+    await withPage(shared, async ({ page: first, server, reopen }) => {
+      await visit(first, server.url);
+      assert.equal(await first.title(), 'Quilmore');
 
-    const index = path.join(pageFolder, 'index.html');
-    writeFileSync(index, readFileSync(index, 'utf8').replace('<title>Quilmore</title>', '<title>Quilmore, new build</title>'));
-    const newCache = buildSite(pageFolder, site);
+      const index = path.join(pageFolder, 'index.html');
+      writeFileSync(index, readFileSync(index, 'utf8').replace('<title>Quilmore</title>', '<title>Quilmore, new build</title>'));
+      const newCache = buildSite(pageFolder, site);
 
-    await visit(await open(), server.url);
-    // The new worker, fetched and installed with all of build B, waits for the next start.
-    await waitForWaitingBuild(page);
-    assert.equal(await page.title(), 'Quilmore', 'the running game is left alone');
+      // A return is the page opened again after it was closed, as a returning player does.
+      const firstReturn = await reopen();
+      await visit(firstReturn, server.url);
+      // The new worker, fetched and installed with all of build B, waits for the next start.
+      await waitForWaitingBuild(firstReturn);
+      assert.equal(await firstReturn.title(), 'Quilmore', 'the running game is left alone');
 
-    await (await open()).goto(server.url);
-    await page.waitForFunction(() => document.title === 'Quilmore, new build', null, { timeout: 15000 });
-    await waitForScene(page, 'Devive_Vavive_Daririd');
-    assert.deepEqual(await page.evaluate(() => caches.keys()), [newCache], 'only the new build is kept');
-    assert.deepEqual(seen.errors, [], seen.lines.join('\n'));
+      const secondReturn = await reopen();
+      await secondReturn.goto(server.url);
+      await secondReturn.waitForFunction(() => document.title === 'Quilmore, new build', null, { timeout: 15000 });
+      await waitForScene(secondReturn, 'Devive_Vavive_Daririd');
+      assert.deepEqual(await secondReturn.evaluate(() => caches.keys()), [newCache], 'only the new build is kept');
+    }, { root: site });
   } finally {
-    await context.close();
-    await server.stop();
     rmSync(work, { recursive: true, force: true });
   }
 });

@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """Assembles the web site: the page, the program, the game's assets in packages, the web app
-manifest and the service worker, each text file also compressed at build time."""
+manifest and the service worker, each text file also compressed at build time. What the first
+frame waits for is squeezed harder: the first package's pictures recompressed by zopflipng
+(checked to show the same pixels) and its text files gzipped by zopfli, each result kept in a
+cache by content so a rebuild does not pay again."""
 
 import argparse
 import fnmatch
@@ -9,8 +12,12 @@ import hashlib
 import json
 import shutil
 import struct
-import sys
+import subprocess
+import tempfile
+from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
+
+import png_pixels
 
 THEME = "#f2b134"
 # The policy the page runs under; the server sends it too (with what only a header can say).
@@ -45,31 +52,84 @@ def sort_assets(assets, rules):
     return packages
 
 
-def write_package(path, folder, names):
-    header = json.dumps([[name, (folder / name).stat().st_size] for name in names], separators=(",", ":")).encode()
+JOBS = 4
+
+
+def cached(cache, source, suffix, make):
+    """make(source bytes) -> bytes, kept in the cache under the source's content hash."""
+    kept = cache / (hashlib.sha256(source).hexdigest() + suffix)
+    if not kept.is_file():
+        made = make(source)
+        partial = kept.with_name(kept.name + ".part")
+        partial.write_bytes(made)
+        partial.replace(kept)
+    return kept.read_bytes()
+
+
+def zopflipng(source):
+    """The smaller of the picture and its zopflipng recompression, which must show the same pixels."""
+    with tempfile.TemporaryDirectory() as work:
+        before, after = Path(work) / "in.png", Path(work) / "out.png"
+        before.write_bytes(source)
+        subprocess.run(["zopflipng", "-y", str(before), str(after)], check=True, capture_output=True)
+        squeezed = after.read_bytes()
+    if png_pixels.rgba(squeezed) != png_pixels.rgba(source):
+        raise SystemExit("build_site: zopflipng changed a picture's pixels")
+    return squeezed if len(squeezed) < len(source) else source
+
+
+def zopfli_gzip(raw):
+    with tempfile.TemporaryDirectory() as work:
+        plain = Path(work) / "file"
+        plain.write_bytes(raw)
+        packed = subprocess.run(["zopfli", "--gzip", "-c", str(plain)], check=True, capture_output=True).stdout
+    if gzip.decompress(packed) != raw:
+        raise SystemExit("build_site: zopfli's gzip does not give the file back")
+    return packed
+
+
+def squeezed_pictures(folder, names, cache):
+    """{name: bytes} of the PNG pictures among names, recompressed."""
+    pictures = [name for name in names if name.endswith(".png")]
+    with ProcessPoolExecutor(JOBS) as pool:
+        made = pool.map(cached, [cache] * len(pictures), [(folder / n).read_bytes() for n in pictures],
+                        [".png"] * len(pictures), [zopflipng] * len(pictures))
+        return dict(zip(pictures, made))
+
+
+def write_package(path, folder, names, replaced=None):
+    """replaced: {name: bytes} to pack in place of those files."""
+    contents = [(replaced or {}).get(name) or (folder / name).read_bytes() for name in names]
+    header = json.dumps([[name, len(data)] for name, data in zip(names, contents)], separators=(",", ":")).encode()
     with open(path, "wb") as out:
         out.write(b"QPK1" + struct.pack("<I", len(header)) + header)
-        for name in names:
-            out.write((folder / name).read_bytes())
+        for data in contents:
+            out.write(data)
 
 
 def fill(template, values):
     text = template
     for key, value in values.items():
         text = text.replace("@" + key + "@", value)
-    if "@" in text and any(("@" + key + "@") in text for key in ("SITE", "CACHE", "FILES", "THEME", "CSP_META")):
+    if "@" in text and any(("@" + key + "@") in text for key in ("SITE", "CACHE", "FILES", "THEME", "CSP_META", "FIRST_PACKAGE")):
         raise SystemExit("build_site: a placeholder was left unfilled")
     return text
 
 
-def compress(site):
-    """Writes NAME.gz beside each text file where it saves bytes; returns {file: (raw, wire)}."""
+def compress(site, squeezed, cache):
+    """Writes NAME.gz beside each text file where it saves bytes (by zopfli for the squeezed
+    ones); returns {file: (raw, wire)}."""
     sizes = {}
-    for path in sorted(p for p in site.rglob("*") if p.is_file() and p.suffix != ".gz"):
+    paths = sorted(p for p in site.rglob("*") if p.is_file() and p.suffix != ".gz")
+    hard = [p for p in paths if p.relative_to(site).as_posix() in squeezed]
+    with ProcessPoolExecutor(JOBS) as pool:
+        made = dict(zip(hard, pool.map(cached, [cache] * len(hard), [p.read_bytes() for p in hard],
+                                       [".gz"] * len(hard), [zopfli_gzip] * len(hard))))
+    for path in paths:
         raw = path.read_bytes()
         wire = len(raw)
         if path.suffix in COMPRESSED:
-            packed = gzip.compress(raw, compresslevel=9, mtime=0)
+            packed = made.get(path) or gzip.compress(raw, compresslevel=9, mtime=0)
             if len(packed) < len(raw) * 0.95:
                 (path.parent / (path.name + ".gz")).write_bytes(packed)
                 wire = len(packed)
@@ -84,7 +144,10 @@ def main():
     parser.add_argument("--assets", required=True, type=Path, help="the generated assets")
     parser.add_argument("--out", required=True, type=Path, help="the site folder to (re)make")
     parser.add_argument("--store-prefix", required=True, help="the prefix of the game's keys in the page's storage")
+    parser.add_argument("--cache", type=Path, help="where recompressed files are kept (default: site-cache beside --out)")
     args = parser.parse_args()
+    cache = args.cache or args.out.parent / "site-cache"
+    cache.mkdir(parents=True, exist_ok=True)
 
     if not (args.assets / "arial.ttf").is_file():
         raise SystemExit(f"build_site: no generated assets in '{args.assets}' (build the host's assets target)")
@@ -99,9 +162,11 @@ def main():
     packages = sort_assets([a for a in assets if a not in ICONS.values()], rules)
     levels = packages.pop("levels")
     site_table = {"storePrefix": args.store_prefix, "packages": [], "levels": []}
+    first_package = next(iter(packages))
     for name, names in packages.items():
         url = f"packages/{name}.pack"
-        write_package(site / url, args.assets, names)
+        squeezed = squeezed_pictures(args.assets, names, cache) if name == first_package else None
+        write_package(site / url, args.assets, names, squeezed)
         site_table["packages"].append({"url": url, "size": (site / url).stat().st_size, "files": names})
     for name in sorted(levels):
         url = f"levels/{name}"
@@ -117,7 +182,8 @@ def main():
     shutil.copyfile(program.with_suffix(".js"), site / "quilmore.js")
     shutil.copyfile(program.with_suffix(".wasm"), site / "quilmore.wasm")
 
-    values = {"THEME": THEME, "CSP_META": CSP, "SITE": json.dumps(site_table, separators=(",", ":"))}
+    values = {"THEME": THEME, "CSP_META": CSP, "SITE": json.dumps(site_table, separators=(",", ":")),
+              "FIRST_PACKAGE": site_table["packages"][0]["url"]}
     for page_file in args.page.iterdir():
         if page_file.name == "sw.js":
             continue
@@ -134,12 +200,12 @@ def main():
     values["FILES"] = json.dumps(["./"] + files)
     (site / "sw.js").write_text(fill((args.page / "sw.js").read_text(), values))
 
-    sizes = compress(site)
+    first = ["index.html", "style.css", "page.js", "quilmore.js", "quilmore.wasm", site_table["packages"][0]["url"]]
+    sizes = compress(site, set(first), cache)
     with open(site.parent / "site-sizes.txt", "w") as out:
         out.write("file\traw bytes\twire bytes (gzip where the browser accepts it)\n")
         for name, (raw, wire) in sizes.items():
             out.write(f"{name}\t{raw}\t{wire}\n")
-    first = ["index.html", "style.css", "page.js", "quilmore.js", "quilmore.wasm", site_table["packages"][0]["url"]]
     before_first_frame = sum(sizes[name][1] for name in first)
     print(f"build_site: {len(sizes)} files in {site}; {before_first_frame} bytes on the wire before the first frame")
 

@@ -35,7 +35,7 @@
 // (real time or lockstep), which pointer the game's single-touch listeners get (the first one
 // down, until it lifts; every pointer stays in getPointers() for gestures), the back key as a
 // press and a release, what is drawn over the game (ScreenOverlay) seeing touches and the back
-// key first, and a scene change held until the pictures it shows are in.
+// key first, and a scene change (or the overlay) held until the pictures it shows are in.
 #pragma once
 
 #include <functional>
@@ -92,6 +92,9 @@ public:
     virtual bool back() = 0;
     // Over the drawn scene, in device view pixels.
     virtual void draw(Renderer& renderer, const Size& frame) = 0;
+    // True while a picture it would show now on a frame of that size is still on its way: the
+    // game is held and the overlay is not drawn until it is in, as for a scene change.
+    virtual bool waitsForPicture(const PlatformBackend& backend, const Size& frame) const;
 };
 
 enum class ClockMode {
@@ -150,6 +153,8 @@ public:
 
 private:
     bool holdForPictures();
+    // An overlay is set and has every picture it shows now.
+    bool overlayReady() const;
     void trackPointer(const PointerEvent& event);
     void routeToGame(const PointerEvent& event);
 

@@ -26,6 +26,9 @@ public:
     const std::vector<std::uint8_t>& getPixels();
     // Frees the decoded pixels once the renderer has its own copy; getPixels decodes again.
     void releasePixels();
+    // The decoded pixels handed over whole (no copy), as getPixels gives them; the texture
+    // keeps none and decodes again when asked.
+    std::vector<std::uint8_t> takePixels();
 
     // The renderer that holds a GPU copy of the picture, and its name for that copy. The
     // holder is told when the texture dies; holder nullptr detaches.

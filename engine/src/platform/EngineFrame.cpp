@@ -71,6 +71,10 @@ bool PlatformBackend::isAssetArriving(const std::string&) const {
 
 void PlatformBackend::showWaiting(bool) {}
 
+bool ScreenOverlay::waitsForPicture(const PlatformBackend&, const Size&) const {
+    return false;
+}
+
 void EngineFrame::launch(Application& app, const Size& deviceFrame) {
     app_ = &app;
     View::setDefaultFrameSize(deviceFrame);
@@ -118,7 +122,7 @@ long long EngineFrame::runStepsDue(double now, long long most) {
 void EngineFrame::draw() {
     if (!surfaceLost_) {
         Runtime::get().drawFrame();
-        if (Renderer* renderer = Runtime::get().getRenderer(); renderer && overlay_) {
+        if (Renderer* renderer = Runtime::get().getRenderer(); renderer && overlayReady()) {
             overlay_->draw(*renderer, backend_.drawableSize());
         }
         if (afterDraw_) {
@@ -128,12 +132,16 @@ void EngineFrame::draw() {
     backend_.present();
 }
 
-// A scene change waits while a picture of the incoming scene is still on its way; once
-// everything has arrived its sprites take the pictures they asked for, and the time spent
-// waiting is not played.
+bool EngineFrame::overlayReady() const {
+    return overlay_ && !overlay_->waitsForPicture(backend_, backend_.drawableSize());
+}
+
+// A scene change, or what the overlay shows, waits while a picture of it is still on its way;
+// once everything has arrived the incoming scene's sprites take the pictures they asked for,
+// and the time spent waiting is not played.
 bool EngineFrame::holdForPictures() {
     Node* incoming = incomingScene();
-    if (incoming && waitsForPicture(incoming, backend_)) {
+    if ((incoming && waitsForPicture(incoming, backend_)) || (overlay_ && !overlayReady())) {
         if (!holding_) {
             holding_ = true;
             backend_.showWaiting(true);

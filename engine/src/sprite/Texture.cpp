@@ -39,6 +39,12 @@ void Texture::releasePixels() {
     decoded_ = false;
 }
 
+std::vector<std::uint8_t> Texture::takePixels() {
+    getPixels();
+    decoded_ = false;
+    return std::exchange(pixels_, {});
+}
+
 const std::vector<std::uint8_t>& Texture::getPixels() {
     if (decoded_) return pixels_;
     decoded_ = true;

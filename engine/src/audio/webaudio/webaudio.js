@@ -1,6 +1,8 @@
-// Web Audio for the engine's sound interface. Browsers start sound only after a user
-// gesture: until the first one, music waits (one piece, started on the gesture) and effects
-// are dropped, so nothing piles up to play at once. Module.audio lets the page mute all.
+// Web Audio for the engine's sound interface. The audio context is made once the first frame
+// is up (Module.audio.open), off the path to it; what was asked before is kept until then.
+// Browsers start sound only after a user gesture: until the first one, music waits (one
+// piece, started on the gesture) and effects are dropped, so nothing piles up to play at once.
+// Module.audio lets the page mute all.
 mergeInto(LibraryManager.library, {
   $EngineAudio: {
     context: null,
@@ -8,6 +10,9 @@ mergeInto(LibraryManager.library, {
     musicGain: null,
     effectsGain: null,
     unlocked: false,
+    opened: false,
+    musicVolume: 1,
+    effectsVolume: 1,
     buffers: {},      // name -> AudioBuffer
     decoding: {},     // name -> Promise
     music: null,      // {name, loop, offset, source, startedAt, paused}
@@ -102,6 +107,45 @@ mergeInto(LibraryManager.library, {
       });
     },
 
+    decodeAndStartEffect: function (id) {
+      var self = EngineAudio;
+      var effect = self.effects[id];
+      self.decode(effect.name).then(function (buffer) {
+        if (!buffer) delete self.effects[id];
+        else self.startEffect(id);
+      });
+    },
+
+    // Makes the context and its gains, then starts what was asked for meanwhile.
+    open: function () {
+      var self = EngineAudio;
+      if (self.opened) return;
+      self.opened = true;
+      var Context = window.AudioContext || window.webkitAudioContext;
+      if (Context) {
+        try {
+          self.context = new Context();
+        } catch (e) {
+          self.context = null;
+        }
+      }
+      if (!self.context) {
+        console.warn('no Web Audio in this browser, the game plays silent');
+        return;
+      }
+      self.master = self.context.createGain();
+      self.master.connect(self.context.destination);
+      self.master.gain.value = self.muted ? 0 : self.volume;
+      self.musicGain = self.context.createGain();
+      self.musicGain.gain.value = self.musicVolume;
+      self.musicGain.connect(self.master);
+      self.effectsGain = self.context.createGain();
+      self.effectsGain.gain.value = self.effectsVolume;
+      self.effectsGain.connect(self.master);
+      self.startMusic();
+      for (var id in self.effects) self.decodeAndStartEffect(id);
+    },
+
     unlock: function () {
       var self = EngineAudio;
       if (self.unlocked || !self.context) return;
@@ -136,40 +180,23 @@ mergeInto(LibraryManager.library, {
   engine_audio_init__deps: ['$EngineAudio'],
   engine_audio_init: function () {
     var self = EngineAudio;
-    var Context = window.AudioContext || window.webkitAudioContext;
-    if (Context) {
-      try {
-        self.context = new Context();
-      } catch (e) {
-        self.context = null;
-      }
-    }
-    if (!self.context) {
-      console.warn('no Web Audio in this browser, the game plays silent');
-    } else {
-      self.master = self.context.createGain();
-      self.master.connect(self.context.destination);
-      self.musicGain = self.context.createGain();
-      self.musicGain.connect(self.master);
-      self.effectsGain = self.context.createGain();
-      self.effectsGain.connect(self.master);
-      // The events a browser counts as a user gesture.
-      var unlock = function () {
-        self.unlock();
-        if (self.unlocked) ['touchend', 'mousedown', 'keydown'].forEach(function (type) {
-          window.removeEventListener(type, unlock, true);
-        });
-      };
-      ['touchend', 'mousedown', 'keydown'].forEach(function (type) {
-        window.addEventListener(type, unlock, true);
+    // The events a browser counts as a user gesture.
+    var unlock = function () {
+      self.unlock();
+      if (self.unlocked) ['touchend', 'mousedown', 'keydown'].forEach(function (type) {
+        window.removeEventListener(type, unlock, true);
       });
-      // A hidden page makes no sound; it comes back where it was.
-      document.addEventListener('visibilitychange', function () {
-        if (!self.unlocked) return;
-        if (document.hidden) self.context.suspend(); else self.context.resume();
-      });
-    }
+    };
+    ['touchend', 'mousedown', 'keydown'].forEach(function (type) {
+      window.addEventListener(type, unlock, true);
+    });
+    // A hidden page makes no sound; it comes back where it was.
+    document.addEventListener('visibilitychange', function () {
+      if (!self.unlocked) return;
+      if (document.hidden) self.context.suspend(); else self.context.resume();
+    });
     Module['audio'] = {
+      open: self.open,
       setMuted: self.setMuted,
       isUnlocked: function () { return self.unlocked; },
       // The page hands over sound files as they arrive: decode them ahead of their first use.
@@ -204,7 +231,7 @@ mergeInto(LibraryManager.library, {
   engine_audio_music: function (op) {
     var self = EngineAudio;
     var music = self.music;
-    if (!music || !self.context) return;
+    if (!music) return;
     if (op === 0) {
       self.halt(music);
       self.music = null;
@@ -219,23 +246,21 @@ mergeInto(LibraryManager.library, {
 
   engine_audio_music_volume__deps: ['$EngineAudio'],
   engine_audio_music_volume: function (volume) {
+    EngineAudio.musicVolume = volume;
     if (EngineAudio.musicGain) EngineAudio.musicGain.gain.value = volume;
   },
 
   engine_audio_play_effect__deps: ['$EngineAudio'],
   engine_audio_play_effect: function (id, name, loop, pitch, pan, gain) {
     var self = EngineAudio;
-    if (!self.context) return;
+    if (self.opened && !self.context) return;
     // Before the first gesture only a looping effect is kept (to start then); a one-shot
     // effect would only pile up.
     if (!self.unlocked && loop === 0) return;
     var effect = { name: UTF8ToString(name), loop: loop !== 0, rate: pitch, pan: pan, gain: gain,
                    offset: 0, source: null, paused: false };
     self.effects[id] = effect;
-    self.decode(effect.name).then(function (buffer) {
-      if (!buffer) delete self.effects[id];
-      else self.startEffect(id);
-    });
+    if (self.context) self.decodeAndStartEffect(id);
   },
 
   engine_audio_effect__deps: ['$EngineAudio'],
@@ -260,6 +285,7 @@ mergeInto(LibraryManager.library, {
 
   engine_audio_effects_volume__deps: ['$EngineAudio'],
   engine_audio_effects_volume: function (volume) {
+    EngineAudio.effectsVolume = volume;
     if (EngineAudio.effectsGain) EngineAudio.effectsGain.gain.value = volume;
   },
 });

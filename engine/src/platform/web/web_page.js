@@ -43,6 +43,9 @@ mergeInto(LibraryManager.library, {
   engine_page_frame_drawn: function () {
     var page = Module['page'];
     if (page && page.frameDrawn) page.frameDrawn();
+    // Sound starts once the first frame is shown, so making its context never holds it back.
+    var audio = Module['audio'];
+    if (audio && audio.open) setTimeout(audio.open, 0);
   },
   engine_page_console: function (priority, text) {
     var line = UTF8ToString(text);

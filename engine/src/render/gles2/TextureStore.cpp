@@ -84,8 +84,7 @@ const TextureRegion& TextureStore::regionFor(Texture& texture) {
     if (texture.getRendererHolder()) return nothing;
     auto entry = std::make_unique<Entry>();
     entry->texture = &texture;
-    std::vector<std::uint8_t> pixels = texture.getPixels();
-    texture.releasePixels();
+    std::vector<std::uint8_t> pixels = texture.takePixels();
     if (!pixels.empty()) upload(*entry, std::move(pixels));
     texture.setRendererHandle(&holder_, reinterpret_cast<std::uintptr_t>(entry.get()));
     entries_.push_back(std::move(entry));
