@@ -3,7 +3,9 @@
 // level set-up against one frame (16.7 ms), and start to first frame, whole process, against a
 // bare SDL2 window that clears once and writes its frame; also draw calls and texture memory
 // over fifty levels. Run it on SDL's offscreen driver to measure Mesa's software renderer:
-//   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy build-bench/bench/window_bench
+//   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy build-bench/bench/window_bench [--screens]
+// --screens: the screens' frame times alone. Start to first frame opens the sound device
+// SDL_AUDIODRIVER names.
 #include <sched.h>
 
 #include <algorithm>
@@ -57,15 +59,46 @@ engine::RenderStats stats() {
     return engine::Runtime::get().getRenderer()->getStats();
 }
 
+// The nodes of a subtree with this name.
+void findNamed(engine::Node& node, const std::string& name, std::vector<engine::Node*>& found) {
+    if (node.getName() == name) {
+        found.push_back(&node);
+    }
+    for (engine::Node* child : node.getChildren()) {
+        findNamed(*child, name, found);
+    }
+}
+
+// Does something to the named nodes of the shown scene.
+void forNamed(const std::string& name, const std::function<void(engine::Node&)>& change) {
+    std::vector<engine::Node*> found;
+    if (engine::Scene* scene = shownScene()) {
+        findNamed(*scene, name, found);
+    }
+    for (engine::Node* node : found) {
+        change(*node);
+    }
+}
+
+void hide(engine::Node& node) {
+    node.setVisible(false);
+}
+
+// Drawn as nothing, yet still where an overlay starts.
+void fade(engine::Node& node) {
+    node.setOpacity(0);
+}
+
 struct Screen {
     const char* name;
     std::string start;
     std::vector<std::pair<std::string, std::string>> sets;
     std::function<void(DesktopSession&)> reach;  // from start-up to the moment measured
     double seconds;                              // frames measured
+    std::function<void()> strip = [] {};         // before each frame: leaves out what is not measured
 };
 
-// Frame times and draw calls of one screen at one size, against the quad's frame.
+// Frame times, overdraw and draw calls of one screen at one size, against the quad's frame.
 void measureScreen(const Screen& screen, int width, int height, double quadFrame) {
     DesktopSession session(options(width, height, screen.start, screen.sets));
     if (!session.start(nullptr)) {
@@ -73,18 +106,23 @@ void measureScreen(const Screen& screen, int width, int height, double quadFrame
         return;
     }
     screen.reach(session);
+    screen.strip();
     std::vector<double> frames;
+    std::vector<double> overdraw;
     std::size_t mostDrawCalls = 0;
+    const double shown = double(width) * double(height);
     session.setFrameObserver([&](double seconds) {
         frames.push_back(seconds * 1000.0);
+        overdraw.push_back(double(stats().coveredPixels) / shown);
         mostDrawCalls = std::max(mostDrawCalls, stats().drawCalls);
+        screen.strip();
     });
     session.wait(screen.seconds);
     const double median = percentile(frames, 0.5);
-    std::printf("%-22s %4dx%-4d  frame median %6.2f ms = %.2fx the quad's  p99 %6.2f ms  (%zu frames)  "
-                "draw calls at most %zu\n",
+    std::printf("%-34s %4dx%-4d  frame median %6.2f ms = %.2fx the quad's  p99 %6.2f ms  (%zu frames)  "
+                "overdraw median %.2fx, most %.2fx  draw calls at most %zu\n",
                 screen.name, width, height, median, median / quadFrame, percentile(frames, 0.99), frames.size(),
-                mostDrawCalls);
+                percentile(overdraw, 0.5), percentile(overdraw, 1.0), mostDrawCalls);
 }
 
 // Every level's picture in turn: the texture memory should not grow with the levels played.
@@ -140,7 +178,7 @@ void measureStart(int width, int height) {
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
     std::vector<double> bare;
     std::vector<double> game;
-    for (int run = 0; run < 9; ++run) {
+    for (int run = 0; run < 15; ++run) {
         bare.push_back(runProcess({QUILMORE_BARE_WINDOW, std::to_string(width), std::to_string(height),
                                       "/tmp/quilmore-bench-bare.png"}));
         game.push_back(runProcess({QUILMORE_GAME, "--frame", size, "--settings", "/tmp/quilmore-bench-start",
@@ -152,20 +190,49 @@ void measureStart(int width, int height) {
     }
     const double bareMedian = percentile(bare, 0.5);
     const double gameMedian = percentile(game, 0.5);
-    std::printf("start to first frame, whole process %4dx%-4d: game median %.1f ms, bare SDL2 window median %.1f ms, "
-                "ratio %.2f\n",
-                width, height, gameMedian, bareMedian, gameMedian / bareMedian);
+    std::printf("start to first frame, whole process %4dx%-4d: game median %.1f ms (%.1f-%.1f), bare SDL2 window "
+                "median %.1f ms (%.1f-%.1f), ratio %.2f\n",
+                width, height, gameMedian, percentile(game, 0.0), percentile(game, 1.0), bareMedian,
+                percentile(bare, 0.0), percentile(bare, 1.0), gameMedian / bareMedian);
 }
 
 }  // namespace
 
-// One argument measures one figure alone at 768 x 1024: "set-up" or a screen's name.
+// "--screens" measures the screens alone; "set-up" or a screen's name measures that figure alone
+// at 768 x 1024; "start" measures start to first frame alone at both sizes.
 int main(int argc, char** argv) {
     const std::string only = argc > 1 ? argv[1] : "";
+    const bool screensOnly = only == "--screens";
     cpu_set_t cores;
     CPU_ZERO(&cores);
     sched_getaffinity(0, sizeof(cores), &cores);
     std::printf("cores: %d this process may run on (of %u)\n", CPU_COUNT(&cores), std::thread::hardware_concurrency());
+    if (only == "start") {
+        for (const auto& [width, height] : {std::pair{768, 1024}, std::pair{1080, 1920}}) {
+            measureStart(width, height);
+        }
+        return 0;
+    }
+    // The seven finds of level 1, then the overlay as it pops up with its sparkle.
+    const auto levelComplete = [](DesktopSession& s) {
+        const float finds[7][2] = {{161.999298f, 723.830933f}, {746.398987f, 186.591736f},
+                                   {154.799316f, 599.436584f}, {701.998962f, 850.929443f},
+                                   {477.599091f, 627.380249f}, {37.199375f, 354.253632f},
+                                   {435.599121f, 814.873108f}};
+        s.wait(0.6);
+        for (const auto& find : finds) {
+            s.tap(find[0], find[1]);
+            s.wait(0.1);
+        }
+        s.wait(1.1);
+    };
+    const std::vector<std::pair<std::string, std::string>> level1 = {{"levelbgnumber", "1"}};
+    const auto noSparkle = [] { forNamed("successSparkle_fullScreen.plist", hide); };
+    const auto noButtons = [] {
+        forNamed("nextButton", fade);
+        forNamed("levelScreenButton", fade);
+    };
+    const auto stillBulb = [] { forNamed("Hint_Bulb_Light", [](engine::Node& bulb) { bulb.stopAllActions(); }); };
     const Screen screens[] = {
         {"level select", "Chaptel1LevelScene", {{"chapterManage", "1"}, {"locknumber", "51"}},
          [](DesktopSession& s) { s.wait(1.0); }, 3.0},
@@ -178,21 +245,29 @@ int main(int argc, char** argv) {
              s.tap(746.398987f, 186.591736f);
          },
          3.0},
-        // The seven finds of level 1, then the overlay as it pops up with its sparkle.
-        {"level complete", "SimpleLevel", {{"levelbgnumber", "1"}},
-         [](DesktopSession& s) {
-             const float finds[7][2] = {{161.999298f, 723.830933f}, {746.398987f, 186.591736f},
-                                        {154.799316f, 599.436584f}, {701.998962f, 850.929443f},
-                                        {477.599091f, 627.380249f}, {37.199375f, 354.253632f},
-                                        {435.599121f, 814.873108f}};
-             s.wait(0.6);
-             for (const auto& find : finds) {
-                 s.tap(find[0], find[1]);
-                 s.wait(0.1);
+        {"level complete", "SimpleLevel", level1, levelComplete, 3.0},
+        // The same apart: without its sparkles; the level and panel kept as one picture with
+        // nothing over it (beneath it, the hint bulb's light pulses); without the pulse, the kept
+        // picture alone; and the frame's fixed work (the game's steps, the clear, the wait for
+        // the GPU) with no node drawn.
+        {"level complete without sparkles", "SimpleLevel", level1, levelComplete, 3.0, noSparkle},
+        {"level complete, kept picture only", "SimpleLevel", level1, levelComplete, 3.0,
+         [=] {
+             noSparkle();
+             noButtons();
+         }},
+        {"level complete, kept picture, still", "SimpleLevel", level1, levelComplete, 3.0,
+         [=] {
+             noSparkle();
+             noButtons();
+             stillBulb();
+         }},
+        {"level complete, nothing drawn", "SimpleLevel", level1, levelComplete, 3.0,
+         [] {
+             if (engine::Scene* scene = shownScene()) {
+                 scene->setVisible(false);
              }
-             s.wait(1.1);
-         },
-         3.0},
+         }},
     };
     if (only == "set-up") {
         measureLevelSetUp(768, 1024);
@@ -211,9 +286,13 @@ int main(int argc, char** argv) {
         for (const Screen& screen : screens) {
             measureScreen(screen, width, height, quadFrame);
         }
-        measureLevelSetUp(width, height);
-        measureStart(width, height);
+        if (!screensOnly) {
+            measureLevelSetUp(width, height);
+            measureStart(width, height);
+        }
     }
-    measureTextureMemory();
+    if (!screensOnly) {
+        measureTextureMemory();
+    }
     return 0;
 }

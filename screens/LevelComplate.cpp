@@ -87,8 +87,6 @@ bool LevelComplate::init() {
     dimBackground = addSprite(this, "Transparent_Bg.png", "dimBackground", p.at(384, 512), p.s, p.s);
     panelLayer = engine::Layer::create();
     panelLayer->setName("panelLayer");
-    // The level and the dim beneath the panel stay still once the level is decided.
-    panelLayer->setDrawnOverBackdrop(true);
     addChild(panelLayer);
     panel = addSprite(panelLayer, "Level_Panel.png", "panel", p.at(384, 512), p.s, p.s);
     star1 = addSprite(panelLayer, "Star_01.png", "star1", p.at(262.799255, 591.323914), 0.0f, 0.0f);
@@ -115,6 +113,10 @@ bool LevelComplate::init() {
     nextButton->setVisible(false);
     levelScreenButton =
         addSprite<OnceOnlyButton>(panelLayer, "Level_Screen_Button.png", "levelScreenButton", p.at(277.199219, 327), p.s, p.s);
+    // The level, the dim and the panel stay still once the stars have landed; the buttons (the
+    // next one pulses) and the sparkle are drawn over them. The first shown of the two counts.
+    nextButton->setDrawnOverBackdrop(true);
+    levelScreenButton->setDrawnOverBackdrop(true);
 
     runPanelPop(panelLayer, p.s);
     if (levelbgnumber < kLastLevel) {

@@ -32,8 +32,6 @@ bool LevelFailed::init() {
     dimBackground = addSprite(this, "Transparent_Bg.png", "dimBackground", p.at(384, 512), p.s, p.s);
     panelLayer = engine::Layer::create();
     panelLayer->setName("panelLayer");
-    // The level and the dim beneath the panel stay still once the level is decided.
-    panelLayer->setDrawnOverBackdrop(true);
     addChild(panelLayer);
     panel = addSprite(panelLayer, "Level_Panel.png", "panel", p.at(384, 512), p.s, p.s);
     panelTop = addSprite(panelLayer, "Panel_Up.png", "panelTop", p.at(384, 870), p.s, p.s);
@@ -41,6 +39,9 @@ bool LevelFailed::init() {
     retryButton = addSprite<OnceOnlyButton>(panelLayer, "Retry_Button.png", "retryButton", p.at(505.199097, 327), p.s, p.s);
     levelScreenButton =
         addSprite<OnceOnlyButton>(panelLayer, "Level_Screen_Button.png", "levelScreenButton", p.at(277.199219, 327), p.s, p.s);
+    // The level, the dim and the panel stay still once the panel has popped up; the buttons,
+    // which answer touches, are drawn over them.
+    retryButton->setDrawnOverBackdrop(true);
 
     runPanelPop(panelLayer, p.s);
 

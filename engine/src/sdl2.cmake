@@ -5,8 +5,11 @@ find_package(SDL2 REQUIRED)
 find_package(SDL2_mixer REQUIRED)
 
 add_library(engine_sdl2 STATIC
+  src/audio/sdl2/MixerLibrary.cpp
   src/audio/sdl2/SdlAudioBackend.cpp
   src/platform/sdl2/Sdl2Platform.cpp
 )
 target_include_directories(engine_sdl2 PRIVATE src)
-target_link_libraries(engine_sdl2 PUBLIC engine SDL2::SDL2 SDL2_mixer::SDL2_mixer engine_gles2 quilmore_options)
+# The mixer is loaded when sound opens (after the first frame), not linked: only its header.
+target_include_directories(engine_sdl2 PRIVATE $<TARGET_PROPERTY:SDL2_mixer::SDL2_mixer,INTERFACE_INCLUDE_DIRECTORIES>)
+target_link_libraries(engine_sdl2 PUBLIC engine SDL2::SDL2 engine_gles2 quilmore_options ${CMAKE_DL_LIBS})

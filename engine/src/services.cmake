@@ -19,6 +19,7 @@ target_sources(engine PRIVATE
   src/particles/ParticlePlist.cpp
   src/particles/ParticleSystem.cpp
   src/audio/Audio.cpp
+  src/audio/QueuedAudioBackend.cpp
   src/audio/null/SilentAudioBackend.cpp
   src/store/Settings.cpp
   src/store/file/FileSettingsBackend.cpp

@@ -315,8 +315,16 @@ TEST(Window, KeysMuteGoFullscreenAndGoBack) {
         SDL_PushEvent(&event);
         session.wait(1.0 / 60.0);
     };
-    auto* sound = dynamic_cast<engine::SdlAudioBackend*>(&engine::Audio::backend());
-    ASSERT_NE(sound, nullptr) << "SDL's dummy audio driver gives a real sound backend";
+    auto* queued = dynamic_cast<engine::QueuedAudioBackend*>(&engine::Audio::backend());
+    ASSERT_NE(queued, nullptr);
+    session.wait(1.0 / 60.0);
+    EXPECT_FALSE(queued->isOpen()) << "the first frame does not wait for the sound device";
+    // The device opens a few frames in, once the mixer's library has loaded.
+    for (int frame = 0; frame < 600 && !queued->isOpen(); ++frame) {
+        session.wait(1.0 / 60.0);
+    }
+    auto* sound = dynamic_cast<engine::SdlAudioBackend*>(queued->getDevice());
+    ASSERT_NE(sound, nullptr) << "SDL's dummy audio driver gives a real sound backend, open after the first frame";
     press(SDLK_m);
     EXPECT_TRUE(sound->isMuted());
     press(SDLK_m);

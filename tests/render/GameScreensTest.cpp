@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 
 #include "RenderFixture.h"
@@ -107,6 +108,51 @@ TEST_F(GameScreensTest, EveryScreenDrawsInFewCalls) {
     keep("level complete");
     std::cout << "[ draws    ] level complete: " << won.drawCalls << " draw calls, " << won.quads << " quads\n";
     EXPECT_LE(won.drawCalls, kMostDrawCalls);
+}
+
+// Catches a result overlay whose kept level and panel differ from drawing them (a part left
+// stale or black, off by a row): while the panel pops up, the stars land, the sparkles fly and
+// the hint bulb pulses beneath, frames as drawn with nothing kept.
+TEST_F(GameScreensTest, ResultOverlaysLookTheSameKept) {
+    const std::pair<const char*, std::function<bool(ScriptedPlayer&)>> results[] = {
+        {"won", [](ScriptedPlayer& p) { return p.winLevel(1) && p.waitForOverlay("LevelComplate", 5.0); }},
+        {"lost", [](ScriptedPlayer& p) { return p.loseOnLives(1) && p.waitForOverlay("LevelFailed", 5.0); }},
+    };
+    for (const auto& [name, decide] : results) {
+        // Frames at moments after the overlay shows, drawn with or without keeping what is beneath.
+        auto play = [&, &decide = decide](bool keep) {
+            start(level(1));
+            ScriptedPlayer player(*session);
+            // Each frame a session plays is drawn; between the moments looked at, none is, which
+            // is quicker. What is kept stays kept meanwhile.
+            Runtime::get().setRenderer(nullptr);
+            EXPECT_TRUE(decide(player)) << name;
+            if (!keep) session->runningScene()->visitInDrawOrder([](Node& n) { n.setDrawnOverBackdrop(false); });
+            std::vector<std::vector<std::uint8_t>> frames;
+            for (const double pause : {0.0, 0.3, 0.8, 0.5, 0.6, 0.7}) {
+                session->wait(pause);
+                Runtime::get().setRenderer(renderer.get());
+                for (int frame = 0; frame < 4; ++frame) {
+                    session->wait(1.0 / 60.0);
+                    if (frame > 0) frames.push_back(renderer->readPixels().rgba);
+                }
+                Runtime::get().setRenderer(nullptr);
+            }
+            Runtime::get().setRenderer(renderer.get());
+            return frames;
+        };
+        const auto drawnStraight = play(false);
+        const auto kept = play(true);
+        ASSERT_EQ(kept.size(), drawnStraight.size());
+        // Drawing into a texture may round a blend a step off drawing on the screen (Mesa's
+        // software rasterizer takes other paths for either); anything wrong is off by far more.
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            ASSERT_EQ(kept[i].size(), drawnStraight[i].size());
+            int most = 0;
+            for (std::size_t k = 0; k < kept[i].size(); ++k) most = std::max(most, std::abs(int(kept[i][k]) - int(drawnStraight[i][k])));
+            EXPECT_LE(most, 1) << name << ", frame " << i;
+        }
+    }
 }
 
 // Catches level pictures (or pages of small ones) that outlive their level: the GPU holds as

@@ -1,5 +1,6 @@
 // What the renderer draws for each node kind: order, transforms, opacity, progress shapes,
-// text, particle blending, pictures over the scene, batching, and read-back to PNG.
+// text, particle blending, pictures over the scene, batching, kept backdrops, covered pixels,
+// and read-back to PNG.
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
 #include <stb/stb_image.h>
@@ -294,6 +295,123 @@ TEST_F(Gles2RendererTest, WhatAnOverlayCoversIsKeptWhileItStaysTheSame) {
     overlay->removeFromParent();
     drawn();
     EXPECT_EQ(renderer->getStats().textureCount, plainStats.textureCount);
+}
+
+// Catches a covered-pixel count off the geometry drawn: rotation, edges of the frame, a view's
+// clip, overlaps counted once, and nodes that draw nothing (faded out, scaled to nothing, off
+// the frame) still drawn.
+TEST_F(Gles2RendererTest, CoveredPixelsAreThePixelsEachDrawTouches) {
+    auto clippedTo = [](Node* node, const Rect& clip) {
+        node->setViews(std::make_shared<NodeViews>(NodeViews{{Transform(), clip}}));
+    };
+    // One additive particle 60 across, in the middle of the frame.
+    auto particle = [](const Color4F& color) {
+        ParticleConfig config;
+        config.textureFile = "white.png";
+        config.emissionRate = 1000;
+        config.life = 100;
+        config.startSize = config.endSize = 60;
+        config.startColor = config.endColor = color;
+        config.maxParticles = 1;
+        config.additive = true;
+        ParticleSystem* system = ParticleSystem::createWithConfig(config);
+        system->setPosition(384, 512);
+        return system;
+    };
+    const struct {
+        const char* scene;
+        std::function<void(Node*)> build;
+        std::size_t pixels;
+    } cases[] = {
+        {"a picture", [&](Node* n) { add(n, "red.png", Vec2(200, 300)); }, 10000},
+        {"a picture turned 45 degrees", [&](Node* n) { add(n, "red.png", Vec2(384, 512))->setRotation(45.0f); }, 10000},
+        {"half off the left edge", [&](Node* n) { add(n, "red.png", Vec2(0, 500)); }, 5000},
+        {"a quarter on the frame, turned", [&](Node* n) { add(n, "red.png", Vec2(768, 0))->setRotation(45.0f); }, 2500},
+        {"two overlapping", [&](Node* n) { add(add(n, "red.png", Vec2(300, 300)), "blue.png", Vec2(50, 50)); }, 12500},
+        {"half inside a view's clip", [&](Node* n) { clippedTo(add(n, "red.png", Vec2(300, 500)), Rect(200, 0, 100, 1024)); }, 5000},
+        {"clipped, then unclipped", [&](Node* n) {
+             clippedTo(add(n, "red.png", Vec2(300, 500)), Rect(0, 0, 768, 480));
+             add(n, "green.png", Vec2(300, 500));
+         }, 3800},
+        {"a particle", [&](Node* n) { n->addChild(particle(Color4F{0.0f, 0.5f, 0.0f, 1.0f})); }, 3600},
+        {"a particle faded out", [&](Node* n) { n->addChild(particle(Color4F{0.0f, 0.5f, 0.0f, 0.0f})); }, 0},
+        {"invisible to the eye", [&](Node* n) {
+             add(n, "red.png", Vec2(300, 300))->setOpacity(0);
+             add(n, "red.png", Vec2(300, 300))->setScale(0.0f);
+             add(n, "red.png", Vec2(-300, 300));
+         }, 0},
+    };
+    for (const auto& c : cases) {
+        scene->removeAllChildren();
+        c.build(scene);
+        frames(2);
+        drawn();
+        EXPECT_EQ(renderer->getStats().coveredPixels, c.pixels) << c.scene;
+    }
+}
+
+// Catches a kept backdrop that differs from drawing it while a view's clip cuts it (a zoomed
+// picture) or while a part of it keeps moving, and one not used then: each frame must match
+// the same frame drawn without keeping, and the backdrop, once kept and still, costs one pass.
+TEST_F(Gles2RendererTest, AZoomedOrMovingBackdropIsKeptAndLooksTheSame) {
+    for (const bool zoomed : {false, true}) {
+        scene->removeAllChildren();
+        Node* picture = Node::create();
+        scene->addChild(picture);
+        Sprite* under = add(picture, "red.png", Vec2(300, 400));
+        under->setScale(3.3f);
+        under->setRotation(10.0f);
+        add(picture, "blue.png", Vec2(320, 420))->setOpacity(100);
+        Sprite* mover = add(picture, "white.png", Vec2(250, 300));
+        if (zoomed) {
+            Transform upper, lower;
+            upper.a = upper.d = lower.a = lower.d = 2.0f;
+            upper.tx = -300.0f;
+            upper.ty = -300.0f;
+            lower.tx = -250.0f;
+            lower.ty = -700.0f;
+            picture->setViews(std::make_shared<NodeViews>(
+                NodeViews{{upper, Rect(0, 512, 768, 512)}, {lower, Rect(40, 0, 700, 500)}}));
+        }
+        Node* overlay = Node::create();
+        scene->addChild(overlay, 10);
+        add(overlay, "green.png", Vec2(500, 700))->setOpacity(200);
+
+        // The mover moves for six frames and then stays; the frames drawn straight are the reference.
+        auto play = [&] {
+            std::vector<Image> shown;
+            for (int frame = 0; frame < 10; ++frame) {
+                mover->setPosition(250.0f + 7.0f * float(std::min(frame, 6)), 300.0f);
+                mover->setScale(1.0f + 0.25f * float(std::min(frame, 6)));
+                shown.push_back(drawn());
+            }
+            return shown;
+        };
+        const std::vector<Image> expected = play();
+        const RenderStats direct = renderer->getStats();
+        overlay->setDrawnOverBackdrop(true);
+        const std::vector<Image> shown = play();
+        for (std::size_t frame = 0; frame < shown.size(); ++frame) {
+            EXPECT_EQ(shown[frame].rgba, expected[frame].rgba) << (zoomed ? "zoomed" : "unzoomed") << ", frame " << frame;
+        }
+        EXPECT_EQ(renderer->getStats().coveredPixels, 768u * 1024u + 800u) << (zoomed ? "zoomed" : "unzoomed");
+        EXPECT_EQ(renderer->getStats().textureCount, direct.textureCount + 1) << (zoomed ? "zoomed" : "unzoomed");
+    }
+}
+
+// Catches a view's clip placed as if the frame were at the surface's corner when the platform
+// shows it elsewhere (a landscape window's bars beside the game).
+TEST_F(Gles2RendererTest, ClipsGoWithTheFrameOnTheSurface) {
+    Sprite* clipped = add(scene, "red.png", Vec2(300, 500));
+    clipped->setScale(2.0f);
+    clipped->setViews(std::make_shared<NodeViews>(NodeViews{{Transform(), Rect(250, 450, 60, 70)}}));
+    const Image atCorner = drawn();
+    renderer->setFrameOrigin(150, 300);
+    const Image moved = drawn();
+    renderer->setFrameOrigin(0, 0);
+    EXPECT_EQ(moved.rgba, atCorner.rgba);
+    EXPECT_EQ(at(atCorner, 280, 480), kRed);
+    EXPECT_EQ(at(atCorner, 240, 480), kBlack);
 }
 
 // Catches a read-back upside down or a PNG that does not hold the frame.

@@ -30,8 +30,8 @@ constexpr std::size_t kFrameBytes = 4;  // 16-bit stereo
 constexpr double kSettle = 0.15;
 constexpr int kSilence = 40;  // the loudest sample still counted as silence
 
-// A mono 16-bit WAV of a sine tone at the given share of full scale.
-std::string toneWav(double seconds, double amplitude, double hertz = 440) {
+// A mono 16-bit WAV of a sine tone at the given share of full scale, after a silence.
+std::string toneWav(double seconds, double amplitude, double hertz = 440, double silenceFirst = 0) {
     const auto samples = static_cast<std::uint32_t>(seconds * kRate);
     std::string out;
     auto put = [&out](std::uint32_t v, int bytes) {
@@ -43,8 +43,11 @@ std::string toneWav(double seconds, double amplitude, double hertz = 440) {
     put(16, 4), put(1, 2), put(1, 2), put(kRate, 4), put(kRate * 2, 4), put(2, 2), put(16, 2);
     out += "data";
     put(samples * 2, 4);
-    for (std::uint32_t i = 0; i < samples; ++i)
-        put(static_cast<std::uint16_t>(std::lround(amplitude * 32767 * std::sin(2 * M_PI * hertz * i / kRate))), 2);
+    const auto silent = static_cast<std::uint32_t>(silenceFirst * kRate);
+    for (std::uint32_t i = 0; i < samples; ++i) {
+        const double level = i < silent ? 0.0 : amplitude * 32767 * std::sin(2 * M_PI * hertz * i / kRate);
+        put(static_cast<std::uint16_t>(std::lround(level)), 2);
+    }
     return out;
 }
 
@@ -267,6 +270,27 @@ TEST_F(SdlAudioTest, TheGamesMp3SoundsDecode) {
     const std::size_t from = waitPast(heard(), kSettle);
     EXPECT_NE(sdl_->playEffect("button_sound.mp3", false, 1.0f, 0.0f, 1.0f), 0u);
     EXPECT_GT(peak(from, waitPast(from, 0.5)).both(), 1000) << "a short click, heard from its start";
+}
+
+// Catches music asked for before the device opened that is lost, starts late or out of its
+// beginning, and effects stopped before the open that are heard anyway.
+TEST_F(SdlAudioTest, SoundAskedForBeforeTheOpenIsHeardFromTheOpen) {
+    write("late.wav", toneWav(1.0, 0.5, 440, 0.1));
+    auto owned = std::make_unique<engine::QueuedAudioBackend>();
+    engine::QueuedAudioBackend& queued = *owned;
+    audio_ = std::move(owned);
+    queued.playMusic("late.wav", false);
+    queued.stopEffect(queued.playEffect("tone.wav", true, 1.0f, -1.0f, 1.0f));
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output_.c_str(), 1);
+    queued.open(SdlAudioBackend::openOrSilent());
+    ASSERT_NE(dynamic_cast<SdlAudioBackend*>(queued.getDevice()), nullptr);
+    // The music's first tenth of a second is silent (one buffer of silence from before the
+    // requests were carried out may come first).
+    EXPECT_LE(peak(0, waitPast(0, 0.09)).both(), kSilence) << "the music's beginning is heard";
+    const Peak tone = peak(bytesOf(0.15), waitPast(bytesOf(0.15), 0.2));
+    EXPECT_GT(tone.right, 10000) << "then the rest of it";
+    EXPECT_NEAR(tone.left, tone.right, 500) << "the effect stopped before the open, panned left, is not heard";
 }
 
 TEST_F(SdlAudioTest, MissingAndBrokenFilesAreSilence) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <future>
 #include <iostream>
 #include <limits>
 #include <map>
@@ -97,6 +98,9 @@ struct DesktopSession::Impl {
     DesktopNotice notice;
     std::unique_ptr<engine::Sdl2Platform> platform;
     ScriptedAnswers* java = nullptr;  // owned by the engine's Java bridge
+    engine::QueuedAudioBackend* sound = nullptr;  // owned by Audio
+    std::future<void> soundLibrary;               // loading on a thread from the first frame on
+    bool firstRefreshDone = false;
     long long steps = 0;              // game steps run since launch
     long long shotStep = -1;          // the step whose frame is the screenshot; -1 for none
     bool shotWritten = false;
@@ -110,6 +114,7 @@ struct DesktopSession::Impl {
     // One display refresh: events, at most `most` game steps, then (unless a screenshot
     // nobody watches is still to come) drawing, with the screenshot when its frame is drawn.
     void refresh(long long most) {
+        openSoundWhenLoaded();
         if (!platform->handleEvents()) {
             closed = true;
             return;
@@ -131,6 +136,24 @@ struct DesktopSession::Impl {
             return;
         }
         frame.draw();
+    }
+
+    // Off the path to the first frame: the mixer's library loads on a thread once the first
+    // refresh is done, and the device opens between two refreshes once it has.
+    void openSoundWhenLoaded() {
+        if (!sound || sound->isOpen() || sound != &engine::Audio::backend()) {
+            return;
+        }
+        if (!firstRefreshDone) {
+            firstRefreshDone = true;
+            return;
+        }
+        if (!soundLibrary.valid()) {
+            soundLibrary = std::async(std::launch::async, engine::SdlAudioBackend::loadLibrary);
+        }
+        if (soundLibrary.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            sound->open(engine::SdlAudioBackend::openOrSilent());
+        }
     }
 
     // Between drawing and presenting.
@@ -210,7 +233,9 @@ bool DesktopSession::start(std::string* error) {
     if (!path.empty()) {
         engine::Settings::setBackend(engine::createUserSettingsBackend(path));
     }
-    engine::Audio::setBackend(engine::SdlAudioBackend::openOrSilent());
+    auto sound = std::make_unique<engine::QueuedAudioBackend>();
+    impl_->sound = sound.get();
+    engine::Audio::setBackend(std::move(sound));
 
     engine::Sdl2WindowOptions window;
     window.frame = impl_->options.game.frame;

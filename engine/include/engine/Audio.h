@@ -2,9 +2,11 @@
 // silent one that only remembers what was asked) does the work.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -90,6 +92,57 @@ private:
 };
 
 std::unique_ptr<AudioBackend> createSilentAudioBackend();
+
+// Takes the game's requests before the sound device is open, so the device can open off the
+// path to the first frame, and carries them out in order once it is. Until then it answers as
+// the silent backend does. Music and effects asked for before the open start from their
+// beginning when the device opens (a few frames in), except effects stopped before that, which
+// are never heard.
+class QueuedAudioBackend final : public AudioBackend {
+public:
+    // Hands everything asked so far to the device, which takes every request from then on.
+    // Only the first call counts.
+    void open(std::unique_ptr<AudioBackend> device);
+    bool isOpen() const { return device_ != nullptr; }
+    // The device once open, else nullptr.
+    AudioBackend* getDevice() const { return device_.get(); }
+
+    void playMusic(const std::string& file, bool loop) override;
+    void stopMusic() override;
+    void pauseMusic() override;
+    void resumeMusic() override;
+    bool isMusicPlaying() const override;
+    void setMusicVolume(float volume) override;
+    unsigned playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
+    void pauseEffect(unsigned id) override;
+    void resumeEffect(unsigned id) override;
+    void stopEffect(unsigned id) override;
+    void pauseAllEffects() override;
+    void resumeAllEffects() override;
+    void stopAllEffects() override;
+    void setEffectsVolume(float volume) override;
+    void setMuted(bool muted) override;
+    bool isMuted() const override;
+    void setMasterVolume(float volume) override;
+    float getMasterVolume() const override;
+
+private:
+    struct Request {
+        unsigned effect = 0;  // the id a play request handed out; 0 for other requests
+        std::function<void(AudioBackend&)> run;
+    };
+
+    // The device's id for one of ours (0 for none).
+    unsigned deviceId(unsigned id) const;
+    // Carries a request out now when open, else keeps it (and tells the shadow).
+    void request(const std::function<void(AudioBackend&)>& run);
+
+    SilentAudioBackend shadow_;  // the answers until the open
+    std::vector<Request> requests_;
+    std::map<unsigned, unsigned> deviceIds_;  // ids handed out before the open
+    unsigned lastQueuedId_ = 0;               // device ids after the open come above it
+    std::unique_ptr<AudioBackend> device_;
+};
 
 class Audio {
 public:

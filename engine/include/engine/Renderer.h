@@ -46,6 +46,9 @@ struct FrameSetup {
 struct RenderStats {
     std::size_t drawCalls = 0;
     std::size_t quads = 0;
+    // Pixels the frame's draws covered (inside the frame and their clips): against the frame's
+    // own pixels, its overdraw.
+    std::size_t coveredPixels = 0;
     std::size_t textureCount = 0;      // GPU textures (atlas pages count once)
     std::size_t textureBytes = 0;      // their storage, 4 bytes a texel
     std::size_t uploadedPictures = 0;  // pictures with a GPU copy (in atlas pages or their own)

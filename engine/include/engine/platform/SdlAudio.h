@@ -17,8 +17,12 @@ namespace engine {
 class SdlAudioBackend final : public AudioBackend {
 public:
     // Opens the default audio device (SDL's audio driver, SDL_AUDIODRIVER chooses another).
-    // Without one it logs one line and gives the silent backend instead.
+    // Without one, or without SDL2_mixer's library, it logs one line and gives the silent
+    // backend instead.
     static std::unique_ptr<AudioBackend> openOrSilent();
+    // Loads the sound mixer's library, from any thread, so that opening later does not wait
+    // for it; openOrSilent loads it itself when needed.
+    static void loadLibrary();
     // For a program about to exit: a backend destroyed from now on stops its sound and frees
     // what it decoded, but leaves the device to the end of the process, which spares waiting
     // for SDL's audio thread to drain (two buffers) on the way out. Never undone.

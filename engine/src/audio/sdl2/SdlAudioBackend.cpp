@@ -4,11 +4,11 @@
 #include "engine/platform/SdlAudio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "audio/sdl2/MixerLibrary.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
 
@@ -22,21 +22,35 @@ constexpr int kMostChannels = 64;
 
 bool gLeaveDeviceToProcessExit = false;
 
+// Only called once openOrSilent has loaded the library.
+const detail::MixerLibrary& mix() {
+    return *detail::loadMixerLibrary();
+}
+
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
 }  // namespace
 
+void SdlAudioBackend::loadLibrary() {
+    detail::loadMixerLibrary();
+}
+
 std::unique_ptr<AudioBackend> SdlAudioBackend::openOrSilent() {
+    std::string missing;
+    if (!detail::loadMixerLibrary(&missing)) {
+        log(LogPriority::Warning, "audio", "no sound mixer, playing without sound: " + missing);
+        return createSilentAudioBackend();
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log(LogPriority::Warning, "audio", std::string("no audio device, playing without sound: ") + SDL_GetError());
         return createSilentAudioBackend();
     }
-    Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkSamples) != 0) {
-        log(LogPriority::Warning, "audio", std::string("no audio device, playing without sound: ") + Mix_GetError());
-        Mix_Quit();
+    mix().Init(MIX_INIT_MP3);
+    if (mix().OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkSamples) != 0) {
+        log(LogPriority::Warning, "audio", std::string("no audio device, playing without sound: ") + SDL_GetError());
+        mix().Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return createSilentAudioBackend();
     }
@@ -47,17 +61,17 @@ void SdlAudioBackend::leaveDeviceToProcessExit() {
     gLeaveDeviceToProcessExit = true;
 }
 
-SdlAudioBackend::SdlAudioBackend() : channels_(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels))) {}
+SdlAudioBackend::SdlAudioBackend() : channels_(static_cast<std::size_t>(mix().AllocateChannels(kFirstChannels))) {}
 
 SdlAudioBackend::~SdlAudioBackend() {
-    Mix_HaltMusic();
-    if (music_) Mix_FreeMusic(music_);
-    Mix_HaltChannel(-1);
+    mix().HaltMusic();
+    if (music_) mix().FreeMusic(music_);
+    mix().HaltChannel(-1);
     for (auto& [file, chunk] : chunks_)
-        if (chunk) Mix_FreeChunk(chunk);
+        if (chunk) mix().FreeChunk(chunk);
     if (gLeaveDeviceToProcessExit) return;
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix().CloseAudio();
+    mix().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -67,29 +81,29 @@ void SdlAudioBackend::playMusic(const std::string& file, bool loop) {
     if (!bytes) return;
     // The mixer streams music from the bytes while it plays, so they are kept until it stops.
     musicBytes_ = std::move(*bytes);
-    music_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(musicBytes_.data(), int(musicBytes_.size())), 1);
+    music_ = mix().LoadMUS_RW(SDL_RWFromConstMem(musicBytes_.data(), int(musicBytes_.size())), 1);
     if (!music_) {
         musicBytes_ = {};
         return;
     }
     applyMusicVolume();
-    if (Mix_PlayMusic(music_, loop ? -1 : 0) != 0) stopMusic();
+    if (mix().PlayMusic(music_, loop ? -1 : 0) != 0) stopMusic();
 }
 
 void SdlAudioBackend::stopMusic() {
     if (!music_) return;
-    Mix_HaltMusic();
-    Mix_FreeMusic(music_);
+    mix().HaltMusic();
+    mix().FreeMusic(music_);
     music_ = nullptr;
     musicBytes_ = {};
 }
 
-void SdlAudioBackend::pauseMusic() { Mix_PauseMusic(); }
-void SdlAudioBackend::resumeMusic() { Mix_ResumeMusic(); }
+void SdlAudioBackend::pauseMusic() { mix().PauseMusic(); }
+void SdlAudioBackend::resumeMusic() { mix().ResumeMusic(); }
 
 bool SdlAudioBackend::isMusicPlaying() const {
     // The mixer counts paused music as playing.
-    return music_ && Mix_PlayingMusic() && !Mix_PausedMusic();
+    return music_ && mix().PlayingMusic() && !mix().PausedMusic();
 }
 
 void SdlAudioBackend::setMusicVolume(float volume) {
@@ -98,23 +112,23 @@ void SdlAudioBackend::setMusicVolume(float volume) {
 }
 
 void SdlAudioBackend::applyMusicVolume() {
-    Mix_VolumeMusic(muted_ ? 0 : mixerVolume(masterVolume_ * musicVolume_));
+    mix().VolumeMusic(muted_ ? 0 : mixerVolume(masterVolume_ * musicVolume_));
 }
 
 Mix_Chunk* SdlAudioBackend::decoded(const std::string& file) {
     if (auto found = chunks_.find(file); found != chunks_.end()) return found->second;
     auto bytes = Assets::read(file);
-    Mix_Chunk* chunk = bytes ? Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1) : nullptr;
+    Mix_Chunk* chunk = bytes ? mix().LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1) : nullptr;
     chunks_[file] = chunk;
     return chunk;
 }
 
 int SdlAudioBackend::takeFreeChannel() {
     // A paused channel counts as playing, so it is never handed out again.
-    int channel = Mix_GroupAvailable(-1);
+    int channel = mix().GroupAvailable(-1);
     if (channel < 0 && channels_.size() < kMostChannels) {
         channel = static_cast<int>(channels_.size());
-        channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(static_cast<int>(channels_.size()) * 2)));
+        channels_.resize(static_cast<std::size_t>(mix().AllocateChannels(static_cast<int>(channels_.size()) * 2)));
     }
     return channel < static_cast<int>(channels_.size()) ? channel : -1;
 }
@@ -126,8 +140,8 @@ unsigned SdlAudioBackend::playEffect(const std::string& file, bool loop, float, 
     channels_[static_cast<std::size_t>(channel)] = Channel{nextEffectId_, gain};
     applyVolume(channel);
     const float left = std::clamp(1.0f - pan, 0.0f, 1.0f), right = std::clamp(1.0f + pan, 0.0f, 1.0f);
-    Mix_SetPanning(channel, static_cast<Uint8>(std::lround(left * 255)), static_cast<Uint8>(std::lround(right * 255)));
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+    mix().SetPanning(channel, static_cast<Uint8>(std::lround(left * 255)), static_cast<Uint8>(std::lround(right * 255)));
+    if (mix().PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
         channels_[static_cast<std::size_t>(channel)] = Channel{};
         return 0;
     }
@@ -141,25 +155,25 @@ int SdlAudioBackend::channelOf(unsigned id) const {
 }
 
 void SdlAudioBackend::pauseEffect(unsigned id) {
-    if (const int channel = channelOf(id); channel >= 0) Mix_Pause(channel);
+    if (const int channel = channelOf(id); channel >= 0) mix().Pause(channel);
 }
 
 void SdlAudioBackend::resumeEffect(unsigned id) {
-    if (const int channel = channelOf(id); channel >= 0) Mix_Resume(channel);
+    if (const int channel = channelOf(id); channel >= 0) mix().Resume(channel);
 }
 
 void SdlAudioBackend::stopEffect(unsigned id) {
     if (const int channel = channelOf(id); channel >= 0) {
-        Mix_HaltChannel(channel);
+        mix().HaltChannel(channel);
         channels_[static_cast<std::size_t>(channel)] = Channel{};
     }
 }
 
-void SdlAudioBackend::pauseAllEffects() { Mix_Pause(-1); }
-void SdlAudioBackend::resumeAllEffects() { Mix_Resume(-1); }
+void SdlAudioBackend::pauseAllEffects() { mix().Pause(-1); }
+void SdlAudioBackend::resumeAllEffects() { mix().Resume(-1); }
 
 void SdlAudioBackend::stopAllEffects() {
-    Mix_HaltChannel(-1);
+    mix().HaltChannel(-1);
     std::fill(channels_.begin(), channels_.end(), Channel{});
 }
 
@@ -170,7 +184,7 @@ void SdlAudioBackend::setEffectsVolume(float volume) {
 
 void SdlAudioBackend::applyVolume(int channel) {
     const float gain = channels_[static_cast<std::size_t>(channel)].gain;
-    Mix_Volume(channel, muted_ ? 0 : mixerVolume(masterVolume_ * gain * effectsVolume_));
+    mix().Volume(channel, muted_ ? 0 : mixerVolume(masterVolume_ * gain * effectsVolume_));
 }
 
 void SdlAudioBackend::setMasterVolume(float volume) {

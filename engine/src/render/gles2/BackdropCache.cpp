@@ -16,6 +16,15 @@ bool sameVertices(const Vertex* a, const Vertex* b, std::size_t count) {
     return std::memcmp(a, b, count * sizeof(Vertex)) == 0;
 }
 
+// The smallest box holding both; an empty box holds nothing.
+PixelBox enclosing(const PixelBox& a, const PixelBox& b) {
+    if (a.width <= 0 || a.height <= 0) return b;
+    if (b.width <= 0 || b.height <= 0) return a;
+    const int left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
+    const int right = std::max(a.x + a.width, b.x + b.width), top = std::max(a.y + a.height, b.y + b.height);
+    return {left, bottom, right - left, top - bottom};
+}
+
 }  // namespace
 
 void BackdropCache::abandon() {
@@ -30,11 +39,13 @@ void BackdropCache::release() {
     width_ = height_ = 0;
     valid_ = false;
     drawn_ = {};
+    stale_.reset();
     lastSeen_ = {};
 }
 
 bool BackdropCache::holds(const DrawList& backdrop, std::uint64_t contentStamp, int width, int height) const {
-    return valid_ && contentStamp == contentStamp_ && width == width_ && height == height_ && backdrop.sameAs(drawn_);
+    return valid_ && !stale_ && contentStamp == contentStamp_ && width == width_ && height == height_ &&
+           backdrop.sameAs(drawn_);
 }
 
 std::optional<PixelBox> BackdropCache::changedPart(const DrawList& backdrop, std::uint64_t contentStamp, int width,
@@ -64,7 +75,8 @@ std::optional<PixelBox> BackdropCache::changedPart(const DrawList& backdrop, std
     const int x1 = std::clamp(int(std::ceil(right)) + kMargin, 0, width);
     const int y0 = std::clamp(int(std::floor(bottom)) - kMargin, 0, height);
     const int y1 = std::clamp(int(std::ceil(top)) + kMargin, 0, height);
-    return PixelBox{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+    const PixelBox changed{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+    return stale_ ? enclosing(changed, *stale_) : changed;
 }
 
 void BackdropCache::beginRepair(const DrawList& backdrop, const PixelBox& box) {
@@ -76,12 +88,15 @@ void BackdropCache::beginRepair(const DrawList& backdrop, const PixelBox& box) {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     drawn_ = backdrop;
+    stale_.reset();
 }
 
-bool BackdropCache::settled(const DrawList& backdrop) {
-    const bool same = backdrop.runs == lastSeen_.runs && backdrop.vertices.size() == lastSeen_.vertices.size();
+BackdropCache::SinceLastFrame BackdropCache::compareWithLastFrame(const DrawList& backdrop) {
+    SinceLastFrame since;
+    since.sameDraws = backdrop.runs == lastSeen_.runs && backdrop.vertices.size() == lastSeen_.vertices.size();
+    since.still = since.sameDraws && backdrop.sameAs(lastSeen_);
     lastSeen_ = backdrop;
-    return same;
+    return since;
 }
 
 bool BackdropCache::beginTarget(const DrawList& backdrop, std::uint64_t contentStamp, int width, int height) {
@@ -90,8 +105,7 @@ bool BackdropCache::beginTarget(const DrawList& backdrop, std::uint64_t contentS
     if (width != width_ || height != height_ || !texture_) {
         if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
         if (texture_) glDeleteTextures(1, &texture_);
-        // Nearest: the texture is drawn back texel for pixel, so it reads each texel as it is.
-        texture_ = createTexture(width, height, nullptr, GL_NEAREST);
+        texture_ = createTexture(width, height, nullptr);
         glGenFramebuffers(1, &framebuffer_);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
@@ -108,6 +122,7 @@ bool BackdropCache::beginTarget(const DrawList& backdrop, std::uint64_t contentS
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     drawn_ = backdrop;
+    stale_.reset();
     contentStamp_ = contentStamp;
     return true;
 }

@@ -1,8 +1,8 @@
 // What an overlay is drawn over, kept as one picture the size of the frame: once the backdrop
 // has made the same draws in two frames running it is drawn once into a texture, and from
 // then on each frame draws that texture instead, texel for pixel. A change that keeps the
-// backdrop's draws (a pulsing button beneath, say) is drawn again into the texture only where
-// it touches.
+// backdrop's draws (a pulsing button beneath, say) is drawn each frame over the texture only
+// where it touches, and into the texture there once it stops.
 #pragma once
 
 #include <GLES2/gl2.h>
@@ -13,11 +13,6 @@
 #include "render/gles2/QuadBatch.h"
 
 namespace engine::detail {
-
-// Pixels of the frame, from its bottom left.
-struct PixelBox {
-    int x = 0, y = 0, width = 0, height = 0;
-};
 
 class BackdropCache {
 public:
@@ -34,15 +29,22 @@ public:
     // contentStamp, at this frame size.
     bool holds(const DrawList& backdrop, std::uint64_t contentStamp, int width, int height) const;
     // Where the texture differs from this backdrop when only vertices changed (the same draws
-    // of the same textures); nothing when it must be drawn whole.
+    // of the same textures), its stale box included; nothing when it must be drawn whole.
     std::optional<PixelBox> changedPart(const DrawList& backdrop, std::uint64_t contentStamp, int width,
                                         int height) const;
-    // Makes the texture the drawing target inside the box, cleared there; the caller draws the
-    // whole backdrop, which touches the box only, and calls finishTarget.
+    // Makes the texture the drawing target, cleared inside the box; the caller draws the whole
+    // backdrop limited to the box, and calls finishTarget.
     void beginRepair(const DrawList& backdrop, const PixelBox& box);
-    // True when the backdrop makes the same draws of the same textures as in the frame before
-    // (its vertices may have moved): worth keeping, as later changes can be repaired in place.
-    bool settled(const DrawList& backdrop);
+    // How the backdrop compares with the frame before's, which it then replaces.
+    struct SinceLastFrame {
+        // The same draws of the same textures (vertices may have moved): worth keeping, as later
+        // changes can be repaired in place.
+        bool sameDraws = false;
+        bool still = false;  // the same byte for byte
+    };
+    SinceLastFrame compareWithLastFrame(const DrawList& backdrop);
+    // The texture no longer holds its backdrop inside the box (drawn over it this frame).
+    void markStale(const PixelBox& box) { stale_ = box; }
     // Makes the texture the drawing target for this backdrop, cleared as a frame starts; false
     // when the driver cannot draw into a texture. The caller then draws the backdrop into it
     // and calls finishTarget.
@@ -59,7 +61,8 @@ private:
     int width_ = 0, height_ = 0;
     bool valid_ = false;
     std::uint64_t contentStamp_ = 0;
-    DrawList drawn_;     // what the texture holds
+    DrawList drawn_;     // what the texture holds, outside stale_
+    std::optional<PixelBox> stale_;
     DrawList lastSeen_;  // the backdrop queued in the frame before
 };
 

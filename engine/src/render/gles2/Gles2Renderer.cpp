@@ -64,8 +64,48 @@ bool flattened(const Transform& world) {
     return world.a * world.d - world.b * world.c == 0.0f;
 }
 
+// A box of the kept backdrop, texel for pixel, its colour times brightness (0: black).
+void addKeptPart(detail::QuadBatch& batch, const detail::PixelBox& box, const detail::PixelBox& frame,
+                 std::uint8_t brightness) {
+    if (box.width <= 0 || box.height <= 0) return;
+    // The texture's first row is the frame's bottom; view pixels run downwards.
+    const float w = float(frame.width), h = float(frame.height);
+    const float x0 = float(box.x), x1 = float(box.x + box.width);
+    const float y0 = float(box.y), y1 = float(box.y + box.height);
+    const std::uint8_t c = brightness;
+    const Vertex corners[4] = {{x0, h - y0, x0 / w, y0 / h, c, c, c, 255},
+                               {x1, h - y0, x1 / w, y0 / h, c, c, c, 255},
+                               {x1, h - y1, x1 / w, y1 / h, c, c, c, 255},
+                               {x0, h - y1, x0 / w, y1 / h, c, c, c, 255}};
+    batch.addQuad(corners);
+}
+
 bool coversNoPixel(const Transform& world, const Size& size) {
     return flattened(world) || !(size.width > 0.0f) || !(size.height > 0.0f);
+}
+
+// Pictures on a shared page keep a border, so only a texture of its own spans 0..1.
+bool wholeTexture(const detail::TextureRegion& region) {
+    return region.u0 == 0.0f && region.v0 == 0.0f && region.u1 == 1.0f && region.v1 == 1.0f;
+}
+
+// How far from exact a picture may land and still count as texel for pixel, in pixels: well
+// under what linear filtering could show.
+constexpr float kPixelSlack = 1.0f / 1024.0f;
+
+// Whether a picture of texelsWide x texelsHigh lands unrotated, one texel a pixel, its edges on
+// pixel edges: linear filtering would read each texel as it is, so nearest does the same for less.
+bool texelForPixel(const FrameSetup& frame, const Transform& world, const Size& size, int texelsWide, int texelsHigh) {
+    if (world.b != 0.0f || world.c != 0.0f) return false;
+    const Rect& vp = frame.viewport;
+    const float kx = vp.size.width / std::max(frame.designSize.width, 1.0f);
+    const float ky = vp.size.height / std::max(frame.designSize.height, 1.0f);
+    const Vec2 corner = world.apply(Vec2(0.0f, 0.0f));
+    const float x = vp.origin.x + corner.x * kx, y = vp.origin.y + corner.y * ky;
+    auto near = [](float a, float b) { return std::fabs(a - b) < kPixelSlack; };
+    return near(std::fabs(world.a * size.width * kx), float(texelsWide)) &&
+           near(std::fabs(world.d * size.height * ky), float(texelsHigh)) && near(x, std::round(x)) &&
+           near(y, std::round(y));
 }
 
 }  // namespace
@@ -137,11 +177,13 @@ void Gles2Renderer::beginFrame(const FrameSetup& frame) {
     s.pixelsPerUnit = frame.viewport.size.height / dh;
     s.batch.drawCalls = 0;
     s.batch.quads = 0;
+    s.batch.coveredPixels = 0.0;
     s.backdropSeen = false;
     glViewport(originX_, originY_, GLsizei(fw), GLsizei(fh));
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     s.batch.begin();
+    s.batch.setTarget({originX_, originY_, int(fw), int(fh), std::nullopt});
 }
 
 void Gles2Renderer::drawSprite(const Sprite& sprite, const Transform& world) {
@@ -151,8 +193,12 @@ void Gles2Renderer::drawSprite(const Sprite& sprite, const Transform& world) {
     if (sprite.getOpacity() == 0 || coversNoPixel(world, size)) return;
     const detail::TextureRegion& region = s.textures.regionFor(*sprite.getTexture());
     if (!region.texture) return;
+    // Only a picture with a texture of its own: one on a shared page would split the page's batch.
+    const Texture& picture = *sprite.getTexture();
+    const bool exact = wholeTexture(region) &&
+                       texelForPixel(s.frame, world, size, picture.getPixelsWide(), picture.getPixelsHigh());
     s.batch.setState(region.texture, region.opaque && sprite.getOpacity() == 255 ? Blend::Opaque : Blend::Normal,
-                     s.world);
+                     s.world, exact ? detail::Filter::Nearest : detail::Filter::Linear);
     addRect(s.batch, world, Rect(0, 0, size.width, size.height), region.u0, region.v0, region.u1, region.v1,
             detail::premultiplied(sprite.getColor(), sprite.getOpacity()));
 }
@@ -204,6 +250,7 @@ void Gles2Renderer::drawLabel(const Label& label, const Transform& world) {
 void Gles2Renderer::drawParticles(const ParticleSystem& system, const Transform& parentWorld) {
     if (!state_) return;  // the context is lost
     State& s = *state_;
+    if (system.getOpacity() == 0 || system.getParticles().empty()) return;
     const detail::TextureRegion& region = s.textures.regionFor(*system.getTexture());
     if (!region.texture) return;
     const Blend blend = system.getConfig().additive ? Blend::Additive : Blend::Normal;
@@ -212,20 +259,21 @@ void Gles2Renderer::drawParticles(const ParticleSystem& system, const Transform&
     const float opacity = float(system.getOpacity()) / 255.0f;
     for (const Particle& p : system.getParticles()) {
         const float half = std::max(p.size, 0.0f) * scale * 0.5f;
-        if (half <= 0.0f) continue;
+        const PremultipliedColor color = detail::premultiplied(p.color, opacity);
+        // Faded out: adds nothing to what is behind, whichever the blend.
+        if (half <= 0.0f || (color.r | color.g | color.b | color.a) == 0) continue;
         addRect(s.batch, parentWorld, Rect(p.position.x - half, p.position.y - half, 2 * half, 2 * half), region.u0,
-                region.v0, region.u1, region.v1, detail::premultiplied(p.color, opacity));
+                region.v0, region.u1, region.v1, color);
     }
 }
 
-// World units to device pixels through the frame's viewport; GL's scissor counts from the
-// bottom left, as the viewport does.
+// World units to device pixels through the frame's viewport, from the frame's bottom left (as
+// GL's scissor counts). The clip is part of each draw's state: it ends no batch.
 void Gles2Renderer::setClip(const Rect* worldClip) {
     if (!state_) return;  // the context is lost
     State& s = *state_;
-    s.batch.flush();
     if (!worldClip) {
-        glDisable(GL_SCISSOR_TEST);
+        s.batch.setClip(std::nullopt);
         return;
     }
     const Rect& vp = s.frame.viewport;
@@ -235,8 +283,8 @@ void Gles2Renderer::setClip(const Rect* worldClip) {
     const float bottom = std::round(vp.origin.y + worldClip->getMinY() * ky);
     const float right = std::round(vp.origin.x + worldClip->getMaxX() * kx);
     const float top = std::round(vp.origin.y + worldClip->getMaxY() * ky);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(GLint(left), GLint(bottom), GLsizei(std::max(right - left, 0.0f)), GLsizei(std::max(top - bottom, 0.0f)));
+    s.batch.setClip(detail::PixelBox{int(left), int(bottom), int(std::max(right - left, 0.0f)),
+                                     int(std::max(top - bottom, 0.0f))});
 }
 
 void Gles2Renderer::backdropDrawn() {
@@ -247,32 +295,53 @@ void Gles2Renderer::backdropDrawn() {
     if (s.batch.drewSinceBegin()) return;  // part of it is on the screen already
     const int width = int(s.frame.frameSize.width), height = int(s.frame.frameSize.height);
     const std::uint64_t contentStamp = s.textures.contentStamp() + s.glyphs.contentStamp();
+    const detail::BackdropCache::SinceLastFrame since = s.backdrop.compareWithLastFrame(backdrop);
+    std::optional<detail::PixelBox> part = s.backdrop.changedPart(backdrop, contentStamp, width, height);
+    detail::DrawList moving;
+    bool live = false;
     if (s.backdrop.holds(backdrop, contentStamp, width, height)) {
         s.batch.discard();
+    } else if (part && !since.still) {
+        // Still moving (a pulse beneath, say): drawn each frame inside its box over the kept
+        // picture, which is brought up to date once the backdrop stops.
+        moving = backdrop;
+        live = true;
+        s.batch.discard();
+        s.backdrop.markStale(*part);
     } else {
-        if (const auto part = s.backdrop.changedPart(backdrop, contentStamp, width, height)) {
+        if (part) {
             s.backdrop.beginRepair(backdrop, *part);
-        } else if (!s.backdrop.settled(backdrop) || !s.backdrop.beginTarget(backdrop, contentStamp, width, height)) {
+        } else if (!since.sameDraws || !s.backdrop.beginTarget(backdrop, contentStamp, width, height)) {
             return;  // still changing, or no texture to draw into: drawn as queued
         }
+        s.batch.setTarget({0, 0, width, height, part});
         s.batch.flush();
         s.backdrop.finishTarget();
+        s.batch.setTarget({originX_, originY_, width, height, std::nullopt});
         glViewport(originX_, originY_, width, height);
+        part.reset();
     }
-    s.batch.setState(s.backdrop.texture(), Blend::Opaque, s.screen);
-    // The texture's first row is the frame's bottom; view pixels run downwards.
-    const float w = float(width), h = float(height);
-    const Vertex corners[4] = {{0, h, 0, 0, 255, 255, 255, 255},
-                               {w, h, 1, 0, 255, 255, 255, 255},
-                               {w, 0, 1, 1, 255, 255, 255, 255},
-                               {0, 0, 0, 1, 255, 255, 255, 255}};
-    s.batch.addQuad(corners);
+    // The kept picture covers the whole frame, whatever clip the overlay is drawn in.
+    const std::optional<detail::PixelBox> clip = s.batch.clip();
+    s.batch.setClip(std::nullopt);
+    s.batch.setState(s.backdrop.texture(), Blend::Opaque, s.screen, detail::Filter::Nearest);
+    const detail::PixelBox frame{0, 0, width, height};
+    if (live) {
+        // Black where the moving part is drawn anew, as the frame starts.
+        for (const detail::PixelBox& around : detail::outside(frame, *part)) addKeptPart(s.batch, around, frame, 255);
+        addKeptPart(s.batch, *part, frame, 0);
+        s.batch.append(moving, *part);
+    } else {
+        addKeptPart(s.batch, frame, frame, 255);
+    }
+    s.batch.setClip(clip);
 }
 
 void Gles2Renderer::endFrame() {
     if (!state_) return;  // the context is lost
     State& s = *state_;
     if (!s.backdropSeen) s.backdrop.release();
+    s.batch.setClip(std::nullopt);
     s.batch.flush();
     glDisable(GL_SCISSOR_TEST);
     s.last = getStats();
@@ -301,6 +370,7 @@ RenderStats Gles2Renderer::getStats() const {
     RenderStats stats;
     stats.drawCalls = s.batch.drawCalls;
     stats.quads = s.batch.quads;
+    stats.coveredPixels = std::size_t(std::llround(s.batch.coveredPixels));
     stats.textureCount = s.textures.textureCount() + (s.glyphs.texture() ? 1 : 0) + (s.backdrop.texture() ? 1 : 0);
     stats.textureBytes = s.textures.textureBytes() + s.glyphs.textureBytes() + s.backdrop.textureBytes();
     stats.uploadedPictures = s.textures.pictureCount();

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "render/gles2/PixelCoverage.h"
+
 namespace engine::detail {
 namespace {
 
@@ -70,6 +72,24 @@ PremultipliedColor premultiplied(const Color4F& color, float opacity) {
     return {toByte(color.r * a), toByte(color.g * a), toByte(color.b * a), toByte(a)};
 }
 
+PixelBox intersection(const PixelBox& a, const PixelBox& b) {
+    const int left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.width, b.x + b.width), top = std::min(a.y + a.height, b.y + b.height);
+    return {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
+}
+
+std::vector<PixelBox> outside(const PixelBox& frame, const PixelBox& box) {
+    const PixelBox in = intersection(frame, box);
+    if (in.width == 0 || in.height == 0) return {frame};
+    const int frameTop = frame.y + frame.height, inTop = in.y + in.height;
+    std::vector<PixelBox> parts = {{frame.x, frame.y, frame.width, in.y - frame.y},
+                                   {frame.x, inTop, frame.width, frameTop - inTop},
+                                   {frame.x, in.y, in.x - frame.x, in.height},
+                                   {in.x + in.width, in.y, frame.x + frame.width - in.x - in.width, in.height}};
+    std::erase_if(parts, [](const PixelBox& part) { return part.width <= 0 || part.height <= 0; });
+    return parts;
+}
+
 bool QuadBatch::init(std::string* error) {
     const GLuint vertex = compile(GL_VERTEX_SHADER, kVertexShader, error);
     const GLuint fragment = vertex ? compile(GL_FRAGMENT_SHADER, kFragmentShader, error) : 0;
@@ -111,6 +131,7 @@ bool DrawList::sameAs(const DrawList& other) const {
 
 void QuadBatch::begin() {
     discard();
+    clip_.reset();
     drewSinceBegin_ = false;
     glUseProgram(program_);
     glUniform1i(samplerUniform_, 0);
@@ -128,10 +149,13 @@ void QuadBatch::begin() {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void QuadBatch::setState(GLuint texture, Blend blend, const Projection& projection) {
-    if (stateSet_ && texture == open_.texture && blend == open_.blend && projection == open_.projection) return;
+void QuadBatch::setState(GLuint texture, Blend blend, const Projection& projection, Filter filter) {
+    if (stateSet_ && texture == open_.texture && blend == open_.blend && projection == open_.projection &&
+        clip_ == open_.clip && filter == open_.filter) {
+        return;
+    }
     closeRun();
-    open_ = {texture, blend, projection, queue_.vertices.size(), 0};
+    open_ = {texture, blend, projection, clip_, filter, queue_.vertices.size(), 0};
     stateSet_ = true;
 }
 
@@ -156,6 +180,20 @@ void QuadBatch::addTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
     queue_.vertices.insert(queue_.vertices.end(), {a, b, c});
 }
 
+void QuadBatch::append(const DrawList& list, const PixelBox& box) {
+    const std::optional<PixelBox> clip = clip_;
+    const PixelBox frame{0, 0, target_.width, target_.height};
+    for (const Run& run : list.runs) {
+        const PixelBox bound = intersection(run.clip ? intersection(*run.clip, box) : box, frame);
+        const Vertex* v = &list.vertices[run.first];
+        if (detail::coveredPixels(v, run.count, run.projection, target_.width, target_.height, bound) <= 0.0) continue;
+        clip_ = bound;
+        setState(run.texture, run.blend, run.projection, run.filter);
+        for (std::size_t i = 0; i + 3 <= run.count; i += 3) addTriangle(v[i], v[i + 1], v[i + 2]);
+    }
+    clip_ = clip;
+}
+
 const DrawList& QuadBatch::queued() {
     closeRun();
     return queue_;
@@ -175,24 +213,57 @@ void QuadBatch::flush() {
     }
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(queue_.vertices.size() * sizeof(Vertex)), queue_.vertices.data(),
                  GL_STREAM_DRAW);
+    const PixelBox frame{0, 0, target_.width, target_.height};
+    // GL state is set where a run differs from the one before; the first sets it all.
+    const Run* before = nullptr;
+    std::optional<PixelBox> scissor;
+    bool blending = true;  // as begin() leaves it
+    Blend blendFunction = Blend::Opaque;  // none set yet
     for (const Run& run : queue_.runs) {
-        glBindTexture(GL_TEXTURE_2D, run.texture);
-        if (run.blend == Blend::Opaque) {
-            glDisable(GL_BLEND);
-        } else if (run.blend == Blend::Additive) {
-            glBlendFunc(GL_ONE, GL_ONE);
-        } else {
-            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        std::optional<PixelBox> bound = run.clip;
+        if (target_.limit) bound = bound ? intersection(*bound, *target_.limit) : *target_.limit;
+        if (!before || bound != scissor) {
+            applyScissor(bound);
+            scissor = bound;
         }
-        const Projection& p = run.projection;
-        glUniform4f(projectionUniform_, p.scaleX, p.scaleY, p.offsetX, p.offsetY);
+        coveredPixels += detail::coveredPixels(&queue_.vertices[run.first], run.count, run.projection, target_.width,
+                                               target_.height, bound ? intersection(*bound, frame) : frame);
+        if (!before || run.texture != before->texture || run.filter != before->filter) {
+            glBindTexture(GL_TEXTURE_2D, run.texture);
+            // Each draw sets the filter it needs: one texture may be drawn both ways in a frame.
+            const GLint filter = run.filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        }
+        if ((run.blend == Blend::Opaque) == blending) {
+            blending = !blending;
+            blending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        }
+        if (run.blend != Blend::Opaque && run.blend != blendFunction) {
+            blendFunction = run.blend;
+            run.blend == Blend::Additive ? glBlendFunc(GL_ONE, GL_ONE) : glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        }
+        if (!before || !(run.projection == before->projection)) {
+            const Projection& p = run.projection;
+            glUniform4f(projectionUniform_, p.scaleX, p.scaleY, p.offsetX, p.offsetY);
+        }
         glDrawArrays(GL_TRIANGLES, GLint(run.first), GLsizei(run.count));
-        // Blending stays on between draws, as begin() leaves it.
-        if (run.blend == Blend::Opaque) glEnable(GL_BLEND);
         ++drawCalls;
+        before = &run;
     }
+    // Blending stays on between flushes, as begin() leaves it.
+    if (!blending) glEnable(GL_BLEND);
     drewSinceBegin_ = true;
     discard();
+}
+
+void QuadBatch::applyScissor(const std::optional<PixelBox>& scissor) {
+    if (!scissor) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(target_.x + scissor->x, target_.y + scissor->y, scissor->width, scissor->height);
 }
 
 }  // namespace engine::detail

@@ -1,12 +1,13 @@
-// Triangles that share a texture, a blend mode and a projection, drawn in one call. The frame's
-// runs are queued and drawn together at a flush, from one vertex upload, so pictures uploaded
-// while the frame is built never make the driver wait for drawing in flight.
+// Triangles that share a texture, a blend mode, a projection, a clip and a filter, drawn in one
+// call. The frame's runs are queued and drawn together at a flush, from one vertex upload, so
+// pictures uploaded while the frame is built never make the driver wait for drawing in flight.
 #pragma once
 
 #include <GLES2/gl2.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,13 +38,35 @@ struct Projection {
     bool operator==(const Projection&) const = default;
 };
 
+// Nearest: the texture is drawn texel for pixel, so each pixel reads its texel as it is.
+enum class Filter { Linear, Nearest };
+
+// Pixels of a frame, from its bottom left.
+struct PixelBox {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const PixelBox&) const = default;
+};
+
+PixelBox intersection(const PixelBox& a, const PixelBox& b);
+// The parts of the frame outside the box, as up to four boxes.
+std::vector<PixelBox> outside(const PixelBox& frame, const PixelBox& box);
+
 // One draw call's worth of the queue.
 struct Run {
     GLuint texture = 0;
     Blend blend = Blend::Normal;
     Projection projection;
+    std::optional<PixelBox> clip;  // of the frame; nothing: the whole frame
+    Filter filter = Filter::Linear;
     std::size_t first = 0, count = 0;  // vertices
     bool operator==(const Run&) const = default;
+};
+
+// Where a flush draws: the frame's bottom left on the bound framebuffer and its size, and a
+// box of the frame that bounds every draw (nothing: the whole frame).
+struct DrawTarget {
+    int x = 0, y = 0, width = 0, height = 0;
+    std::optional<PixelBox> limit;
 };
 
 // What a frame has queued so far, in drawing order.
@@ -64,10 +87,16 @@ public:
 
     // Binds the program and buffer; the state of other GL users is not assumed.
     void begin();
-    void setState(GLuint texture, Blend blend, const Projection& projection);
+    void setState(GLuint texture, Blend blend, const Projection& projection, Filter filter = Filter::Linear);
+    // Draws from now on only inside the box of the frame; nothing: everywhere.
+    void setClip(const std::optional<PixelBox>& clip) { clip_ = clip; }
+    const std::optional<PixelBox>& clip() const { return clip_; }
+    void setTarget(const DrawTarget& target) { target_ = target; }
     // Two triangles: corners bottom left, bottom right, top right, top left.
     void addQuad(const Vertex (&corners)[4]);
     void addTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
+    // Queues a list's draws again, inside the box only; those that cover none of it are left out.
+    void append(const DrawList& list, const PixelBox& box);
     // Draws everything queued.
     void flush();
 
@@ -80,16 +109,20 @@ public:
 
     std::size_t drawCalls = 0;
     std::size_t quads = 0;
+    double coveredPixels = 0.0;  // by the draws made, inside the target, its limit and their clips
 
 private:
     void reserveRoom(std::size_t vertices);
     void closeRun();
+    void applyScissor(const std::optional<PixelBox>& scissor);
 
     GLuint program_ = 0;
     GLuint buffer_ = 0;
     GLint projectionUniform_ = -1;
     GLint samplerUniform_ = -1;
     Run open_;
+    std::optional<PixelBox> clip_;
+    DrawTarget target_;
     bool stateSet_ = false;
     bool drewSinceBegin_ = false;
     DrawList queue_;
