@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/Bootstrap.h"
 #include "services_Fixture.h"
+#include "tests/support/FreshProcess.h"
 
 using namespace engine;
 
@@ -108,7 +109,7 @@ struct ExitCase {
 
 class ExitWithALiveRun : public ::testing::TestWithParam<ExitCase> {
 protected:
-    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+    void SetUp() override { useFreshProcessDeathTests(); }
 };
 
 // Catches statics destroyed before the runtime that tears the run down at exit: the sound

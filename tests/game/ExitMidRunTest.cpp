@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/FreshProcess.h"
 #include "tests/support/ScriptedPlayer.h"
 #include "tests/support/Session.h"
 
@@ -38,7 +39,7 @@ const ExitPoint kExitPoints[] = {
 
 class ExitMidRun : public ::testing::TestWithParam<ExitPoint> {
 protected:
-    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+    void SetUp() override { useFreshProcessDeathTests(); }
 };
 
 [[noreturn]] void exitAt(const ExitPoint& point) {
