@@ -9,4 +9,4 @@ tools/scripts/need-packages.sh $(cat tools/scripts/web-packages.txt)
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel -DQUILMORE_WERROR=ON -DQUILMORE_TESTS=OFF \
   -DQUILMORE_HOST_ASSETS="$PWD/$host_build/assets" >/dev/null
-cmake --build build-web -j "$(nproc)"
+cmake --build build-web -j "${QUILMORE_JOBS:-$(nproc)}"
