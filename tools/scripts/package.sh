@@ -71,15 +71,18 @@ install -m 644 packaging/copyright "$root/usr/share/doc/quilmore/copyright"
 find "$root" -type d -exec chmod 755 {} +
 find "$root" -exec touch --no-dereference -d "$released" {} +
 
-# Depends from the libraries the program links, as Debian's own packages compute it. The sound
-# library is loaded when sound opens, so it is only recommended.
+# Depends from the libraries the program links, as Debian's own packages compute it, and EGL,
+# which SDL opens at run time to make the OpenGL ES context. Recommended: Mesa's drivers, for a
+# system that has no other (a driver of the graphics card's maker serves as well), and the
+# sound library, which is loaded when sound opens (the game plays silently without it).
 mkdir -p "$root/DEBIAN"
 printf 'Source: quilmore\n\nPackage: quilmore\nArchitecture: any\n' >"$work/debian/control"
 shlib_dirs=()
 if [ "$arch" = arm64 ]; then
   for unpacked in "$libraries"/packages/*; do shlib_dirs+=(-S"$PWD/$unpacked"); done
 fi
-depends=$(cd "$work" && dpkg-shlibdeps -O "${shlib_dirs[@]}" debian/quilmore/usr/games/quilmore | sed -n 's/^shlibs:Depends=//p')
+linked=$(cd "$work" && dpkg-shlibdeps -O "${shlib_dirs[@]}" debian/quilmore/usr/games/quilmore | sed -n 's/^shlibs:Depends=//p')
+depends="$linked, libegl1"
 installed_size=$(du -sk --apparent-size "$root" | cut -f1)
 (cd "$root" && find usr -type f | LC_ALL=C sort | xargs md5sum) >"$root/DEBIAN/md5sums"
 cat >"$root/DEBIAN/control" <<EOF
@@ -89,7 +92,7 @@ Architecture: $arch
 Maintainer: $(dpkg-parsechangelog -l packaging/changelog -S Maintainer)
 Installed-Size: $installed_size
 Depends: $depends
-Recommends: libsdl2-mixer-2.0-0
+Recommends: libgl1-mesa-dri, libsdl2-mixer-2.0-0
 Section: games
 Priority: optional
 Homepage: https://quilmore.example.org/
