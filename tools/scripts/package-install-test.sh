@@ -9,6 +9,10 @@
 # so a first run needs only Debian's registry.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+if [ "$(id -u)" -ne 0 ]; then
+  echo "package-install-test.sh: skipped, a chroot needs root" >&2
+  exit 0
+fi
 tools/scripts/need-packages.sh debootstrap python3-pil
 version=$(dpkg-parsechangelog -l packaging/changelog -S Version)
 deb=${1:-build-package/quilmore_${version}_amd64.deb}

@@ -40,6 +40,8 @@ if [ "$arch" = arm64 ]; then
   libraries=$(tools/scripts/target-libraries.sh arm64 "$work/target")
   # The target's libraries' own dependencies are not fetched: only the program's symbols are checked.
   ldflags="$ldflags -Wl,--allow-shlib-undefined"
+  # GCC notes where arm64's passing of some pairs changed in GCC 10.1: nothing here links older code.
+  cxxflags="$cxxflags -Wno-psabi"
   cross=(-DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/aarch64.cmake" -DQUILMORE_CROSS_LIBRARIES="$PWD/$libraries/root")
   strip=aarch64-linux-gnu-strip
 else
@@ -47,7 +49,7 @@ else
 fi
 cmake -S . -B "$work/build" "${cross[@]}" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
   -DCMAKE_C_FLAGS_RELEASE=-DNDEBUG -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_C_FLAGS="$cflags" \
-  -DCMAKE_EXE_LINKER_FLAGS="$ldflags" -DQUILMORE_WERROR=ON -DQUILMORE_TESTS=OFF -DQUILMORE_JNI=OFF \
+  -DCMAKE_EXE_LINKER_FLAGS="$ldflags" -DCMAKE_SKIP_RPATH=ON -DQUILMORE_WERROR=ON -DQUILMORE_TESTS=OFF -DQUILMORE_JNI=OFF \
   -DQUILMORE_HOST_ASSETS="$PWD/$host_build/assets" -DQUILMORE_INSTALLED_ASSET_DIR=/usr/share/games/quilmore >/dev/null
 cmake --build "$work/build" -j "$jobs" --target quilmore
 
