@@ -53,6 +53,14 @@ cmake -S . -B "$work/build" "${cross[@]}" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX
   -DQUILMORE_HOST_ASSETS="$PWD/$host_build/assets" -DQUILMORE_INSTALLED_ASSET_DIR=/usr/share/games/quilmore >/dev/null
 cmake --build "$work/build" -j "$jobs" --target quilmore
 
+# The manual page names every option the program takes (where the program can run here).
+if [ "$arch" = amd64 ]; then
+  for option in $("$work/build/tools/desktop/quilmore" --help | grep -o -- '--[a-z]\+' | sort -u); do
+    grep -qF -- "\\-\\-${option#--}" packaging/quilmore.6 ||
+      { echo "package.sh: packaging/quilmore.6 does not describe $option" >&2; exit 1; }
+  done
+fi
+
 # The tree as installed.
 install -D -m 755 "$work/build/tools/desktop/quilmore" "$root/usr/games/quilmore"
 "$strip" --remove-section=.comment --remove-section=.note --strip-unneeded "$root/usr/games/quilmore"
