@@ -59,16 +59,23 @@ export function startServer(port = 0, root = site) {
 
 // The site as a player's host has it: the archive web-build.sh packs, unpacked under
 // /games/quilmore/ of a folder that `python3 -m http.server` serves with its own types and no
-// header of ours. Resolves as startServer does, its url the game's folder.
-export function servePackedSite() {
+// header of ours (with wasmType, .wasm goes as that type, as some hosts send it). Resolves as
+// startServer does, its url the game's folder.
+const OTHER_WASM_TYPE = `import functools, http.server, sys
+http.server.SimpleHTTPRequestHandler.extensions_map['.wasm'] = sys.argv[2]
+handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=sys.argv[1])
+http.server.test(handler, port=0, bind='127.0.0.1')`;
+
+export function servePackedSite({ wasmType = null } = {}) {
   const archive = readdirSync(path.dirname(site)).find((name) => /^quilmore-site-.*\.tar\.gz$/.test(name));
   assert.ok(archive, `no site archive beside ${site} (tools/scripts/web-build.sh packs it)`);
   const host = mkdtempSync(path.join(os.tmpdir(), 'quilmore-host-'));
   mkdirSync(path.join(host, 'games'));
   execFileSync('tar', ['-C', path.join(host, 'games'), '-xzf', path.join(path.dirname(site), archive)]);
   return new Promise((resolve, reject) => {
-    const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', host],
-      { stdio: ['ignore', 'pipe', 'ignore'] });
+    const args = wasmType ? ['-u', '-c', OTHER_WASM_TYPE, host, wasmType]
+      : ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', host];
+    const server = spawn('python3', args, { stdio: ['ignore', 'pipe', 'ignore'] });
     let exited = false;
     server.on('exit', () => { exited = true; });
     server.on('error', reject);

@@ -9,10 +9,12 @@ import {
 const shared = useBrowser();
 
 // Our own server at the root, and a plain static host serving the packed site under a
-// sub-path: what works on one must work on the other.
+// sub-path, .wasm as the program's own type or as plain bytes: what works on one must work on all.
 const HOSTS = [
   { name: 'served at the root', serve: null },
-  { name: 'unpacked under /games/quilmore/ of python3 -m http.server', serve: servePackedSite },
+  { name: 'unpacked under /games/quilmore/ of python3 -m http.server', serve: () => servePackedSite() },
+  { name: 'the same with .wasm as application/octet-stream',
+    serve: () => servePackedSite({ wasmType: 'application/octet-stream' }) },
 ];
 
 // The whole way of a new player: touches through the menus, a win saved in localStorage,
