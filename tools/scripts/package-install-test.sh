@@ -13,7 +13,7 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "package-install-test.sh: skipped, a chroot needs root" >&2
   exit 0
 fi
-tools/scripts/need-packages.sh debootstrap python3-pil
+tools/scripts/need-packages.sh $(cat tools/scripts/package-packages.txt)
 version=$(dpkg-parsechangelog -l packaging/changelog -S Version)
 deb=${1:-build-package/quilmore_${version}_amd64.deb}
 [ -f "$deb" ] || { echo "package-install-test.sh: no package $deb (tools/scripts/package.sh amd64)" >&2; exit 2; }
@@ -27,14 +27,17 @@ cleanup() {
 }
 trap cleanup EXIT
 rm -rf "$root"
-if [ ! -f "$base" ]; then
-  debootstrap --variant=minbase bookworm "$root.new" "$mirror" >build-package/debootstrap.log 2>&1 ||
-    { tail -n 20 build-package/debootstrap.log >&2; rm -rf "$root.new"; exit 1; }
-  tar -C "$root.new" -czf "$base.part" . && mv "$base.part" "$base"
-  rm -rf "$root.new"
-fi
 mkdir -p "$root"
-tar -C "$root" -xzf "$base"
+# A kept base that cannot be unpacked (a disk that filled up) is made again.
+if [ -f "$base" ] && ! tar -C "$root" -xzf "$base"; then
+  rm -rf "$base" "$root"
+  mkdir -p "$root"
+fi
+if [ ! -f "$base" ]; then
+  debootstrap --variant=minbase bookworm "$root" "$mirror" >build-package/debootstrap.log 2>&1 ||
+    { tail -n 20 build-package/debootstrap.log >&2; exit 1; }
+  tar -C "$root" -czf "$base.part" . && mv "$base.part" "$base"
+fi
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 mount -t proc proc "$root/proc"
 mounted=yes

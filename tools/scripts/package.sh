@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 arch=${1:?usage: package.sh amd64|arm64 [HOST_BUILD_DIR]}
 host_build=${2:-build-test}
-packages=(dpkg-dev lintian desktop-file-utils appstream)
+packages=($(cat tools/scripts/package-packages.txt))
 case "$arch" in
   amd64) ;;
   arm64) packages+=($(cat tools/scripts/cross-packages.txt) crossbuild-essential-arm64) ;;
