@@ -1,7 +1,8 @@
 // What the browser tests share: the site's server, Debian's Chromium on a phone's portrait
 // screen, the game's dump, and taps at design points (768 x 1024, origin bottom left).
 import { spawn, execFileSync } from 'node:child_process';
-import { existsSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, rmSync } from 'node:fs';
+import os from 'node:os';
 import { inflateSync } from 'node:zlib';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -48,6 +49,47 @@ export function startServer(port = 0, root = site) {
           stop: () => new Promise((done) => {
             if (exited) return done();
             server.once('exit', done);
+            server.kill();
+          }),
+        });
+      }
+    });
+  });
+}
+
+// The site as a player's host has it: the archive web-build.sh packs, unpacked under
+// /games/quilmore/ of a folder that `python3 -m http.server` serves with its own types and no
+// header of ours (with wasmType, .wasm goes as that type, as some hosts send it). Resolves as
+// startServer does, its url the game's folder.
+const OTHER_WASM_TYPE = `import functools, http.server, sys
+http.server.SimpleHTTPRequestHandler.extensions_map['.wasm'] = sys.argv[2]
+handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=sys.argv[1])
+http.server.test(handler, port=0, bind='127.0.0.1')`;
+
+export function servePackedSite({ wasmType = null } = {}) {
+  const archive = readdirSync(path.dirname(site)).find((name) => /^quilmore-site-.*\.tar\.gz$/.test(name));
+  assert.ok(archive, `no site archive beside ${site} (tools/scripts/web-build.sh packs it)`);
+  const host = mkdtempSync(path.join(os.tmpdir(), 'quilmore-host-'));
+  mkdirSync(path.join(host, 'games'));
+  execFileSync('tar', ['-C', path.join(host, 'games'), '-xzf', path.join(path.dirname(site), archive)]);
+  return new Promise((resolve, reject) => {
+    const args = wasmType ? ['-u', '-c', OTHER_WASM_TYPE, host, wasmType]
+      : ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', host];
+    const server = spawn('python3', args, { stdio: ['ignore', 'pipe', 'ignore'] });
+    let exited = false;
+    server.on('exit', () => { exited = true; });
+    server.on('error', reject);
+    server.stdout.setEncoding('utf8');
+    server.stdout.on('data', (text) => {
+      const found = text.match(/port (\d+)/);
+      if (found) {
+        resolve({
+          url: `http://127.0.0.1:${found[1]}/games/quilmore/`,
+          port: Number(found[1]),
+          stop: () => new Promise((done) => {
+            const gone = () => { rmSync(host, { recursive: true, force: true }); done(); };
+            if (exited) return gone();
+            server.once('exit', gone);
             server.kill();
           }),
         });
@@ -257,13 +299,13 @@ export function useBrowser() {
   return shared;
 }
 
-// A test's page: the site served (from root), a fresh context of the file's browser (device:
+// A test's page: the site served (from root, or by serve() when given), a fresh context of the file's browser (device:
 // a phone unless told; prepare(context) runs before the page opens, for routes and init
 // scripts), a page with its console watched. The body gets { page, seen, server, context,
 // reopen }; reopen() closes the page and opens a new one, as a returning player does. Once
 // the body is done the page has logged no error; then, pass or fail, all of it is closed.
-export async function withPage(shared, body, { device = PHONE, root = site, prepare = null } = {}) {
-  const server = await startServer(0, root);
+export async function withPage(shared, body, { device = PHONE, root = site, prepare = null, serve = null } = {}) {
+  const server = await (serve ? serve() : startServer(0, root));
   const context = await shared.browser.newContext(device);
   const session = { page: null, seen: null, server, context };
   session.reopen = async () => {

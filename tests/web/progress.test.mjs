@@ -3,15 +3,23 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  useBrowser, withPage, waitForScene, tapNodeInto, playLevel, winLevel,
+  useBrowser, withPage, waitForScene, tapNodeInto, playLevel, winLevel, servePackedSite,
 } from './harness.mjs';
 
 const shared = useBrowser();
 
-// Guards the whole way of a new player: touches through the menus, a win saved in
-// localStorage, progress kept across a reload, and the service worker starting the game
-// with the server gone.
-test('level 1 won by touch opens level 2 after a reload, and the game starts offline', { skip: shared.skip }, () => withPage(shared, async ({ page, server }) => {
+// Our own server at the root, and a plain static host serving the packed site under a
+// sub-path, .wasm as the program's own type or as plain bytes: what works on one must work on all.
+const HOSTS = [
+  { name: 'served at the root', serve: null },
+  { name: 'unpacked under /games/quilmore/ of python3 -m http.server', serve: () => servePackedSite() },
+  { name: 'the same with .wasm as application/octet-stream',
+    serve: () => servePackedSite({ wasmType: 'application/octet-stream' }) },
+];
+
+// The whole way of a new player: touches through the menus, a win saved in localStorage,
+// progress kept across a reload, and the service worker starting the game with the server gone.
+async function newPlayer({ page, server }) {
   await page.goto(server.url);
   const inLevel = await playLevel(page, 1);
   assert.equal(inLevel.state.levelbgnumber, 1);
@@ -34,5 +42,10 @@ test('level 1 won by touch opens level 2 after a reload, and the game starts off
   await waitForScene(page, 'Devive_Vavive_Daririd');
   await page.waitForFunction(() => window.quilmore.timings().firstFrame !== null);
   await tapNodeInto(page, 'playButton', 'MainScene');
-}));
+}
+
+for (const host of HOSTS) {
+  test(`level 1 won by touch opens level 2 after a reload, and the game starts offline (${host.name})`,
+    { skip: shared.skip }, () => withPage(shared, newPlayer, { serve: host.serve }));
+}
 

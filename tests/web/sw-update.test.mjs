@@ -70,7 +70,7 @@ test('a rebuilt site reaches a returning player on the second return, whole', { 
       await secondReturn.goto(server.url);
       await secondReturn.waitForFunction(() => document.title === 'Quilmore, new build', null, { timeout: 15000 });
       await waitForScene(secondReturn, 'Devive_Vavive_Daririd');
-      assert.deepEqual(await secondReturn.evaluate(() => caches.keys()), [newCache], 'only the new build is kept');
+      assert.deepEqual(await secondReturn.evaluate(() => caches.keys()), [`${newCache} ${server.url}`], 'only the new build is kept');
     }, { root: site });
   } finally {
     rmSync(work, { recursive: true, force: true });

@@ -297,6 +297,8 @@ Bytes moreGames() {
 
 }  // namespace
 
+Bytes desktopIcon(int size) { return icon(size, false); }
+
 const Catalogue& houseAdPictures() {
     static const Catalogue table = {
         {house::kBannerPicture, banner},

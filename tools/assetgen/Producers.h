@@ -20,6 +20,9 @@ const Catalogue& sounds();
 const Catalogue& particles();
 const Catalogue& houseAdPictures();
 
+// The game's icon with rounded corners, size pixels square, for desktop menus.
+Bytes desktopIcon(int size);
+
 // A small copy of a level picture with its markers drawn, for the contact sheet.
 struct Thumbnail {
     int width = 0;

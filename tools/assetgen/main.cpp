@@ -37,6 +37,7 @@ const char* kUsage =
     "  --game-font FILE       font copied as arial.ttf (Liberation Sans)\n"
     "  --font-licence FILE    licence text written beside arial.ttf\n"
     "  --contact-sheet FILE   also write one PNG with all fifty level pictures and markers\n"
+    "  --desktop-icons DIR    also write the game's icon for desktop menus, DIR/NxN/apps/quilmore.png\n"
     "  --jobs N               worker threads (default: all cores)\n"
     "  --list                 print every asset name and exit\n"
     "  --help                 print this help and exit\n";
@@ -48,6 +49,7 @@ struct Options {
     std::string gameFont = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
     std::string licence = "/usr/share/doc/fonts-liberation2/copyright";
     fs::path contactSheet;
+    fs::path desktopIcons;
     unsigned jobs = 0;
 };
 
@@ -137,6 +139,15 @@ void writeContactSheet(const fs::path& path) {
     writeFile(path, sheet.png(true));
 }
 
+// The sizes of the icon theme's folders that menus and launchers look in.
+void writeDesktopIcons(const fs::path& folder) {
+    for (const int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
+        const fs::path apps = folder / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
+        fs::create_directories(apps);
+        writeFile(apps / "quilmore.png", art::desktopIcon(size));
+    }
+}
+
 Options parse(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
@@ -165,6 +176,8 @@ Options parse(int argc, char** argv) {
             o.licence = value();
         } else if (arg == "--contact-sheet") {
             o.contactSheet = value();
+        } else if (arg == "--desktop-icons") {
+            o.desktopIcons = value();
         } else if (arg == "--jobs") {
             o.jobs = unsigned(std::max(1, std::atoi(value().c_str())));
         } else {
@@ -172,7 +185,7 @@ Options parse(int argc, char** argv) {
             fail("unknown argument " + arg);
         }
     }
-    if (o.out.empty() && o.contactSheet.empty()) {
+    if (o.out.empty() && o.contactSheet.empty() && o.desktopIcons.empty()) {
         std::fputs(kUsage, stderr);
         fail("--out is required");
     }
@@ -235,6 +248,7 @@ int run(const Options& options) {
 
     if (!options.out.empty()) manifest::write(options.out);
     if (!options.contactSheet.empty()) writeContactSheet(options.contactSheet);
+    if (!options.desktopIcons.empty()) writeDesktopIcons(options.desktopIcons);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("assetgen: %zu assets in %.1f s\n", jobs.size(), seconds);

@@ -8,7 +8,7 @@ const char* const kDesktopUsage =
     "Plays Quilmore in a window. Mouse (a double-click is one press) or touch to play, Escape or\n"
     "Backspace for back, M for sound on and off, F11 or Alt+Enter for fullscreen. In a level the\n"
     "wheel (or + and -) zooms the picture, a drag moves it, 0 shows it whole.\n"
-    "  --assets DIR           folder of the game's assets (default: the build's generated assets)\n"
+    "  --assets DIR           folder of the game's assets (default: " QUILMORE_DESKTOP_ASSETS ")\n"
     "  --frame WxH            device frame in pixels, e.g. 1080x1920 (default: a 3:4 window fitting the screen)\n"
     "  --settings FILE        keep saved progress in FILE (default: $XDG_DATA_HOME/quilmore/settings,\n"
     "                         else ~/.local/share/quilmore/settings)\n"
@@ -20,7 +20,10 @@ const char* const kDesktopUsage =
     "                         the game then steps exactly 1/60 s per frame\n"
     "  --at SECONDS           game time of the screenshot (default: when the script ends, else 0)\n"
     "  --ads                  show the house ads (banner, rectangle, icon, more-games page)\n"
-    "  --help                 print this and exit\n";
+    "  --help                 print this and exit\n"
+    "  --version              print the version and exit\n";
+
+const char* const kDesktopVersion = "quilmore " QUILMORE_VERSION "\n";
 
 namespace {
 
@@ -44,7 +47,8 @@ std::string parseDesktopArguments(const std::vector<std::string>& args, DesktopO
               atGiven = true;
               return std::string();
           }}},
-        {{"--ads", [&] { options.ads = true; }}, {"--help", [&] { options.help = true; }}}};
+        {{"--ads", [&] { options.ads = true; }}, {"--help", [&] { options.help = true; }},
+         {"--version", [&] { options.version = true; }}}};
     std::vector<std::string> rest;
     if (std::string problem = parseSimArguments(args, options.game, extra, rest); !problem.empty()) {
         return problem;
@@ -54,6 +58,9 @@ std::string parseDesktopArguments(const std::vector<std::string>& args, DesktopO
     }
     if (atGiven && options.screenshot.empty()) {
         return "--at goes with --screenshot";
+    }
+    if (options.game.assets.empty()) {
+        options.game.assets = QUILMORE_DESKTOP_ASSETS;
     }
     return "";
 }

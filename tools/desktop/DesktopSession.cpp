@@ -210,7 +210,7 @@ DesktopSession::DesktopSession(DesktopOptions options) : impl_(std::make_unique<
     auto answers = std::make_unique<ScriptedAnswers>(*impl_->ads);
     impl_->java = answers.get();
     engine::PlatformServices services;
-    services.assetRoot = impl_->options.game.assets.empty() ? QUILMORE_ASSET_DIR : impl_->options.game.assets;
+    services.assetRoot = impl_->options.game.assets.empty() ? QUILMORE_DESKTOP_ASSETS : impl_->options.game.assets;
     services.seed = impl_->options.game.seed;
     services.log = consoleLog([impl = impl_.get()] { impl->notice.show(kNoSavingNotice); });
     services.java = std::move(answers);

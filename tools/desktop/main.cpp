@@ -18,6 +18,10 @@ int main(int argc, char** argv) {
         std::cout << kDesktopUsage;
         return 0;
     }
+    if (options.version) {
+        std::cout << kDesktopVersion;
+        return 0;
+    }
     // The simulator's checks, except that a settings folder is made when first needed.
     SimOptions checked = options.game;
     checked.settingsFile.clear();

@@ -1,7 +1,9 @@
 // Keeps every file of one build, so the game starts and plays offline after the first visit.
 // The cache's name carries the build's content hash: a new build is cached whole beside the
-// old one and replaces it in one step.
-var CACHE = '@CACHE@';
+// old one and replaces it in one step. The name also carries the worker's scope, the folder the
+// site is served from, so two copies of the site on one host keep a cache each.
+var SCOPE = ' ' + self.registration.scope;
+var CACHE = '@CACHE@' + SCOPE;
 var FILES = @FILES@;
 
 self.addEventListener('install', function (event) {
@@ -13,7 +15,7 @@ self.addEventListener('install', function (event) {
 self.addEventListener('activate', function (event) {
   event.waitUntil(caches.keys().then(function (names) {
     return Promise.all(names.filter(function (name) {
-      return name.indexOf('quilmore-') === 0 && name !== CACHE;
+      return name.indexOf('quilmore-') === 0 && name.slice(-SCOPE.length) === SCOPE && name !== CACHE;
     }).map(function (name) { return caches.delete(name); }));
   }).then(function () { return self.clients.claim(); }));
 });
