@@ -1333,14 +1333,15 @@ void makeBolder(Difference& d, bool lastTry, const Theme& theme, const Difficult
     d.alternative.hidden = true;
 }
 
-// Shrinks, step by step, each difference that changes more of the picture than the level
-// allows, while it still shows clearly; a step that makes it faint is taken back.
+// Shrinks, step by step, each chosen difference that changes more of the picture than the
+// level allows, while it still shows clearly; a step that makes it faint is taken back.
 void shrinkToTheLevel(Scene& s, std::pair<Copy, Copy>& copies, const LevelLayout& layout, const Difficulty& hard,
-                      int needed) {
+                      int needed, const std::array<bool, 7>& chosen) {
     constexpr double kStep = 0.88;
     constexpr double kSmallest = 18;
     constexpr int kRounds = 8;
     std::array<bool, 7> settled{}, shrunk{};
+    for (std::size_t i = 0; i < 7; ++i) settled[i] = !chosen[i];
     for (int round = 0; round < kRounds; ++round) {
         bool redo = false;
         for (std::size_t i = 0; i < 7; ++i) {
@@ -1389,7 +1390,7 @@ Picture makePicture(int level) {
         }
         if (!redo) break;
     }
-    shrinkToTheLevel(s, copies, layout, hard, needed);
+    shrinkToTheLevel(s, copies, layout, hard, needed, {true, true, true, true, true, true, true});
     // The proof looks at what is stored, as the palette can merge colours the drawing kept
     // apart. A difference that fails it is made bolder; a picture that still fails is not made.
     constexpr int kBolderRounds = 2;
@@ -1400,12 +1401,14 @@ Picture makePicture(int level) {
         const auto why = pictureUnfairness(level, s, stored);
         if (!why) break;
         if (round == kBolderRounds) throw std::runtime_error("level " + std::to_string(level) + ": " + *why);
-        for (int i = 0; i < 7; ++i) {
-            Difference& d = s.diffs[std::size_t(i)];
-            if (!d.late && unfairness(stored, layout.differences[std::size_t(i)]))
-                makeBolder(d, round == kBolderRounds - 1, s.theme, hard, r);
+        std::array<bool, 7> redrawn{};
+        for (std::size_t i = 0; i < 7; ++i) {
+            Difference& d = s.diffs[i];
+            redrawn[i] = !d.late && unfairness(stored, layout.differences[i]);
+            if (redrawn[i]) makeBolder(d, round == kBolderRounds - 1, s.theme, hard, r);
         }
         copies = renderCopies(s);
+        shrinkToTheLevel(s, copies, layout, hard, needed, redrawn);
     }
     pic.scene = std::move(s);
     return pic;
