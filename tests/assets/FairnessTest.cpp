@@ -1,9 +1,11 @@
 // The fairness check over all fifty level pictures: outside the marker boxes the two copies
-// are the same pixels, and inside every box they differ clearly, also once the rapid rush
-// objects are drawn where the play screen draws them. Then the difficulty curve: the area a
-// difference changes shrinks as the levels go on, and the hard levels change the least.
+// are the same pixels, and inside every box they differ clearly, to normal eyes and to eyes
+// missing any one kind of cone, also once the rapid rush objects are drawn where the play
+// screen draws them. Then the difficulty curve: the area a difference changes shrinks as the
+// levels go on, and the hard levels change the least.
 #include "AssetFiles.h"
 #include "AssetList.h"
+#include "ColourVision.h"
 #include "LevelArt.h"
 #include "level/LevelLayout.h"
 
@@ -89,6 +91,14 @@ int distance2(const unsigned char* a, const unsigned char* b) {
     return dr * dr + dg * dg + db * db;
 }
 
+// The distance the vision sees between two pixels that differ.
+int seenDistance2(const unsigned char* a, const unsigned char* b, colourvision::Vision vision) {
+    using colourvision::seenAs;
+    const colourvision::Rgb8 u = seenAs(vision, {a[0], a[1], a[2]}), v = seenAs(vision, {b[0], b[1], b[2]});
+    const int dr = u.r - v.r, dg = u.g - v.g, db = u.b - v.b;
+    return dr * dr + dg * dg + db * db;
+}
+
 // Pixels outside every exempt box where the copies differ at all.
 int changesOutside(Copies& c, const std::vector<Box>& exempt) {
     int n = 0;
@@ -101,12 +111,14 @@ int changesOutside(Copies& c, const std::vector<Box>& exempt) {
     return n;
 }
 
-// Pixels of a box where the copies differ clearly.
-int clearChanges(Copies& c, const Box& b) {
+// Pixels of a box where the copies differ clearly to the vision.
+int clearChanges(Copies& c, const Box& b, colourvision::Vision vision) {
     int n = 0;
     for (int y = std::max(0, int(std::floor(b.y0))); y < std::min(kH, int(std::ceil(b.y1))); ++y)
-        for (int x = std::max(0, int(std::floor(b.x0))); x < std::min(kW, int(std::ceil(b.x1))); ++x)
-            if (b.touches(x, y) && distance2(c.px(c.upper, x, y), c.px(c.lower, x, y)) >= kClearDistance2) ++n;
+        for (int x = std::max(0, int(std::floor(b.x0))); x < std::min(kW, int(std::ceil(b.x1))); ++x) {
+            const unsigned char *u = c.px(c.upper, x, y), *l = c.px(c.lower, x, y);
+            if (b.touches(x, y) && distance2(u, l) && seenDistance2(u, l, vision) >= kClearDistance2) ++n;
+        }
     return n;
 }
 
@@ -179,12 +191,18 @@ TEST_P(Fairness, CopiesDifferOnlyAndClearlyUnderTheMarkers) {
     Copies revealed = revealedCopies(level, pic);
     EXPECT_EQ(changesOutside(revealed, all), 0) << "an object reaches outside its marker boxes";
 
+    // Clear to normal eyes and to eyes missing each kind of cone.
     const int needed = int(std::ceil(kClearShare * levelart::kMarkerSize * levelart::kMarkerSize));
     for (int i = 1; i <= kDifferencesPerLevel; ++i) {
         const Marks m = marksOf(layout.differences[std::size_t(i - 1)]);
         Copies& c = objectOf(level, i) ? revealed : bare;
-        EXPECT_GE(clearChanges(c, m.upper), needed) << "difference " << i << " is faint under its upper marker";
-        EXPECT_GE(clearChanges(c, m.lower), needed) << "difference " << i << " is faint under its lower marker";
+        for (colourvision::Vision vision : colourvision::kVisions) {
+            const char* seen = colourvision::visionName(vision);
+            EXPECT_GE(clearChanges(c, m.upper, vision), needed)
+                << "difference " << i << " is faint under its upper marker to " << seen << " eyes";
+            EXPECT_GE(clearChanges(c, m.lower, vision), needed)
+                << "difference " << i << " is faint under its lower marker to " << seen << " eyes";
+        }
     }
 }
 

@@ -5,7 +5,9 @@
 // Index: [Randomness] [Themes and backgrounds] [Building a scene] [Rendering]
 //        [Checking the differences] [Producers]
 #include "AssetList.h"
+#include "ColourVision.h"
 #include "LevelArt.h"
+#include "PngEncoder.h"
 #include "Producers.h"
 #include "SceneItems.h"
 #include "level/Chapters.h"
@@ -16,9 +18,13 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -28,6 +34,7 @@ namespace {
 using levelart::kCopyHeight;
 using levelart::kPictureWidth;
 constexpr int kCopyWidth = kPictureWidth;
+using colourvision::Vision;
 
 // [Randomness] -------------------------------------------------------------------------
 // A fixed generator (splitmix64), so every machine draws the same scenes.
@@ -1109,9 +1116,15 @@ std::pair<Copy, Copy> renderCopies(const Scene& s) {
 // A colour distance of 40 or more is a clear change, as the fairness test counts it.
 constexpr int kClearDistance2 = 40 * 40;
 
-// Pixels touching any of the boxes (clamped to the copy) where the copies differ by at least
-// the colour distance whose square is given.
-int differingPixels(const Copy& a, const Copy& b, std::initializer_list<Rect> boxes, int distance2) {
+colourvision::Rgb8 rgbOf(uint32_t argb) {
+    return {uint8_t((argb >> 16) & 255), uint8_t((argb >> 8) & 255), uint8_t(argb & 255)};
+}
+
+// Pixels touching any of the boxes (clamped to the copy) where the copies, as the vision sees
+// them, differ by at least the colour distance whose square is given. The copies are opaque,
+// so their premultiplied pixels are plain colours.
+int differingPixels(const Copy& a, const Copy& b, std::initializer_list<Rect> boxes, int distance2,
+                    Vision vision = Vision::Normal) {
     std::vector<PixelRect> rects;
     PixelRect all{kCopyWidth, kCopyHeight, 0, 0};
     for (const Rect& box : boxes) {
@@ -1121,15 +1134,15 @@ int differingPixels(const Copy& a, const Copy& b, std::initializer_list<Rect> bo
     int n = 0;
     for (int y = all.y0; y < all.y1; ++y)
         for (int x = all.x0; x < all.x1; ++x) {
+            const std::size_t k = std::size_t(y) * kCopyWidth + std::size_t(x);
+            if (a.px[k] == b.px[k]) continue;
             if (std::none_of(rects.begin(), rects.end(), [x, y](const PixelRect& p) {
                     return x >= p.x0 && x < p.x1 && y >= p.y0 && y < p.y1;
                 }))
                 continue;
-            const std::size_t k = std::size_t(y) * kCopyWidth + std::size_t(x);
-            const uint32_t u = a.px[k], v = b.px[k];
-            const int dr = int((u >> 16) & 255) - int((v >> 16) & 255);
-            const int dg = int((u >> 8) & 255) - int((v >> 8) & 255);
-            const int db = int(u & 255) - int(v & 255);
+            const colourvision::Rgb8 u = colourvision::seenAs(vision, rgbOf(a.px[k]));
+            const colourvision::Rgb8 v = colourvision::seenAs(vision, rgbOf(b.px[k]));
+            const int dr = u.r - v.r, dg = u.g - v.g, db = u.b - v.b;
             n += dr * dr + dg * dg + db * db >= distance2;
         }
     return n;
@@ -1143,11 +1156,33 @@ std::pair<Rect, Rect> markerBoxes(const DifferenceLayout& dl) {
     return {markerBox(up.x, up.y), markerBox(low.x, low.y)};
 }
 
-// Pixels where a difference shows clearly: the fewer of its two boxes.
-int clearPixels(const std::pair<Copy, Copy>& copies, const DifferenceLayout& dl) {
+// The least a difference may show to any eye, normal or dichromat: clearly changed pixels on
+// 4 % of each of its marker boxes, as the fairness test asks.
+constexpr int kFairPixels = (4 * levelart::kMarkerSize * levelart::kMarkerSize + 99) / 100;
+
+// Where a difference shows least: the clearly changed pixels under the fainter of its two
+// boxes, in the view that sees the fewest.
+struct Faintest {
+    int pixels = std::numeric_limits<int>::max();
+    Vision vision = Vision::Normal;
+    bool upperBox = true;
+};
+
+Faintest faintestView(const std::pair<Copy, Copy>& copies, const DifferenceLayout& dl,
+                      std::span<const Vision> visions) {
     const auto [up, low] = markerBoxes(dl);
-    return std::min(differingPixels(copies.first, copies.second, {up}, kClearDistance2),
-                    differingPixels(copies.first, copies.second, {low}, kClearDistance2));
+    Faintest faintest;
+    for (Vision vision : visions)
+        for (bool upper : {true, false}) {
+            const int n = differingPixels(copies.first, copies.second, {upper ? up : low}, kClearDistance2, vision);
+            if (n < faintest.pixels) faintest = {n, vision, upper};
+        }
+    return faintest;
+}
+
+// Pixels where a difference shows clearly to normal eyes: the fewer of its two boxes.
+int clearPixels(const std::pair<Copy, Copy>& copies, const DifferenceLayout& dl) {
+    return faintestView(copies, dl, std::array{Vision::Normal}).pixels;
 }
 
 // Pixels a difference changes at all, under either of its boxes.
@@ -1170,14 +1205,143 @@ struct Picture {
     Scene scene;
 };
 
-// Shrinks, step by step, each difference that changes more of the picture than the level
-// allows, while it still shows clearly; a step that makes it faint is taken back.
+// Why a difference is not fair, or nothing when it is: it must show clearly on the fair share
+// of both of its marker boxes, to normal eyes and to eyes missing any one kind of cone.
+std::optional<std::string> unfairness(const std::pair<Copy, Copy>& copies, const DifferenceLayout& dl) {
+    const Faintest f = faintestView(copies, dl, colourvision::kVisions);
+    if (f.pixels >= kFairPixels) return std::nullopt;
+    return "shows " + std::to_string(f.pixels) + " clearly changed pixels under its " +
+           (f.upperBox ? "upper" : "lower") + " marker to " + colourvision::visionName(f.vision) +
+           " eyes, fewer than " + std::to_string(kFairPixels);
+}
+
+// Pixels where the copies differ outside all of the boxes.
+int changesOutside(const std::pair<Copy, Copy>& copies, const std::vector<Rect>& boxes) {
+    std::vector<PixelRect> rects;
+    for (const Rect& box : boxes) rects.push_back(pixels(box));
+    int n = 0;
+    for (int y = 0; y < kCopyHeight; ++y)
+        for (int x = 0; x < kCopyWidth; ++x) {
+            const std::size_t k = std::size_t(y) * kCopyWidth + std::size_t(x);
+            n += copies.first.px[k] != copies.second.px[k] &&
+                 std::none_of(rects.begin(), rects.end(), [x, y](const PixelRect& p) {
+                     return x >= p.x0 && x < p.x1 && y >= p.y0 && y < p.y1;
+                 });
+        }
+    return n;
+}
+
+// The copies once the play screen has brought in every late object, each drawn into the copy
+// it lands in.
+std::pair<Copy, Copy> revealedCopies(int level, const Scene& s, const std::pair<Copy, Copy>& copies) {
+    std::pair<Copy, Copy> revealed = copies;
+    for (int i = 0; i < 7; ++i) {
+        const Difference& d = s.diffs[std::size_t(i)];
+        if (!d.late) continue;
+        Copy& into = rapidObjectOf(level, i + 1)->centre.y > 512 ? revealed.first : revealed.second;
+        cairo_surface_t* surface = cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(into.px.data()), CAIRO_FORMAT_ARGB32, kCopyWidth, kCopyHeight,
+            kCopyWidth * 4);
+        cairo_t* cr = cairo_create(surface);
+        drawItem(cr, d.original);
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+    }
+    return revealed;
+}
+
+// Why a level picture is not fair, or nothing when it is: the copies are the same pixels
+// outside the marker boxes of the differences in view (and outside all boxes once the late
+// objects are in), and every difference is fair, the late ones with their objects drawn in.
+std::optional<std::string> pictureUnfairness(int level, const Scene& s, const std::pair<Copy, Copy>& copies) {
+    const LevelLayout& layout = *levelLayoutFor(level);
+    const std::pair<Copy, Copy> revealed = revealedCopies(level, s, copies);
+    std::vector<Rect> shown, all;
+    for (int i = 0; i < 7; ++i) {
+        const auto [up, low] = markerBoxes(layout.differences[std::size_t(i)]);
+        all.insert(all.end(), {up, low});
+        if (!s.diffs[std::size_t(i)].late) shown.insert(shown.end(), {up, low});
+    }
+    if (const int n = changesOutside(copies, shown))
+        return std::to_string(n) + " pixels differ outside the markers in view";
+    if (const int n = changesOutside(revealed, all)) return std::to_string(n) + " pixels differ outside the markers";
+    for (int i = 0; i < 7; ++i) {
+        const bool late = s.diffs[std::size_t(i)].late;
+        if (const auto why = unfairness(late ? revealed : copies, layout.differences[std::size_t(i)]))
+            return "difference " + std::to_string(i + 1) + " " + *why;
+    }
+    return std::nullopt;
+}
+
+// The level picture: the two copies in the frame's dark brown, which fills the margins and
+// the gap between them.
+std::vector<unsigned char> compose(const std::pair<Copy, Copy>& copies) {
+    std::vector<unsigned char> rgba(std::size_t(kPictureWidth) * levelart::kPictureHeight * 4, 0);
+    for (std::size_t k = 0; k < rgba.size(); k += 4) {
+        rgba[k] = 0x4A, rgba[k + 1] = 0x2C, rgba[k + 2] = 0x2A, rgba[k + 3] = 255;
+    }
+    for (int half = 0; half < 2; ++half) {
+        const Copy& c = half == 0 ? copies.first : copies.second;
+        const int row0 = half == 0 ? levelart::kUpperRow : levelart::kLowerRow;
+        for (int y = 0; y < kCopyHeight; ++y)
+            for (int x = 0; x < kCopyWidth; ++x) {
+                const uint32_t p = c.px[std::size_t(y) * kCopyWidth + std::size_t(x)];
+                unsigned char* q = &rgba[(std::size_t(row0 + y) * kPictureWidth + std::size_t(x)) * 4];
+                q[0] = (p >> 16) & 255, q[1] = (p >> 8) & 255, q[2] = p & 255, q[3] = 255;
+            }
+    }
+    return rgba;
+}
+
+// The copies as the stored picture shows them, in its palette's colours.
+std::pair<Copy, Copy> storedCopies(const std::vector<unsigned char>& rgba) {
+    const std::vector<unsigned char> shown = paletteColours(rgba.data(), kPictureWidth, levelart::kPictureHeight, true);
+    std::pair<Copy, Copy> copies;
+    for (int half = 0; half < 2; ++half) {
+        Copy& c = half == 0 ? copies.first : copies.second;
+        const int row0 = half == 0 ? levelart::kUpperRow : levelart::kLowerRow;
+        c.px.resize(std::size_t(kCopyWidth) * kCopyHeight);
+        for (int y = 0; y < kCopyHeight; ++y)
+            for (int x = 0; x < kCopyWidth; ++x) {
+                const unsigned char* q = &shown[(std::size_t(row0 + y) * kPictureWidth + std::size_t(x)) * 4];
+                c.px[std::size_t(y) * kCopyWidth + std::size_t(x)] =
+                    0xFF000000u | uint32_t(q[0]) << 16 | uint32_t(q[1]) << 8 | q[2];
+            }
+    }
+    return copies;
+}
+
+// A colour much lighter or much darker than the given one, so that its change shows to every
+// eye and not as a change of hue alone.
+Rgb otherLightness(Rgb c) {
+    const double luma = 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b;
+    return luma > 0.5 ? mix(c, pal::outline, 0.6) : mix(c, pal::cream, 0.65);
+}
+
+// Redraws a difference that is not fair in the stored picture with a bolder change: first a
+// recoloured object takes another lightness and any other difference becomes a missing object
+// of the level's size; at the last try, a missing object of the fallback size.
+void makeBolder(Difference& d, bool lastTry, const Theme& theme, const Difficulty& hard, Random& r) {
+    if (d.change == Change::Recolour && !lastTry) {
+        d.alternative.color = otherLightness(d.original.color);
+        return;
+    }
+    designDifference(theme, d, Change::Missing, hard, r);
+    if (!lastTry) return;
+    d.original.size = std::min(fitSize(d.original.kind, d.region, 4), hard.fallbackSize());
+    d.alternative = d.original;
+    d.alternative.hidden = true;
+}
+
+// Shrinks, step by step, each chosen difference that changes more of the picture than the
+// level allows, while it still shows clearly; a step that makes it faint is taken back.
 void shrinkToTheLevel(Scene& s, std::pair<Copy, Copy>& copies, const LevelLayout& layout, const Difficulty& hard,
-                      int needed) {
+                      int needed, const std::array<bool, 7>& chosen) {
     constexpr double kStep = 0.88;
     constexpr double kSmallest = 18;
     constexpr int kRounds = 8;
     std::array<bool, 7> settled{}, shrunk{};
+    for (std::size_t i = 0; i < 7; ++i) settled[i] = !chosen[i];
     for (int round = 0; round < kRounds; ++round) {
         bool redo = false;
         for (std::size_t i = 0; i < 7; ++i) {
@@ -1226,22 +1390,25 @@ Picture makePicture(int level) {
         }
         if (!redo) break;
     }
-    shrinkToTheLevel(s, copies, layout, hard, needed);
+    shrinkToTheLevel(s, copies, layout, hard, needed, {true, true, true, true, true, true, true});
+    // The proof looks at what is stored, as the palette can merge colours the drawing kept
+    // apart. A difference that fails it is made bolder; a picture that still fails is not made.
+    constexpr int kBolderRounds = 2;
     Picture pic;
-    pic.rgba.assign(std::size_t(kPictureWidth) * levelart::kPictureHeight * 4, 0);
-    // Margins and the gap between the copies: the frame's dark brown.
-    for (std::size_t k = 0; k < pic.rgba.size(); k += 4) {
-        pic.rgba[k] = 0x4A, pic.rgba[k + 1] = 0x2C, pic.rgba[k + 2] = 0x2A, pic.rgba[k + 3] = 255;
-    }
-    for (int half = 0; half < 2; ++half) {
-        const Copy& c = half == 0 ? copies.first : copies.second;
-        const int row0 = half == 0 ? levelart::kUpperRow : levelart::kLowerRow;
-        for (int y = 0; y < kCopyHeight; ++y)
-            for (int x = 0; x < kCopyWidth; ++x) {
-                const uint32_t p = c.px[std::size_t(y) * kCopyWidth + std::size_t(x)];
-                unsigned char* q = &pic.rgba[(std::size_t(row0 + y) * kPictureWidth + std::size_t(x)) * 4];
-                q[0] = (p >> 16) & 255, q[1] = (p >> 8) & 255, q[2] = p & 255, q[3] = 255;
-            }
+    for (int round = 0;; ++round) {
+        pic.rgba = compose(copies);
+        const std::pair<Copy, Copy> stored = storedCopies(pic.rgba);
+        const auto why = pictureUnfairness(level, s, stored);
+        if (!why) break;
+        if (round == kBolderRounds) throw std::runtime_error("level " + std::to_string(level) + ": " + *why);
+        std::array<bool, 7> redrawn{};
+        for (std::size_t i = 0; i < 7; ++i) {
+            Difference& d = s.diffs[i];
+            redrawn[i] = !d.late && unfairness(stored, layout.differences[i]);
+            if (redrawn[i]) makeBolder(d, round == kBolderRounds - 1, s.theme, hard, r);
+        }
+        copies = renderCopies(s);
+        shrinkToTheLevel(s, copies, layout, hard, needed, redrawn);
     }
     pic.scene = std::move(s);
     return pic;

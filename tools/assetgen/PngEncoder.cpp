@@ -172,6 +172,18 @@ bool writePng(Bytes* out, const PngImage& image) {
 
 }  // namespace
 
+std::vector<unsigned char> paletteColours(const unsigned char* rgba, int width, int height, bool opaque) {
+    const std::size_t count = std::size_t(width) * std::size_t(height);
+    const Quantized q = quantize(rgba, count, !opaque);
+    std::vector<unsigned char> out(count * 4);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t k = q.binIndex[std::size_t(binOf(rgba + i * 4, !opaque))];
+        out[i * 4] = q.palette[k].red, out[i * 4 + 1] = q.palette[k].green, out[i * 4 + 2] = q.palette[k].blue;
+        out[i * 4 + 3] = opaque ? 255 : q.alpha[k];
+    }
+    return out;
+}
+
 Bytes encodePng(const unsigned char* rgba, int width, int height, bool opaque, bool palette) {
     const bool indexed = palette;
     Quantized q;

@@ -11,4 +11,8 @@ using Bytes = std::vector<unsigned char>;
 // colours (and alphas) chosen for it: the same colour always maps to the same entry.
 Bytes encodePng(const unsigned char* rgba, int width, int height, bool opaque, bool palette = false);
 
+// The picture as its palette PNG shows it: each pixel replaced by its palette entry, as
+// straight-alpha RGBA rows (what a checker of the stored picture must look at).
+std::vector<unsigned char> paletteColours(const unsigned char* rgba, int width, int height, bool opaque);
+
 }  // namespace art
