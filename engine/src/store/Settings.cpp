@@ -1,5 +1,9 @@
-// The settings store: values in memory, written through to the backend on every change.
+// The settings store: values in memory, written through to the backend on every change and
+// merged there with whatever another writer (a second tab or window) stored since.
 #include "engine/Settings.h"
+
+#include <algorithm>
+#include <climits>
 
 #include "engine/Log.h"
 #include "runtime/StatesFirst.h"
@@ -28,7 +32,14 @@ void Settings::setBackend(std::unique_ptr<SettingsBackend> backend) {
     Settings* settings = getInstance();
     settings->backend_ = backend ? std::move(backend) : createMemorySettingsBackend();
     settings->values_ = settings->backend_->load();
+    settings->changed_.clear();
+    settings->tallies_.clear();
+    settings->seen_.clear();
     settings->saveFailing_ = false;
+}
+
+void Settings::setMergeRules(SettingsMergeRules rules) {
+    getInstance()->rules_ = std::move(rules);
 }
 
 void Settings::setObserver(SettingsObserver* observer) {
@@ -37,15 +48,33 @@ void Settings::setObserver(SettingsObserver* observer) {
 
 int Settings::getIntegerForKey(const std::string& key, int defaultValue) const {
     auto found = values_.find(key);
-    return found == values_.end() ? defaultValue : found->second;
+    const int value = found == values_.end() ? defaultValue : found->second;
+    seen_[key] = value;
+    return value;
 }
 
 bool Settings::hasKey(const std::string& key) const {
     return values_.count(key) != 0;
 }
 
+// A Tally key set from the value the game last saw (stored, or the default it read) moves by the
+// difference, so a change another writer made meanwhile (already in values_) is kept.
 void Settings::setIntegerForKey(const std::string& key, int value) {
-    values_[key] = value;
+    const auto seen = seen_.find(key);
+    const auto held = values_.find(key);
+    if (ruleFor(key).kind == SettingsMergeKind::Tally && seen != seen_.end()) {
+        const long long change = (long long)value - seen->second;
+        tallies_[key] = int(std::clamp<long long>(tallies_[key] + change, INT_MIN, INT_MAX));
+        if (held != values_.end()) {
+            held->second = int(std::clamp<long long>(held->second + change, INT_MIN, INT_MAX));
+        } else {
+            values_[key] = value;
+        }
+    } else {
+        values_[key] = value;
+    }
+    seen_[key] = value;
+    changed_.insert(key);
     if (observer()) observer()->valueSet(key, value);
     save();
 }
@@ -55,10 +84,80 @@ void Settings::flush() {
     save();
 }
 
+void Settings::reload() {
+    values_ = mergedWith(backend_->load());
+}
+
+SettingsMergeRule Settings::ruleFor(const std::string& key) const {
+    return rules_ ? rules_(key) : SettingsMergeRule{};
+}
+
+std::map<std::string, int> Settings::mergedWith(const std::map<std::string, int>& stored) const {
+    std::map<std::string, int> merged = stored;
+    for (const auto& [key, mine] : values_) {
+        const auto theirs = stored.find(key);
+        if (theirs == stored.end()) {
+            merged[key] = mine;
+            continue;
+        }
+        const SettingsMergeRule rule = ruleFor(key);
+        const bool changedHere = changed_.contains(key);
+        int& value = merged[key];
+        switch (rule.kind) {
+            case SettingsMergeKind::Latest:
+                if (changedHere) value = mine;
+                break;
+            case SettingsMergeKind::Highest:
+                value = std::max(mine, theirs->second);
+                break;
+            case SettingsMergeKind::Tally: {
+                const auto change = tallies_.find(key);
+                if (change != tallies_.end()) {
+                    value = int(std::clamp<long long>((long long)theirs->second + change->second, INT_MIN, INT_MAX));
+                } else if (changedHere) {
+                    value = mine;
+                }
+                break;
+            }
+            case SettingsMergeKind::Follows: {
+                // The leader as the game here last had it: a save may have raised it since.
+                const auto seenLeader = seen_.find(rule.leader);
+                const auto heldLeader = values_.find(rule.leader);
+                const auto theirLeader = stored.find(rule.leader);
+                if (seenLeader == seen_.end() && heldLeader == values_.end()) break;
+                const int myLeader = seenLeader != seen_.end() ? seenLeader->second : heldLeader->second;
+                if (theirLeader == stored.end() || myLeader > theirLeader->second ||
+                    (myLeader == theirLeader->second && changedHere)) {
+                    value = mine;
+                }
+                break;
+            }
+        }
+    }
+    return merged;
+}
+
 void Settings::save() {
-    const bool saved = backend_->save(values_);
-    if (!saved && !saveFailing_) log(LogPriority::Error, "Settings", "could not save the settings: progress is not being kept");
-    if (saved && saveFailing_) log(LogPriority::Info, "Settings", "the settings are saved again");
+    std::map<std::string, int> merged = values_;
+    const bool saved = backend_->update([&](const std::map<std::string, int>& stored) {
+        merged = mergedWith(stored);
+        return merged;
+    });
+    // Whatever the store holds is known now; this writer's own changes stay pending until
+    // a save takes them.
+    values_ = std::move(merged);
+    if (saved) {
+        changed_.clear();
+        tallies_.clear();
+    }
+    if (!saved && !saveFailing_) {
+        log(LogPriority::Error, "Settings", "could not save the settings: progress is not being kept");
+        if (observer()) observer()->saveFailed();
+    }
+    if (saved && saveFailing_) {
+        log(LogPriority::Info, "Settings", "the settings are saved again");
+        if (observer()) observer()->savingAgain();
+    }
     saveFailing_ = !saved;
 }
 
