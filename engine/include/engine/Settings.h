@@ -97,6 +97,8 @@ private:
     SettingsMergeRule ruleFor(const std::string& key) const;
 
     std::map<std::string, int> values_;
+    // What the store held when this writer last read or wrote it.
+    std::map<std::string, int> base_;
     // Keys set since the last save that worked, and the change each Tally key had meanwhile.
     std::set<std::string> changed_;
     std::map<std::string, int> tallies_;

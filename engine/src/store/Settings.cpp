@@ -32,6 +32,7 @@ void Settings::setBackend(std::unique_ptr<SettingsBackend> backend) {
     Settings* settings = getInstance();
     settings->backend_ = backend ? std::move(backend) : createMemorySettingsBackend();
     settings->values_ = settings->backend_->load();
+    settings->base_ = settings->values_;
     settings->changed_.clear();
     settings->tallies_.clear();
     settings->seen_.clear();
@@ -85,7 +86,9 @@ void Settings::flush() {
 }
 
 void Settings::reload() {
-    values_ = mergedWith(backend_->load());
+    std::map<std::string, int> stored = backend_->load();
+    values_ = mergedWith(stored);
+    base_ = std::move(stored);
 }
 
 SettingsMergeRule Settings::ruleFor(const std::string& key) const {
@@ -103,6 +106,13 @@ std::map<std::string, int> Settings::mergedWith(const std::map<std::string, int>
         const SettingsMergeRule rule = ruleFor(key);
         const bool changedHere = changed_.contains(key);
         int& value = merged[key];
+        // Nobody else changed it since this writer last read the store: no rule is needed
+        // (except for a follower, whose leader may have been another writer's).
+        if (const auto base = base_.find(key);
+            rule.kind != SettingsMergeKind::Follows && base != base_.end() && base->second == theirs->second) {
+            if (changedHere) value = mine;
+            continue;
+        }
         switch (rule.kind) {
             case SettingsMergeKind::Latest:
                 if (changedHere) value = mine;
@@ -139,16 +149,21 @@ std::map<std::string, int> Settings::mergedWith(const std::map<std::string, int>
 
 void Settings::save() {
     std::map<std::string, int> merged = values_;
-    const bool saved = backend_->update([&](const std::map<std::string, int>& stored) {
-        merged = mergedWith(stored);
+    std::map<std::string, int> stored = base_;
+    const bool saved = backend_->update([&](const std::map<std::string, int>& now) {
+        stored = now;
+        merged = mergedWith(now);
         return merged;
     });
     // Whatever the store holds is known now; this writer's own changes stay pending until
     // a save takes them.
     values_ = std::move(merged);
     if (saved) {
+        base_ = values_;
         changed_.clear();
         tallies_.clear();
+    } else {
+        base_ = std::move(stored);
     }
     if (!saved && !saveFailing_) {
         log(LogPriority::Error, "Settings", "could not save the settings: progress is not being kept");
