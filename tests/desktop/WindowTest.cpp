@@ -290,8 +290,8 @@ NoticePixels noticePixels(const std::filesystem::path& png) {
     stbi_uc* pixels = stbi_load(png.c_str(), &width, &height, &channels, 4);
     NoticePixels found;
     if (!pixels) return found;
-    // The notice's band: design y 820 to 980 (top rows 44 to 204 of the picture).
-    for (int y = 44; y < 204 && y < height; ++y) {
+    // The notice's band: design y 830 to 965, below the top bar (rows 59 to 194 of the picture).
+    for (int y = 59; y < 194 && y < height; ++y) {
         bool lit = false;
         for (int x = 0; x < width; ++x) {
             const stbi_uc* p = pixels + (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4;
