@@ -374,6 +374,33 @@ TEST(Window, TheNoSavingNoticeIsShownExactlyWhileSavesFailAndReadsInsideTheFrame
     }
 }
 
+// Catches a strip of the clear colour showing under the bottom bar of a level: the bottom rows
+// of the window's picture are the bar's, not black.
+TEST(Window, TheBottomBarOfALevelReachesTheWindowsEdge) {
+    TempFolder folder;
+    DesktopOptions chosen = options("SimpleLevel", (folder.path() / "settings").string());
+    const std::filesystem::path png = std::filesystem::path(QUILMORE_SCREENSHOTS) / "level-bottom-edge.png";
+    std::filesystem::create_directories(png.parent_path());
+    chosen.screenshot = png.string();
+    chosen.at = 1.0;
+    DesktopSession session(chosen);
+    ASSERT_TRUE(session.start(nullptr));
+    ASSERT_EQ(session.playOn(), 0);
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* pixels = stbi_load(png.c_str(), &width, &height, &channels, 4);
+    ASSERT_NE(pixels, nullptr);
+    ASSERT_EQ(height, 1024);
+    int dark = 0;
+    for (int y = height - 8; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const stbi_uc* p = pixels + (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4;
+            dark += p[0] < 40 && p[1] < 40 && p[2] < 40;
+        }
+    }
+    stbi_image_free(pixels);
+    EXPECT_EQ(dark, 0);
+}
+
 // The keys around the game: M switches all sound off and on, F11 and Alt+Enter go fullscreen
 // and back, and Escape is the back key (which ends the game on the main menu).
 TEST(Window, KeysMuteGoFullscreenAndGoBack) {
