@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -56,9 +57,10 @@ TEST(TwoWindows, BothWindowsWinsAreKeptInTheFileTheyShare) {
     ASSERT_EQ(std::system(both.c_str()), 0) << both;
 
     const std::map<std::string, int> saved = engine::createFileSettingsBackend(settings.string())->load();
-    EXPECT_EQ(saved.at("LevelnumberString"), 4);
-    EXPECT_EQ(saved.at("HintScore"), 10);
-    EXPECT_GE(saved.at("LevelStars_3"), 1);
-    EXPECT_GE(saved.at("LevelStars_2"), 1);
+    const auto valueOf = [&saved](const char* key) { return saved.contains(key) ? saved.at(key) : -1; };
+    EXPECT_EQ(valueOf("LevelnumberString"), 4);
+    EXPECT_EQ(valueOf("HintScore"), 10);
+    EXPECT_GE(valueOf("LevelStars_3"), 1);
+    EXPECT_GE(valueOf("LevelStars_2"), 1);
     std::filesystem::remove_all(folder);
 }

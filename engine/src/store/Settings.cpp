@@ -11,6 +11,11 @@
 namespace engine {
 namespace {
 
+// a + b, kept to the int range.
+int clampedSum(long long a, long long b) {
+    return int(std::clamp<long long>(a + b, INT_MIN, INT_MAX));
+}
+
 SettingsObserver*& observer() {
     static SettingsObserver* current = nullptr;
     return current;
@@ -64,10 +69,10 @@ void Settings::setIntegerForKey(const std::string& key, int value) {
     const auto seen = seen_.find(key);
     const auto held = values_.find(key);
     if (ruleFor(key).kind == SettingsMergeKind::Tally && seen != seen_.end()) {
-        const long long change = (long long)value - seen->second;
-        tallies_[key] = int(std::clamp<long long>(tallies_[key] + change, INT_MIN, INT_MAX));
+        const int change = clampedSum(value, -static_cast<long long>(seen->second));
+        tallies_[key] = clampedSum(tallies_[key], change);
         if (held != values_.end()) {
-            held->second = int(std::clamp<long long>(held->second + change, INT_MIN, INT_MAX));
+            held->second = clampedSum(held->second, change);
         } else {
             values_[key] = value;
         }
@@ -123,7 +128,7 @@ std::map<std::string, int> Settings::mergedWith(const std::map<std::string, int>
             case SettingsMergeKind::Tally: {
                 const auto change = tallies_.find(key);
                 if (change != tallies_.end()) {
-                    value = int(std::clamp<long long>((long long)theirs->second + change->second, INT_MIN, INT_MAX));
+                    value = clampedSum(theirs->second, change->second);
                 } else if (changedHere) {
                     value = mine;
                 }
