@@ -7,6 +7,7 @@
 #include "engine/Runtime.h"
 #include "screens/Devive_Vavive_Daririd.h"
 #include "state/GameState.h"
+#include "state/SavedMergeRules.h"
 
 namespace {
 
@@ -110,6 +111,7 @@ extern "C" void quilmore_native_start(void*) {
     // The earlier object goes first, so there is never more than one application.
     applicationOwner.reset();
     applicationOwner = std::make_unique<QuilmoreApp>();
+    useSavedMergeRules();
 }
 
 QuilmoreApp* quilmoreApplication() {

@@ -183,7 +183,9 @@ void SimpleLevel::addFramesAndPanels() {
     Cancel_Button = addHidden(this, "Cancel_Button.png", "Cancel_Button", p.atSingle(2000, 2000), p.s);
     Panel_Up_Side = addSprite(this, "Panel_Up_Side.png", "Panel_Up_Side", p.atSingle(384, 982), p.s, p.s);
     Panel_Down_Side = addSprite(this, "Panel_Down_Side.png", "Panel_Down_Side", p.atSingle(384, 50), p.s, p.s);
-    Robot_In_Panel = addHidden(this, "Robot_In_Panel.png", "Robot_In_Panel", p.atSingle(650, 44), p.s);
+    // A little smaller and to the left, the robot sits between the last heart and the hint's
+    // count badge, touching neither.
+    Robot_In_Panel = addHidden(this, "Robot_In_Panel.png", "Robot_In_Panel", p.atSingle(643, 44), 0.8f * p.s);
 }
 
 void SimpleLevel::addTopBar() {

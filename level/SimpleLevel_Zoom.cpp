@@ -133,9 +133,13 @@ void SimpleLevel::onPointer(long long id, engine::PointerPhase phase, const engi
     }
 }
 
+// Only over the picture (its two copies and the seam between them): the wheel over the top or
+// the bottom bar is not meant for it.
 void SimpleLevel::onWheel(const engine::Vec2& viewPoint, float steps) {
-    if (canZoom() && std::isfinite(steps)) {
-        zoom.zoomAbout(layerPoint(*this, viewPoint), std::pow(kNotch, std::clamp(steps, -12.0f, 12.0f)));
+    const engine::Vec2 at = layerPoint(*this, viewPoint);
+    const bool overPicture = at.y >= PictureZoom::kLowerCopy.getMinY() && at.y <= PictureZoom::kUpperCopy.getMaxY();
+    if (canZoom() && overPicture && std::isfinite(steps)) {
+        zoom.zoomAbout(at, std::pow(kNotch, std::clamp(steps, -12.0f, 12.0f)));
         showZoom();
     }
 }

@@ -12,6 +12,7 @@
 #include "screens/MainScene.h"
 #include "screens/ScreenKit.h"
 #include "state/GameState.h"
+#include "state/SavedProgress.h"
 
 namespace {
 // Cards and their markers are 200 apart, going down.
@@ -52,6 +53,9 @@ bool ChapterScene::init() {
                                     p.at(590, 675 - kCardSpacing * float(k - 1)), p.sx, p.sy);
     }
 
+    // The saved progress, read as level select reads it, so a returning player sees every
+    // chapter already opened.
+    locknumber = readSavedUnlockedLevel(*progressStore(LockUseeD), locknumber);
     // Chapters open in order: each only if the one before it did.
     for (int k = 1; k <= kChapterCount && locknumber >= kChapters[std::size_t(k - 1)].first; ++k) {
         chapterLocks[k]->setVisible(false);

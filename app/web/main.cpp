@@ -1,6 +1,7 @@
 // The game in a browser: the browser's services with the house ads as the Java side, the
 // native start hook, then the same plain frame loop as on every platform, handed to the
-// browser's display refresh; the ads are drawn into the canvas over the game.
+// browser's display refresh; the ads, and the notice that progress cannot be saved, are drawn
+// into the canvas over the game.
 #include <emscripten.h>
 
 #include <memory>
@@ -8,11 +9,13 @@
 #include "app/AppNames.h"
 #include "app/QuilmoreApp.h"
 #include "app/web/PageDump.h"
+#include "engine/Runtime.h"
 #include "engine/platform/Bootstrap.h"
 #include "engine/platform/Web.h"
 #include "house/HouseAdCalls.h"
 #include "house/HouseAdOverlay.h"
 #include "house/HouseAds.h"
+#include "tools/desktop/DesktopNotice.h"
 
 int main() {
     static engine::WebPlatform platform("#game");
@@ -22,8 +25,18 @@ int main() {
     engine::PlatformServices services = platform.services("/assets", kAppStorePrefix);
     services.java = std::make_unique<house::HouseAdCalls>(ads);
     engine::installPlatformServices(std::move(services));
+    static DesktopNotice notice;
+    static NoSavingNotice noSaving(notice);
+    engine::Settings::setObserver(&noSaving);
     quilmore_native_start(nullptr);
     platform.launch(*quilmoreApplication());
     platform.engineFrame().setOverlay(&overlay);
+    // The notice ages with the game's steps, as on the desktop.
+    platform.engineFrame().setAfterDraw([shownAt = 0LL]() mutable {
+        const long long steps = platform.engineFrame().getStepCount();
+        notice.advance(steps - shownAt);
+        shownAt = steps;
+        if (engine::Renderer* renderer = engine::Runtime::get().getRenderer()) notice.draw(*renderer);
+    });
     engine::runFrameLoop([] { return platform.frame(); });
 }

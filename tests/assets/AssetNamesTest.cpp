@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <utility>
 #include <sstream>
 
 using namespace assettest;
@@ -166,16 +167,36 @@ TEST(AssetNames, HouseAdsAndWebIconsHaveTheSizesTheyArePlacedBy) {
     EXPECT_FALSE(beside[0] > 150 && beside[1] < 120) << "and only there";
 }
 
-// A touch on the pause button, the hint bulb or a bar must not land inside the level
-// picture, where a touch that finds nothing costs a life.
+namespace {
+// The rows of a picture that draw anything, as distances from its top: first and one past last.
+std::pair<int, int> drawnRows(const Image& image) {
+    int first = image.height, last = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (image.at(x, y)[3] == 0) continue;
+            first = std::min(first, y);
+            last = y + 1;
+            break;
+        }
+    }
+    return {first, last};
+}
+}  // namespace
+
+// A touch on the pause button or the hint bulb (their whole boxes) must not land inside the
+// level picture, where a touch that finds nothing costs a life, and the bars must not draw
+// over it.
 TEST(AssetNames, LevelPictureKeepsClearOfTheBarsAndButtons) {
     struct Placed {
         const char* name;
         double x, y;
+        bool drawnPartOnly;
     };
-    const Placed clear[] = {{"Pause_Icon.png", 717.598999, 978.929321}, {"Pause_Button.png", 717.598999, 978.929321},
-                            {"Hint_Bulb.png", 712.79895, 52.281921}, {"Panel_Up_Side.png", 384, 982},
-                            {"Panel_Down_Side.png", 384, 50}};
+    const Placed clear[] = {{"Pause_Icon.png", 717.598999, 978.929321, false},
+                            {"Pause_Button.png", 717.598999, 978.929321, false},
+                            {"Hint_Bulb.png", 712.79895, 52.281921, false},
+                            {"Panel_Up_Side.png", 384, 982, true},
+                            {"Panel_Down_Side.png", 384, 50, true}};
     for (int level : {1, 9, 10, 50}) {
         const Image pic = loadPicture(assetlist::levelPictureName(level));
         ASSERT_EQ(pic.width, levelart::kPictureWidth);
@@ -184,7 +205,8 @@ TEST(AssetNames, LevelPictureKeepsClearOfTheBarsAndButtons) {
         EXPECT_LE(top, levelart::kUpperTop + 8) << "only as high as the two copies";
         for (const Placed& p : clear) {
             const Image img = loadPicture(p.name);
-            const double y0 = p.y - img.height / 2.0, y1 = p.y + img.height / 2.0;
+            const auto [firstRow, endRow] = p.drawnPartOnly ? drawnRows(img) : std::pair{0, img.height};
+            const double y0 = p.y + img.height / 2.0 - endRow, y1 = p.y + img.height / 2.0 - firstRow;
             EXPECT_TRUE(y0 >= top || y1 <= bottom) << p.name << " overlaps the picture of level " << level;
         }
     }

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <unistd.h>
@@ -22,6 +23,7 @@
 #include "inspect/SimDump.h"
 #include "inspect/SimScreens.h"
 #include "tests/support/AssetLinks.h"
+#include "tools/desktop/DesktopNotice.h"
 #include "tools/desktop/DesktopSession.h"
 
 namespace {
@@ -275,28 +277,128 @@ TEST(Window, ProgressIsKeptInTheUsersDataFolderAcrossRuns) {
     }
 }
 
-// A data folder that cannot be written: the game plays on, saying once that progress is lost.
-TEST(Window, AnUnwritableFolderIsSaidOnceAndTheGamePlaysOn) {
-    DesktopSession session(options("SimpleLevel", "/proc/quilmore/settings"));
+// Where the notice's light text shows in a 768 x 1024 screenshot: its pixels inside the frame,
+// its pixels in the outer strips beside the frame's edges, and the rows they span.
+struct NoticePixels {
+    int inside = 0;
+    int atTheEdges = 0;
+    int rows = 0;
+};
+
+NoticePixels noticePixels(const std::filesystem::path& png) {
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* pixels = stbi_load(png.c_str(), &width, &height, &channels, 4);
+    NoticePixels found;
+    if (!pixels) return found;
+    // The notice's band: design y 830 to 965, below the top bar (rows 59 to 194 of the picture).
+    for (int y = 59; y < 194 && y < height; ++y) {
+        bool lit = false;
+        for (int x = 0; x < width; ++x) {
+            const stbi_uc* p = pixels + (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4;
+            if (std::abs(p[0] - 255) > 6 || std::abs(p[1] - 246) > 6 || std::abs(p[2] - 214) > 6) continue;
+            lit = true;
+            (x < int(DesktopNotice::kSideMargin) / 2 || x >= width - int(DesktopNotice::kSideMargin) / 2 ? found.atTheEdges
+                                                                                                   : found.inside)++;
+        }
+        found.rows += lit;
+    }
+    stbi_image_free(pixels);
+    return found;
+}
+
+struct StoreCase {
+    const char* name;
+    const char* shot;  // the screenshot's name in <build>/screenshots
+    // Makes the settings path inside the folder (and whatever lies around it).
+    std::function<std::filesystem::path(const std::filesystem::path& folder)> prepare;
+    // Made writable after the first failed save; "" to leave it as it is.
+    std::function<void(const std::filesystem::path& folder)> mend;
+    bool failsFirst;
+};
+
+// Catches a notice that is shown where saving works, not shown where it fails, drawn as empty
+// boxes or past the frame's edges, or kept up once saving works again: a level's hint is
+// saved through a store of each kind, and the window's picture is read back.
+TEST(Window, TheNoSavingNoticeIsShownExactlyWhileSavesFailAndReadsInsideTheFrame) {
+    const StoreCase cases[] = {
+        {"a damaged file is set aside and saving works", "notice-none-damaged-file.png",
+         [](const std::filesystem::path& folder) {
+             std::ofstream(folder / "settings") << "HintScore=9\n#checksum 0000000000000000\n";
+             return folder / "settings";
+         },
+         nullptr, false},
+        {"an unwritable folder", "notice-unwritable-folder.png", [](const std::filesystem::path&) { return std::filesystem::path("/proc/quilmore/settings"); },
+         nullptr, true},
+        {"unwritable, then writable", "notice-gone-once-writable.png",
+         [](const std::filesystem::path& folder) {
+             std::ofstream(folder / "blocker") << "a file where the folder should be\n";
+             return folder / "blocker" / "settings";
+         },
+         [](const std::filesystem::path& folder) { std::filesystem::remove(folder / "blocker"); }, true},
+    };
+    for (const StoreCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        DesktopOptions chosen = options("SimpleLevel", c.prepare(folder.path()).string());
+        const std::filesystem::path png = std::filesystem::path(QUILMORE_SCREENSHOTS) / c.shot;
+        std::filesystem::create_directories(png.parent_path());
+        chosen.screenshot = png.string();
+        DesktopSession session(chosen);
+        ASSERT_TRUE(session.start(nullptr));
+        testing::internal::CaptureStderr();
+        session.wait(0.7);
+        ASSERT_TRUE(session.tapNode("Hint_Bulb"));
+        session.wait(0.5);
+        EXPECT_EQ(session.noticeShown().empty(), !c.failsFirst);
+        if (c.mend) {
+            c.mend(folder.path());
+            engine::Settings::getInstance()->flush();
+            EXPECT_EQ(session.noticeShown(), "");
+            EXPECT_EQ(engine::createFileSettingsBackend((folder.path() / "blocker" / "settings").string())->load().at("HintScore"), 5);
+        }
+        engine::Settings::getInstance()->flush();
+        const std::string said = testing::internal::GetCapturedStderr();
+        const bool noticeUp = !session.noticeShown().empty();
+        EXPECT_EQ(session.playOn(), 0);
+        const NoticePixels shot = noticePixels(png);
+        EXPECT_EQ(shot.atTheEdges, 0);
+        if (noticeUp) {
+            // Two lines of text at full strength, every pixel of them inside the frame.
+            EXPECT_GT(shot.inside, 250);
+            EXPECT_GT(shot.rows, 30);
+        } else {
+            EXPECT_LT(shot.inside, 50);
+        }
+        EXPECT_EQ(noticeUp, c.failsFirst && !c.mend);
+        EXPECT_EQ(said.find("progress is not being kept") != std::string::npos, c.failsFirst) << said;
+    }
+}
+
+// Catches a strip of the clear colour showing under the bottom bar of a level: the bottom rows
+// of the window's picture are the bar's, not black.
+TEST(Window, TheBottomBarOfALevelReachesTheWindowsEdge) {
+    TempFolder folder;
+    DesktopOptions chosen = options("SimpleLevel", (folder.path() / "settings").string());
+    const std::filesystem::path png = std::filesystem::path(QUILMORE_SCREENSHOTS) / "level-bottom-edge.png";
+    std::filesystem::create_directories(png.parent_path());
+    chosen.screenshot = png.string();
+    chosen.at = 1.0;
+    DesktopSession session(chosen);
     ASSERT_TRUE(session.start(nullptr));
-    testing::internal::CaptureStderr();
-    session.wait(0.7);
-    ASSERT_TRUE(session.tapNode("Hint_Bulb"));
-    session.wait(0.1);
-    engine::Settings::getInstance()->flush();
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-    EXPECT_NE(said.find("progress will not be kept"), std::string::npos) << said;
-    EXPECT_EQ(engine::Settings::getInstance()->getIntegerForKey("HintScore", -1), 5);
-    EXPECT_FALSE(session.ended());
-    // Said on screen too, once, in a notice that goes away by itself.
-    EXPECT_NE(session.noticeShown().find("Progress cannot be saved"), std::string::npos);
-    session.wait(4.5);
-    EXPECT_EQ(session.noticeShown(), "");
-    ASSERT_TRUE(session.tapNode("Hint_Bulb"));
-    session.wait(0.5);
-    engine::Settings::getInstance()->flush();
-    EXPECT_EQ(session.noticeShown(), "");
+    ASSERT_EQ(session.playOn(), 0);
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* pixels = stbi_load(png.c_str(), &width, &height, &channels, 4);
+    ASSERT_NE(pixels, nullptr);
+    ASSERT_EQ(height, 1024);
+    int dark = 0;
+    for (int y = height - 8; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const stbi_uc* p = pixels + (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4;
+            dark += p[0] < 40 && p[1] < 40 && p[2] < 40;
+        }
+    }
+    stbi_image_free(pixels);
+    EXPECT_EQ(dark, 0);
 }
 
 // The keys around the game: M switches all sound off and on, F11 and Alt+Enter go fullscreen

@@ -194,3 +194,81 @@ TEST_F(ServicesTest, ObserverHearsEverySetAndFlush) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rules of the shapes the game uses: an open level, a stock, a date with a streak that goes
+// with it, and a key with no rule.
+SettingsMergeRule testRule(const std::string& key) {
+    if (key == "Level" || key == "Last") return {SettingsMergeKind::Highest, ""};
+    if (key == "Stock") return {SettingsMergeKind::Tally, ""};
+    if (key == "Streak") return {SettingsMergeKind::Follows, "Last"};
+    return {};
+}
+
+struct MergeCase {
+    const char* name;
+    Values before;  // in the file when this writer starts
+    Values read;    // what the game reads, with its defaults
+    Values theirs;  // what another writer saved meanwhile
+    Values sets;    // what this writer then sets
+    Values after;   // in the file after this writer's saves
+};
+
+const MergeCase kMergeCases[] = {
+    {"a level opened elsewhere stays open", {{"Level", 3}}, {{"Level", 1}}, {{"Level", 4}}, {{"Level", 3}},
+     {{"Level", 4}}},
+    {"a level opened here goes up", {{"Level", 3}}, {{"Level", 1}}, {{"Level", 4}}, {{"Level", 6}}, {{"Level", 6}}},
+    {"hints won in both count twice", {}, {{"Stock", 6}}, {{"Stock", 8}}, {{"Stock", 8}}, {{"Stock", 10}}},
+    {"a hint spent here and hints won there", {{"Stock", 6}}, {{"Stock", 0}}, {{"Stock", 8}}, {{"Stock", 5}},
+     {{"Stock", 7}}},
+    {"a key only the other wrote is kept", {}, {}, {{"Stars_3", 3}}, {{"Stars_2", 2}}, {{"Stars_2", 2}, {"Stars_3", 3}}},
+    {"a key left alone takes the other's value", {{"Name", 1}}, {}, {{"Name", 2}}, {{"Level", 2}},
+     {{"Level", 2}, {"Name", 2}}},
+    {"a key set here takes this writer's value", {{"Name", 1}}, {}, {{"Name", 2}}, {{"Name", 5}}, {{"Name", 5}}},
+    {"a streak goes with the later date", {}, {}, {{"Last", 20270102}, {"Streak", 1}},
+     {{"Last", 20270101}, {"Streak", 5}}, {{"Last", 20270102}, {"Streak", 1}}},
+    {"a later date here takes its streak", {}, {}, {{"Last", 20270101}, {"Streak", 5}},
+     {{"Last", 20270102}, {"Streak", 1}}, {{"Last", 20270102}, {"Streak", 1}}},
+};
+
+}  // namespace
+
+// Catches a save that writes back this writer's old snapshot over another window's progress:
+// each case starts from a file, lets another writer save, then sets values here.
+TEST_F(SettingsTest, SavesMergeWithWhatAnotherWriterStoredByEachKeysRule) {
+    Settings::setMergeRules(testRule);
+    for (const MergeCase& c : kMergeCases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(createFileSettingsBackend(file())->save(c.before));
+        Settings::setBackend(createFileSettingsBackend(file()));
+        for (const auto& [key, fallback] : c.read) Settings::getInstance()->getIntegerForKey(key, fallback);
+        Values theirs = c.before;
+        for (const auto& [key, value] : c.theirs) theirs[key] = value;
+        ASSERT_TRUE(createFileSettingsBackend(file())->save(theirs));
+        for (const auto& [key, value] : c.sets) Settings::getInstance()->setIntegerForKey(key, value);
+        Values expected = theirs;
+        for (const auto& [key, value] : c.after) expected[key] = value;
+        EXPECT_EQ(stored(), expected);
+    }
+    Settings::setMergeRules(nullptr);
+}
+
+// Catches a tab that hears another's save but then counts its own hints from the wrong place,
+// or loses a change it could not save: what another writer stored shows at once, and a stock
+// changed here afterwards moves from what the game had read.
+TEST_F(SettingsTest, AReloadShowsTheOtherWritersValuesAndKeepsChangesMadeHere) {
+    Settings::setMergeRules(testRule);
+    ASSERT_TRUE(createFileSettingsBackend(file())->save({{"Level", 3}}));
+    Settings::setBackend(createFileSettingsBackend(file()));
+    Settings* settings = Settings::getInstance();
+    EXPECT_EQ(settings->getIntegerForKey("Stock", 6), 6);
+    ASSERT_TRUE(createFileSettingsBackend(file())->save({{"Level", 4}, {"Stock", 8}}));
+    settings->reload();
+    EXPECT_EQ(settings->getIntegerForKey("Level", 1), 4);
+    settings->setIntegerForKey("Stock", 5);  // a hint spent here: 6 was what play had read
+    settings->reload();
+    EXPECT_EQ(settings->getIntegerForKey("Stock", 0), 7);
+    EXPECT_EQ(stored(), (Values{{"Level", 4}, {"Stock", 7}}));
+    Settings::setMergeRules(nullptr);
+}

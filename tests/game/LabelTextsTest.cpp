@@ -1,7 +1,9 @@
-// The shipped font holds only the characters the game writes: every text any label can show
-// must have a glyph for each of its characters, in the texts' formats and in what play shows.
+// The shipped font holds only the characters the game writes: every text any label or notice
+// can show must have a glyph for each of its characters, in the texts' formats and in what play
+// shows.
 #include <cstdio>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include "engine/Runtime.h"
 #include "level/LevelLayout.h"
 #include "tests/support/Session.h"
+#include "tools/desktop/DesktopNotice.h"
 
 namespace {
 
@@ -51,11 +54,14 @@ void playCollecting(SimSession& session, double seconds, std::set<std::string>& 
 
 }  // namespace
 
-// Catches a label format whose characters the shipped font lacks: the splash's and the loading
-// screen's percentages, level numbers, and the clock's minutes and seconds.
-TEST(LabelTexts, EveryFormatTheGameWritesHasItsGlyphs) {
+// Catches a label format or a notice whose characters the shipped font lacks: the splash's and
+// the loading screen's percentages, level numbers, the clock's minutes and seconds, and the
+// notice that progress cannot be saved.
+TEST(LabelTexts, EveryFormatAndNoticeTheGameWritesHasItsGlyphs) {
     auto session = startSession("SimpleLevel", {{"levelbgnumber", "1"}});
     std::set<std::string> texts{":"};
+    std::istringstream notice(kNoSavingNotice);
+    for (std::string line; std::getline(notice, line);) texts.insert(line);
     for (int percent = 0; percent <= 100; ++percent) {
         texts.insert(formatted("%d", percent));
         texts.insert(formatted("%d%%", percent));

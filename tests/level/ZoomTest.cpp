@@ -302,6 +302,25 @@ TEST(LevelZoom, TheOverlayAndTheRetryShowTheLevelAt1x) {
     EXPECT_TRUE(retry.pictureviews->empty());
 }
 
+// Catches a wheel turned over the top or the bottom bar zooming the picture: only over the
+// picture does it zoom.
+TEST(LevelZoom, TheWheelZoomsOnlyOverThePicture) {
+    struct Case {
+        const char* where;
+        engine::Vec2 at;
+        bool zooms;
+    };
+    for (const Case& c : {Case{"the top bar", {384, 990}, false}, Case{"the pause button", {717, 979}, false},
+                          Case{"the bottom bar", {300, 45}, false}, Case{"the upper copy", {384, 900}, true},
+                          Case{"the lower copy", {384, 120}, true}}) {
+        SCOPED_TRACE(c.where);
+        LevelPlayer player(5);
+        player.openPlay();
+        player.session().wheel(c.at.x, c.at.y, 3.0f);
+        EXPECT_NEAR(player.play().zoom.getScale(), c.zooms ? 2.0f : 1.0f, 1e-3f);
+    }
+}
+
 // Catches keys that zoom about the wrong point, a 0 that leaves the view panned, and zoom keys
 // taken for the back key (which would open the exit pop-up).
 TEST(LevelZoom, PlusMinusAndZeroKeys) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "inspect/SimDump.h"
 #include "screens/LevelComplate.h"
 #include "screens/LevelFailed.h"
 #include "state/GameState.h"
@@ -115,6 +116,26 @@ TEST(ComputerOpponent, StopsOnceTheLevelIsDecided) {
     level->computercode(0.0f);
     EXPECT_EQ(level->computerfound, 0);
     EXPECT_FALSE(level->Mark_Icon_Down[7]->isVisible());
+}
+
+// Catches the robot icon drawn over the hint's count badge, the bulb or the last heart once it
+// has come into the bottom bar.
+TEST(ComputerOpening, RobotIconOverlapsNothingInTheBottomBar) {
+    LevelPlayer player(8);
+    SimpleLevel* level = &player.play();
+    player.session().wait(3.5);
+    ASSERT_TRUE(level->Robot_In_Panel->isVisible());
+    const engine::Rect robot = screenBox(*level->Robot_In_Panel);
+    for (const engine::Node* other : {static_cast<const engine::Node*>(level->Hint_Numeric_Round),
+                                      static_cast<const engine::Node*>(level->Hint_Bulb),
+                                      static_cast<const engine::Node*>(level->Life_Heart_Back_Part[3])}) {
+        const engine::Rect box = screenBox(*other);
+        const bool apart = robot.origin.x + robot.size.width <= box.origin.x ||
+                           box.origin.x + box.size.width <= robot.origin.x ||
+                           robot.origin.y + robot.size.height <= box.origin.y ||
+                           box.origin.y + box.size.height <= robot.origin.y;
+        EXPECT_TRUE(apart) << other->getName();
+    }
 }
 
 // Catches the robot icon or its burst coming at the wrong moment or place, and a burst that

@@ -1,6 +1,8 @@
 // Chapter select: which chapters open for the highest unlocked level, what a card tap does,
 // and the way back to the main menu.
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -75,23 +77,24 @@ TEST(ChapterSelect, BackButtonClicksOnTheWayToTheMainMenuAndTheBackKeyDoesNot) {
     EXPECT_EQ(std::count(effects.begin(), effects.end(), "button_touch.mp3"), 0);
 }
 
-// Catches chapter select reading the saved progress itself, or level select not keeping what
-// it read: the saved level shows only once level select has opened in this run.
-TEST(ChapterSelect, ShowsSavedProgressOnlyAfterLevelSelectHasReadIt) {
-    auto session = startSession("ChapterScene");
-    engine::Settings::getInstance()->setIntegerForKey("LevelnumberString", 31);
-    session->back();
+// Catches chapter select showing a returning player padlocks over chapters they opened in an
+// earlier run: with level 40 saved, the way in from the splash shows all three open.
+TEST(ChapterSelect, ShowsTheSavedProgressOnTheWayInFromTheSplash) {
+    const std::string file = testing::TempDir() + "chapter-select-settings";
+    {
+        std::ofstream(file) << "LevelnumberString=40\n";
+    }
+    SessionSetup setup;
+    setup.settingsFile = file;
+    auto session = startSession(setup);
+    session->wait(9.0);
+    ASSERT_TRUE(session->tapNode("playButton"));
     session->wait(0.6);
     ASSERT_TRUE(session->tapNode("playButton"));
     session->frame();
-    auto* before = runningLayer<ChapterScene>(*session);
-    ASSERT_NE(before, nullptr);
-    EXPECT_TRUE(before->chapterLocks[2]->isVisible());
-
-    ASSERT_TRUE(session->tapNode("chapterCards[1]"));
-    EXPECT_EQ(locknumber, 31);
-    ASSERT_TRUE(session->tapNode("backButton"));
-    auto* after = runningLayer<ChapterScene>(*session);
-    ASSERT_NE(after, nullptr);
-    EXPECT_FALSE(after->chapterLocks[3]->isVisible());
+    auto* chapters = runningLayer<ChapterScene>(*session);
+    ASSERT_NE(chapters, nullptr);
+    EXPECT_EQ(locknumber, 40);
+    for (int k = 1; k <= 3; ++k) EXPECT_FALSE(chapters->chapterLocks[k]->isVisible()) << "chapter " << k;
+    std::remove(file.c_str());
 }

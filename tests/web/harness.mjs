@@ -259,17 +259,12 @@ export function tapNodeInto(page, name, scene) {
 }
 
 // From a fresh start through the splash and the menus into a level's play scene (the level
-// must be open). Chapter select knows the saved progress once level select has read it, so a
-// later chapter is reached through the first one's level select.
+// must be open).
 export async function playLevel(page, level) {
   const chapter = level <= 15 ? 1 : level <= 30 ? 2 : 3;
   await waitForScene(page, 'Devive_Vavive_Daririd');
   await tapNodeInto(page, 'playButton', 'MainScene');
   await tapNodeInto(page, 'playButton', 'ChapterScene');
-  if (chapter > 1) {
-    await tapNodeInto(page, 'chapterCards[1]', 'Chaptel1LevelScene');
-    await tapNodeInto(page, 'backButton', 'ChapterScene');
-  }
   await tapNodeInto(page, `chapterCards[${chapter}]`, 'Chaptel1LevelScene');
   await tapNodeInto(page, `levelBoxes[${level}]`, 'SimpleLevel');
   // Touches on the picture count once the level opens, half a second after it is set up.

@@ -33,12 +33,33 @@ async function clockMoves(page) {
   return (await waitForDump(page, 'the game', () => true)).t !== before;
 }
 
-// The mean colour the game draws over a rectangle, without the page's waiting veil over it.
-async function drawnColour(page, rect) {
+// What the game draws, without the page's waiting veil over it.
+async function drawnPixels(page) {
   await page.evaluate(() => { document.getElementById('waiting').style.visibility = 'hidden'; });
-  const colour = meanColour(await screenshotPixels(page), rect);
+  const shot = await screenshotPixels(page);
   await page.evaluate(() => { document.getElementById('waiting').style.visibility = ''; });
-  return colour;
+  return shot;
+}
+
+// The mean colour the game draws over a rectangle.
+async function drawnColour(page, rect) {
+  return meanColour(await drawnPixels(page), rect);
+}
+
+// The share of a rectangle's pixels that differ clearly between two screenshots: a picture
+// drawn over another, whatever their mean colours.
+function changedShare(a, b, rect) {
+  let changed = 0;
+  let count = 0;
+  for (let y = Math.ceil(rect.top); y < Math.floor(rect.bottom); y++) {
+    for (let x = Math.ceil(rect.left); x < Math.floor(rect.right); x++) {
+      const at = (y * a.width + x) * 4;
+      const distance = Math.max(...[0, 1, 2].map((c) => Math.abs(a.rgba[at + c] - b.rgba[at + c])));
+      changed += distance > 40 ? 1 : 0;
+      count += 1;
+    }
+  }
+  return changed / Math.max(count, 1);
 }
 
 // Guards the hold while a picture is late: with the house ads' package on its way, More Games
@@ -57,7 +78,8 @@ test('the more-games page and a level each wait for their pictures, then show th
       const canvas = await page.locator('#game').boundingBox();
       // The title, in the middle of the frame, where the more-games page stands once open.
       const middle = pageRect(canvas, visibleNode(splash, 'title').box);
-      const before = await drawnColour(page, middle);
+      const beforeShot = await drawnPixels(page);
+      const before = meanColour(beforeShot, middle);
       const more = visibleNode(splash, 'moreGamesButton').box;
       await tapDesign(page, more[0] + more[2] / 2, more[1] + more[3] / 2);
       await page.waitForSelector('#waiting:not([hidden])', { timeout: 5000 });
@@ -68,8 +90,10 @@ test('the more-games page and a level each wait for their pictures, then show th
       held.release('**/packages/house.pack');
       await page.waitForSelector('#waiting', { state: 'hidden', timeout: 15000 });
       await page.waitForTimeout(300);
-      const open = await drawnColour(page, middle);
-      assert.ok(colourDistance(before, open) > 30, `the page covers the title once in (${before} then ${open})`);
+      const openShot = await drawnPixels(page);
+      const open = meanColour(openShot, middle);
+      const covered = changedShare(beforeShot, openShot, middle);
+      assert.ok(covered > 0.5, `the page covers the title once in (${Math.round(covered * 100)} % of it changed)`);
       assert.equal(await clockMoves(page), true, 'the game is still held');
       await tapMoreGamesClose(page);
       await page.waitForTimeout(500);

@@ -57,8 +57,9 @@ async function pointsOnToggle(page, buttons) {
   }).map((p) => `${p.name} at ${Math.round(p.x)},${Math.round(p.y)}`), points);
 }
 
-// Guards the toggle's place: on every screen and overlay a player meets, no point of any
-// button reaches the toggle, and the toggle is there to be tapped.
+// Guards the toggle's place: at least 44 px square, covering no part of the game, on every
+// screen and overlay a player meets no point of any button reaches it, and it is there to be
+// tapped.
 test('no button of any screen or overlay is under the sound toggle', { skip: shared.skip }, () => withPage(shared, async ({ page, server }) => {
   const checked = [];
   const check = async (what, ready) => {
@@ -69,7 +70,13 @@ test('no button of any screen or overlay is under the sound toggle', { skip: sha
   };
   await page.goto(server.url);
   const toggle = await page.locator('#sound').boundingBox();
-  assert.ok(toggle && toggle.width > 0 && toggle.height > 0 && toggle.y >= 0, 'the toggle is on the screen');
+  assert.ok(toggle && toggle.y >= 0, 'the toggle is on the screen');
+  assert.ok(toggle.width >= 44 && toggle.height >= 44, `a toggle a finger can hit, not ${toggle.width} x ${toggle.height}`);
+  // Nothing of the game lies under it.
+  const canvas = await page.locator('#game').boundingBox();
+  const apart = toggle.y + toggle.height <= canvas.y || toggle.x + toggle.width <= canvas.x
+    || canvas.x + canvas.width <= toggle.x;
+  assert.ok(apart, `the toggle ${JSON.stringify(toggle)} covers the game ${JSON.stringify(canvas)}`);
   assert.equal(await page.evaluate(({ x, y }) => document.elementFromPoint(x, y).id,
     { x: toggle.x + toggle.width / 2, y: toggle.y + toggle.height / 2 }), 'sound', 'nothing covers the toggle');
 

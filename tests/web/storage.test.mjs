@@ -3,7 +3,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  useBrowser, withPage, layouts, waitForDump, hasNode, tapDesign, tapNodeUntil, playLevel,
+  useBrowser, withPage, layouts, waitForDump, hasNode, tapDesign, tapNode, tapNodeUntil, playLevel,
+  screenshotPixels, designToPage,
 } from './harness.mjs';
 
 const shared = useBrowser();
@@ -46,3 +47,52 @@ test('with localStorage throwing the game plays; Escape and the browser back ope
   const storageLines = seen.lines.filter((line) => line.includes('browser storage'));
   assert.equal(storageLines.length, 1, storageLines.join('\n'));
 }, { prepare: refuseStorage }));
+
+// The notice's cream text in a screenshot: its pixels across the canvas in the notice's band
+// (design y 830 to 965, below the top bar), and those in the strips along the canvas's two sides.
+async function noticePixels(page) {
+  const canvas = await page.locator('#game').boundingBox();
+  const shot = await screenshotPixels(page);
+  const top = designToPage(canvas, 0, 965).y;
+  const bottom = designToPage(canvas, 0, 830).y;
+  const strip = canvas.width * 16 / 768;
+  const found = { inside: 0, atTheSides: 0, rows: 0 };
+  for (let y = Math.floor(top); y < Math.ceil(bottom); y++) {
+    let lit = false;
+    for (let x = Math.floor(canvas.x); x < Math.ceil(canvas.x + canvas.width); x++) {
+      const at = (y * shot.width + x) * 4;
+      const [r, g, b] = [shot.rgba[at], shot.rgba[at + 1], shot.rgba[at + 2]];
+      if (Math.abs(r - 255) > 10 || Math.abs(g - 246) > 10 || Math.abs(b - 214) > 10) continue;
+      lit = true;
+      if (x < canvas.x + strip || x >= canvas.x + canvas.width - strip) found.atTheSides += 1;
+      else found.inside += 1;
+    }
+    found.rows += lit ? 1 : 0;
+  }
+  return found;
+}
+
+// Catches storage that cannot be written going unsaid on the page, a notice where saving works,
+// and a notice of empty boxes or one running past the canvas's edges: a hint's save in a level,
+// with storage refusing and with storage working.
+for (const c of [{ name: 'storage that refuses', prepare: refuseStorage, notice: true },
+  { name: 'storage that works', prepare: null, notice: false }]) {
+  test(`with ${c.name} the notice that progress cannot be saved is ${c.notice ? '' : 'not '}shown`, { skip: shared.skip }, () => withPage(shared, async ({ page, server }) => {
+    await page.goto(server.url);
+    await playLevel(page, 1);
+    await tapNode(page, 'Hint_Bulb');
+    await waitForDump(page, 'the hint spent', (d) => d.state.hintCurrentValue === 5);
+    await page.waitForTimeout(600);
+    const shown = await noticePixels(page);
+    assert.equal(shown.atTheSides, 0, JSON.stringify(shown));
+    if (c.notice) {
+      assert.ok(shown.inside > 150 && shown.rows > 15, JSON.stringify(shown));
+    } else {
+      assert.ok(shown.inside < 30, JSON.stringify(shown));
+    }
+    // Play goes on: a difference is still found.
+    const difference = layouts()[0].differences[0];
+    await tapDesign(page, difference.a[0], difference.a[1]);
+    await waitForDump(page, 'a find', (d) => d.state.findobject >= 1);
+  }, { prepare: c.prepare }));
+}

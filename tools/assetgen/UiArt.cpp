@@ -1001,9 +1001,12 @@ const Catalogue& uiPictures() {
         t["Torch_Use.png"] = torch;
         t["Light.png"] = flash;
         // The play screen's bars, frames and counters.
-        auto bar = [](int h, bool top) {
-            Canvas c(768, h);
+        // clear: transparent rows above the bar, so a bar placed lower in a taller picture
+        // keeps its top edge where it was.
+        auto bar = [](int h, bool top, int clear = 0) {
+            Canvas c(768, h + clear);
             cairo_t* cr = c.cr();
+            cairo_translate(cr, 0, clear);
             cairo_rectangle(cr, 0, 0, 768, h);
             fillShaded(cr, pal::orange, 0, h, 0.22, 0.18);
             diagonalStripes(cr, 768, h, 36, 14, pal::apricot, 0.35);
@@ -1014,10 +1017,11 @@ const Catalogue& uiPictures() {
             cairo_move_to(cr, 0, top ? edge - 5 : edge + 5);
             cairo_line_to(cr, 768, top ? edge - 5 : edge + 5);
             stroke(cr, 3, pal::gold, 0.8);
-            return c.png(true, true);
+            return c.png(clear == 0, true);
         };
         t["Panel_Up_Side.png"] = [bar] { return bar(106, true); };
-        t["Panel_Down_Side.png"] = [bar] { return bar(90, false); };
+        // Centred at y 50, the bottom bar reaches down to the screen's edge (0 to 95).
+        t["Panel_Down_Side.png"] = [bar] { return bar(95, false, 5); };
         auto frame = [] {
             // The copy spans rows 6..415 of this picture; the frame's border sits around it.
             Canvas c(768, 422);

@@ -1,6 +1,7 @@
 #include "tools/desktop/DesktopNotice.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "engine/Label.h"
 #include "engine/Renderer.h"
@@ -19,6 +20,34 @@ constexpr float kRing = 2.0f;
 const engine::Color3B kTextColour{255, 246, 214};
 const engine::Color3B kRingColour{24, 20, 16};
 
+constexpr float kDesignWidth = 768.0f;
+
+// The text with a line break before each word that would end past the width.
+std::string wrapped(const engine::Font& font, const std::string& text, float width) {
+    std::string out;
+    std::istringstream lines(text);
+    std::string line;
+    bool firstLine = true;
+    while (std::getline(lines, line)) {
+        if (!firstLine) out += '\n';
+        firstLine = false;
+        std::istringstream words(line);
+        std::string word;
+        std::string current;
+        while (words >> word) {
+            const std::string longer = current.empty() ? word : current + ' ' + word;
+            if (!current.empty() && font.lineWidth(longer, kFontSize) > width) {
+                out += current + '\n';
+                current = word;
+            } else {
+                current = longer;
+            }
+        }
+        out += current;
+    }
+    return out;
+}
+
 }  // namespace
 
 DesktopNotice::~DesktopNotice() {
@@ -32,19 +61,23 @@ void DesktopNotice::show(const std::string& text) {
         label_->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         label_->setPosition(engine::Vec2(kCentreX, kCentreY));
     }
-    label_->setString(text);
+    const engine::Font* font = label_->getFont();
+    label_->setString(font ? wrapped(*font, text, kDesignWidth - 2.0f * kSideMargin) : text);
     text_ = text;
     age_ = 0;
+}
+
+void DesktopNotice::hide() {
+    if (text_.empty()) return;
+    text_.clear();
+    label_->release();
+    label_ = nullptr;
 }
 
 void DesktopNotice::advance(long long steps) {
     if (text_.empty()) return;
     age_ += steps;
-    if (age_ >= kShownSteps) {
-        text_.clear();
-        label_->release();
-        label_ = nullptr;
-    }
+    if (age_ >= kShownSteps) hide();
 }
 
 void DesktopNotice::draw(engine::Renderer& renderer) {

@@ -61,28 +61,10 @@ private:
     std::set<std::string> missing_;
 };
 
-constexpr const char* kNoSavingNotice =
-    "Progress cannot be saved\nThe game plays on, but this progress will not be kept";
-
-// Warnings and errors on standard error; a store that cannot save says so once, not per save,
-// and tells storeFailed.
-engine::LogSink consoleLog(std::function<void()> storeFailed) {
-    return [storeFailureSaid = false, storeFailed](engine::LogPriority priority, const std::string& tag,
-                                                   const std::string& text) mutable {
-        if (priority == engine::LogPriority::Debug) {
-            return;
-        }
-        if (tag == "Settings") {
-            if (!storeFailureSaid) {
-                storeFailureSaid = true;
-                std::cerr << "quilmore: progress cannot be saved (" << text << "); the game plays on, but "
-                          << "progress will not be kept\n";
-                storeFailed();
-            }
-            return;
-        }
-        std::cerr << "quilmore: " << tag << ": " << text << '\n';
-    };
+// Warnings and errors on standard error.
+void consoleLog(engine::LogPriority priority, const std::string& tag, const std::string& text) {
+    if (priority == engine::LogPriority::Debug) return;
+    std::cerr << "quilmore: " << tag << ": " << text << '\n';
 }
 
 std::string settingsPath(const DesktopOptions& options) {
@@ -96,6 +78,7 @@ struct DesktopSession::Impl {
     std::unique_ptr<house::HouseAds> ads;
     std::unique_ptr<house::HouseAdOverlay> adOverlay;  // holds textures: goes first
     DesktopNotice notice;
+    NoSavingNotice noSaving{notice};
     std::unique_ptr<engine::Sdl2Platform> platform;
     ScriptedAnswers* java = nullptr;  // owned by the engine's Java bridge
     engine::QueuedAudioBackend* sound = nullptr;  // owned by Audio
@@ -212,9 +195,10 @@ DesktopSession::DesktopSession(DesktopOptions options) : impl_(std::make_unique<
     engine::PlatformServices services;
     services.assetRoot = impl_->options.game.assets.empty() ? QUILMORE_DESKTOP_ASSETS : impl_->options.game.assets;
     services.seed = impl_->options.game.seed;
-    services.log = consoleLog([impl = impl_.get()] { impl->notice.show(kNoSavingNotice); });
+    services.log = consoleLog;
     services.java = std::move(answers);
     engine::installPlatformServices(std::move(services));
+    engine::Settings::setObserver(&impl_->noSaving);
     resetGameState();
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "engine/Audio.h"
@@ -84,6 +85,10 @@ struct Sdl2Platform::Window {
     std::unique_ptr<Gles2Renderer> renderer;
     Size frame;  // asked for on the command line; (0, 0) for none
     bool vsync = true;
+    // Fullscreen made by hand where no window manager would make it (see toggleFullscreen),
+    // and the window's place to go back to.
+    bool filledByHand = false;
+    SDL_Rect windowed{};
 
     // The renderer goes before its context, the context before its window.
     ~Window() {
@@ -194,11 +199,46 @@ Size Sdl2Platform::windowDrawableSize() const {
 }
 
 bool Sdl2Platform::isFullscreen() const {
-    return (SDL_GetWindowFlags(window_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    return window_->filledByHand || (SDL_GetWindowFlags(window_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
+namespace {
+
+// An X server with no window manager: nobody decorates a bordered window, and nobody would
+// answer its request to go fullscreen (SDL would then take the screen's size for the window's).
+bool noWindowManager(SDL_Window* window) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::string(driver) != "x11" || (SDL_GetWindowFlags(window) & SDL_WINDOW_BORDERLESS) != 0) {
+        return false;
+    }
+    int top = 0, left = 0, bottom = 0, right = 0;
+    return SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && top == 0 && left == 0 &&
+           bottom == 0 && right == 0;
+}
+
+}  // namespace
+
+// Without a window manager the window itself is moved over the whole display and back.
 void Sdl2Platform::toggleFullscreen() {
-    SDL_SetWindowFullscreen(window_->window, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    Window& w = *window_;
+    if (w.filledByHand) {
+        w.filledByHand = false;
+        SDL_SetWindowBordered(w.window, SDL_TRUE);
+        SDL_SetWindowSize(w.window, w.windowed.w, w.windowed.h);
+        SDL_SetWindowPosition(w.window, w.windowed.x, w.windowed.y);
+    } else if (!isFullscreen() && noWindowManager(w.window)) {
+        SDL_Rect display{};
+        if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(w.window), 0), &display) == 0) {
+            SDL_GetWindowPosition(w.window, &w.windowed.x, &w.windowed.y);
+            SDL_GetWindowSize(w.window, &w.windowed.w, &w.windowed.h);
+            w.filledByHand = true;
+            SDL_SetWindowBordered(w.window, SDL_FALSE);
+            SDL_SetWindowPosition(w.window, display.x, display.y);
+            SDL_SetWindowSize(w.window, display.w, display.h);
+        }
+    } else {
+        SDL_SetWindowFullscreen(w.window, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
     refit();
 }
 

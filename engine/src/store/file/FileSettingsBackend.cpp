@@ -1,7 +1,9 @@
 // The settings file. A save never leaves a half-written file under the real name: the new
 // content goes to a temporary file beside it, reaches the disk, and only then replaces the old
-// file by rename, after which the folder entry is flushed too.
+// file by rename, after which the folder entry is flushed too. Two processes on one file take
+// turns through a lock file beside it, so each merges with what the other saved.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -60,7 +62,7 @@ struct FileDescriptor {
 class FileSettingsBackend final : public SettingsBackend {
 public:
     FileSettingsBackend(std::string path, SettingsCrashHook hook)
-        : path_(std::move(path)), temporary_(path_ + ".tmp"), hook_(std::move(hook)) {}
+        : path_(std::move(path)), temporary_(path_ + ".tmp"), lock_(path_ + ".lock"), hook_(std::move(hook)) {}
 
     std::map<std::string, int> load() override {
         auto bytes = detail::readFileBytes(path_);
@@ -68,6 +70,19 @@ public:
         auto file = detail::parseSettings(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
         if (file.kind == detail::SettingsFileKind::Damaged) setAside();
         return std::move(file.values);
+    }
+
+    // The read and the write hold PATH.lock, so another window's save cannot fall between
+    // them. Where no lock file can be made the file cannot be written either, and the save
+    // goes on to fail as it would.
+    bool update(const Merge& merge) override {
+        if (keepUntouched_) return false;
+        FileDescriptor lock(::open(lock_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+        if (lock.fd >= 0) {
+            while (::flock(lock.fd, LOCK_EX) != 0 && errno == EINTR) {
+            }
+        }
+        return save(merge(load()));
     }
 
     bool save(const std::map<std::string, int>& values) override {
@@ -125,6 +140,7 @@ private:
 
     std::string path_;
     std::string temporary_;
+    std::string lock_;
     SettingsCrashHook hook_;
     bool keepUntouched_ = false;
 };

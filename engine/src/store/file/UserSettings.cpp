@@ -18,15 +18,30 @@ public:
 
     // Nothing to keep and nothing kept yet: no folder, no file.
     bool save(const std::map<std::string, int>& values) override {
-        std::error_code ignored;
-        if (values.empty() && !std::filesystem::exists(path_, ignored)) {
-            return true;
-        }
-        std::filesystem::create_directories(std::filesystem::absolute(path_, ignored).parent_path(), ignored);
+        if (values.empty() && !exists()) return true;
+        makeFolder();
         return file_->save(values);
     }
 
+    bool update(const Merge& merge) override {
+        if (!exists()) {
+            const std::map<std::string, int> values = merge({});
+            if (values.empty()) return true;
+        }
+        makeFolder();
+        return file_->update(merge);
+    }
+
 private:
+    bool exists() const {
+        std::error_code ignored;
+        return std::filesystem::exists(path_, ignored);
+    }
+    void makeFolder() const {
+        std::error_code ignored;
+        std::filesystem::create_directories(std::filesystem::absolute(path_, ignored).parent_path(), ignored);
+    }
+
     std::string path_;
     std::unique_ptr<SettingsBackend> file_;
 };

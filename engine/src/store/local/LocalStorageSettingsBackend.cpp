@@ -1,5 +1,6 @@
 // localStorage settings: one entry per key under the prefix, each value read as the settings
-// file reads a hand-written one; a save says whether the storage took every entry.
+// file reads a hand-written one; a save says whether the storage took every entry, and another
+// tab's saves are taken in as they happen.
 #include "store/local/LocalStorageSettingsBackend.h"
 
 #include <cstdlib>
@@ -17,6 +18,8 @@ char* engine_store_get(const char* key);
 // 0 when the storage refused.
 int engine_store_set(const char* key, const char* value);
 int engine_store_remove(const char* key);
+// Calls changed whenever another tab changes an entry under the prefix.
+void engine_store_watch(const char* prefix, void (*changed)());
 }
 
 namespace engine {
@@ -31,7 +34,10 @@ std::string taken(char* text) {
 
 class LocalStorageSettingsBackend final : public SettingsBackend {
 public:
-    explicit LocalStorageSettingsBackend(std::string prefix) : prefix_(std::move(prefix)) {}
+    // Another tab's save reaches this tab's store at once, so the next screen shows it.
+    explicit LocalStorageSettingsBackend(std::string prefix) : prefix_(std::move(prefix)) {
+        engine_store_watch(prefix_.c_str(), [] { Settings::getInstance()->reload(); });
+    }
 
     std::map<std::string, int> load() override {
         std::map<std::string, int> values;

@@ -79,4 +79,14 @@ mergeInto(LibraryManager.library, {
       return 0;
     }
   },
+
+  // Calls changed (a C function of no arguments) whenever another tab of the same site
+  // changes or clears an entry under the prefix; a tab never hears its own writes.
+  engine_store_watch__deps: ['$getWasmTableEntry'],
+  engine_store_watch: function (prefix, changed) {
+    var head = UTF8ToString(prefix);
+    window.addEventListener('storage', function (event) {
+      if (event.key === null || event.key.indexOf(head) === 0) getWasmTableEntry(changed)();
+    });
+  },
 });
