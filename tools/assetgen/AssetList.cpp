@@ -6,6 +6,7 @@
 
 #include "house/HouseAdArt.h"
 #include "level/Chapters.h"
+#include "level/DailyPoolFiles.h"
 
 namespace assetlist {
 namespace {
@@ -95,6 +96,11 @@ std::vector<Asset> build() {
     family(kRounds);
     family(kCountdown);
     for (const RapidRushObject& object : kRapidRushObjects) picture(object.file);
+    // Today's puzzle: each scene's pool of candidate differences and its table.
+    for (int scene = 1; scene <= kLevelCount; ++scene) {
+        picture(dailyPoolPicture(scene));
+        list.push_back({dailyPoolTable(scene), Kind::Text});
+    }
     // Shown by the platform around the game, not by its screens: the house ads and the web
     // app's icons.
     for (const char* name : {house::kBannerPicture, house::kRectanglePicture, house::kIconPicture,
