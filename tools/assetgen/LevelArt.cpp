@@ -1279,10 +1279,12 @@ bool inside(const Rect& inner, const Rect& outer) {
 }
 
 // The boxes, packed row by row over the copy, each kDailyBoxGap clear of the others and of
-// every region the level's own differences may change.
+// the regions where the level's upper copy shows a difference's other look (elsewhere the
+// upper copy is the scene's one drawing, which the candidates change).
 std::vector<Rect> poolBoxes(const Scene& s) {
     std::vector<Rect> keepOff, boxes;
-    for (const Difference& d : s.diffs) keepOff.push_back(grown(d.region, kDailyBoxGap));
+    for (const Difference& d : s.diffs)
+        if (d.altInUpper && !d.late) keepOff.push_back(grown(d.region, kDailyBoxGap));
     for (int top = kPoolEdge; top + kBox <= kCopyHeight - kPoolEdge; top += 2)
         for (int left = kPoolEdge; left + kBox <= kCopyWidth - kPoolEdge; left += 2) {
             const Rect b = boxRect(left, top);
@@ -1358,7 +1360,7 @@ std::optional<PoolCandidate> poolCandidate(const Scene& s, const Copy& upper, co
     }
     const double cx = (box.x0 + box.x1) / 2, cy = (box.y0 + box.y1) / 2;
     const Band& band = bandAt(s.theme, cy);
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < 8; ++k) {
         Item it;
         it.kind = r.pick(band.kinds);
         if (info(it.kind).host || info(it.kind).plain) continue;
@@ -1408,13 +1410,15 @@ Pool makePool(int level) {
     const int needed = int(difficultyOf(level).clearShare() * kBox * kBox);
     Random r(uint64_t(level) * 65537 + 3);
     Pool pool;
-    for (const Rect& box : poolBoxes(pic.scene)) {
+    const std::vector<Rect> boxes = poolBoxes(pic.scene);
+    for (const Rect& box : boxes) {
         if (int(pool.candidates.size()) == kDailyPoolSize) break;
         if (auto c = poolCandidate(pic.scene, upper, box, needed, r)) pool.candidates.push_back(std::move(*c));
     }
     if (int(pool.candidates.size()) < kDailyPoolSize)
         throw std::runtime_error("level " + std::to_string(level) + " has room for only " +
-                                 std::to_string(pool.candidates.size()) + " fair candidates");
+                                 std::to_string(pool.candidates.size()) + " fair candidates in " +
+                                 std::to_string(boxes.size()) + " places");
     return pool;
 }
 
