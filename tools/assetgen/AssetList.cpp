@@ -6,6 +6,7 @@
 
 #include "house/HouseAdArt.h"
 #include "level/Chapters.h"
+#include "level/DailyPictures.h"
 #include "level/DailyPoolFiles.h"
 
 namespace assetlist {
@@ -96,7 +97,9 @@ std::vector<Asset> build() {
     family(kRounds);
     family(kCountdown);
     for (const RapidRushObject& object : kRapidRushObjects) picture(object.file);
-    // Today's puzzle: each scene's pool of candidate differences and its table.
+    // Today's puzzle: its screens' pictures, and each scene's pool of candidate differences
+    // with its table.
+    pictures({kDailyButtonPicture, kDailyTitlePicture, kDailyPanelPicture, kDailyShareButtonPicture});
     for (int scene = 1; scene <= kLevelCount; ++scene) {
         picture(dailyPoolPicture(scene));
         list.push_back({dailyPoolTable(scene), Kind::Text});

@@ -19,6 +19,7 @@ const Catalogue& levelPictures();
 const Catalogue& sounds();
 const Catalogue& particles();
 const Catalogue& houseAdPictures();
+const Catalogue& dailyPictures();
 
 // A small copy of a level picture with its markers drawn, for the contact sheet.
 struct Thumbnail {
