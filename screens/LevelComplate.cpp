@@ -9,8 +9,11 @@
 #include "engine/Audio.h"
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
+#include "level/DailyPuzzle.h"
+#include "screens/DailyScene.h"
 #include "screens/ScreenKit.h"
 #include "screens/loading_screen.h"
+#include "state/DailyProgress.h"
 #include "state/GameState.h"
 #include "state/SavedProgress.h"
 
@@ -67,9 +70,16 @@ bool LevelComplate::init() {
     Kelvaro::showBannerAdsTop();
 
     // Progress is saved before anything is shown, so it survives whatever the player does next.
-    saveUnlock();
-    saveHintAward();
-    saveLevelStarsIfBest(*progressStore(LockUseeD), levelbgnumber, starmanage);
+    // Today's puzzle opens no level and rates none: its win goes to the day's record.
+    const DailyPuzzle* daily = runningDailyPuzzle();
+    if (daily) {
+        saveHintAward();
+        saveDailyWin(*progressStore(LockUseeD), daily->date, starmanage, daily->seconds);
+    } else {
+        saveUnlock();
+        saveHintAward();
+        saveLevelStarsIfBest(*progressStore(LockUseeD), levelbgnumber, starmanage);
+    }
 
     runAction(engine::Sequence::create({
         engine::Delay::create(kCelebrationDelay),
@@ -119,7 +129,7 @@ bool LevelComplate::init() {
     levelScreenButton->setDrawnOverBackdrop(true);
 
     runPanelPop(panelLayer, p.s);
-    if (levelbgnumber < kLastLevel) {
+    if (levelbgnumber < kLastLevel || daily) {
         nextButton->setVisible(true);
     }
     nextButton->runAction(createPulse(0.9f * p.s, p.s));
@@ -131,6 +141,13 @@ bool LevelComplate::init() {
 
 bool LevelComplate::onTouchBegan(engine::Touch* touch) {
     touchPoint = touchInNode(*this, *touch);
+    if (nextButton->answers(touchPoint) && nextButton->isVisible() && runningDailyPuzzle()) {
+        // Next after today's puzzle: the day's result, with its streak and share button.
+        engine::Audio::stopAllEffects();
+        engine::Audio::playEffect("button_touch.mp3");
+        engine::Runtime::get().replaceScene(DailyScene::createScene());
+        nextButton->use();
+    }
     if (nextButton->answers(touchPoint) && nextButton->isVisible()) {
         ++levelbgnumber;
         engine::Audio::stopAllEffects();

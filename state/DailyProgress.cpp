@@ -50,6 +50,10 @@ void saveDailyRecord(engine::Settings& store, const DailyRecord& record) {
     put(kSecondsKey, record.seconds);
 }
 
+void saveDailyWin(engine::Settings& store, const CalendarDate& date, int stars, int seconds) {
+    saveDailyRecord(store, recordAfterWin(readDailyRecord(store), date, stars, seconds));
+}
+
 bool wonOn(const DailyRecord& record, const CalendarDate& date) { return record.last && *record.last == date; }
 
 int streakOn(const DailyRecord& record, const CalendarDate& date) {

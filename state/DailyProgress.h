@@ -30,6 +30,8 @@ DailyRecord readDailyRecord(const engine::Settings& store);
 DailyRecord recordAfterWin(const DailyRecord& record, const CalendarDate& date, int stars, int seconds);
 // Writes the keys a win changes; nothing when the record equals the store's.
 void saveDailyRecord(engine::Settings& store, const DailyRecord& record);
+// Reads the record, applies a win on date and saves it.
+void saveDailyWin(engine::Settings& store, const CalendarDate& date, int stars, int seconds);
 // True when date is the last date won.
 bool wonOn(const DailyRecord& record, const CalendarDate& date);
 // The streak as it stands on date: the saved one while it can still go on (last won today or

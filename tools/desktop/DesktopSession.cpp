@@ -22,7 +22,11 @@
 #include "inspect/SimDump.h"
 #include "inspect/SimScreens.h"
 #include "inspect/SimTrace.h"
+#include "level/DailyPuzzle.h"
 #include "state/GameState.h"
+#include "state/ShareHook.h"
+#include "state/Today.h"
+#include "tools/desktop/DesktopShare.h"
 #include "tools/desktop/DesktopNotice.h"
 
 using nlohmann::ordered_json;
@@ -216,6 +220,9 @@ DesktopSession::DesktopSession(DesktopOptions options) : impl_(std::make_unique<
     services.java = std::move(answers);
     engine::installPlatformServices(std::move(services));
     resetGameState();
+    stopDailyPuzzle();
+    fixTodaysDate(impl_->options.game.date);
+    setShareHandler(copyToClipboard);
 }
 
 DesktopSession::~DesktopSession() {
@@ -223,6 +230,9 @@ DesktopSession::~DesktopSession() {
     engine::removePlatformServices();
     impl_->platform.reset();
     resetGameState();
+    stopDailyPuzzle();
+    fixTodaysDate(std::nullopt);
+    setShareHandler({});
 }
 
 bool DesktopSession::start(std::string* error) {
