@@ -13,6 +13,7 @@
 #include "house/HouseAdCalls.h"
 #include "house/HouseAdOverlay.h"
 #include "house/HouseAds.h"
+#include "state/ShareHook.h"
 
 int main() {
     static engine::WebPlatform platform("#game");
@@ -22,6 +23,7 @@ int main() {
     engine::PlatformServices services = platform.services("/assets", kAppStorePrefix);
     services.java = std::make_unique<house::HouseAdCalls>(ads);
     engine::installPlatformServices(std::move(services));
+    setShareHandler([](const std::string& text) { EM_ASM({ Module.page.share(UTF8ToString($0)); }, text.c_str()); });
     quilmore_native_start(nullptr);
     platform.launch(*quilmoreApplication());
     platform.engineFrame().setOverlay(&overlay);

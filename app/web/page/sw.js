@@ -1,12 +1,24 @@
 // Keeps every file of one build, so the game starts and plays offline after the first visit.
 // The cache's name carries the build's content hash: a new build is cached whole beside the
-// old one and replaces it in one step.
+// old one and replaces it in one step. The packages the game fetches only when asked (named by
+// their content) are kept once fetched, and a new build takes over the copy an old one kept.
 var CACHE = '@CACHE@';
 var FILES = @FILES@;
+var ON_DEMAND = @ON_DEMAND@;
+
+function onDemandUrl(url) {
+  var path = new URL(url).pathname;
+  return ON_DEMAND.some(function (file) { return new URL(file, self.registration.scope).pathname === path; });
+}
 
 self.addEventListener('install', function (event) {
   event.waitUntil(caches.open(CACHE).then(function (cache) {
-    return cache.addAll(FILES.map(function (file) { return new Request(file, { cache: 'no-cache' }); }));
+    return cache.addAll(FILES.map(function (file) { return new Request(file, { cache: 'no-cache' }); })).then(function () {
+      return Promise.all(ON_DEMAND.map(function (file) {
+        var url = new URL(file, self.registration.scope).href;
+        return caches.match(url).then(function (kept) { return kept ? cache.put(url, kept) : null; });
+      }));
+    });
   }));
 });
 
@@ -25,8 +37,12 @@ self.addEventListener('message', function (event) {
 self.addEventListener('fetch', function (event) {
   if (event.request.method !== 'GET') return;
   event.respondWith(caches.open(CACHE).then(function (cache) {
-    return cache.match(event.request, { ignoreSearch: true });
-  }).then(function (cached) {
-    return cached || fetch(event.request);
+    return cache.match(event.request, { ignoreSearch: true }).then(function (cached) {
+      if (cached) return cached;
+      return fetch(event.request).then(function (response) {
+        if (response.ok && onDemandUrl(event.request.url)) cache.put(event.request, response.clone());
+        return response;
+      });
+    });
   }));
 });
