@@ -103,8 +103,17 @@
   function fetchOnDemand(pack) {
     pack.files.forEach(function (name) { onDemand.delete(name); arriving.add(name); });
     withRetries(pack.url, function () { return fetchBytes(pack.url, pack.size); }).then(function (buffer) {
-      if (buffer) store(unpack(buffer));
-      else pack.files.forEach(function (name) { arriving.delete(name); });
+      if (!buffer) {
+        pack.files.forEach(function (name) { arriving.delete(name); });
+        return;
+      }
+      store(unpack(buffer));
+      // Fetched before the service worker took the page over, it is kept once the worker runs.
+      if ('serviceWorker' in navigator) {
+        navigator.serviceWorker.ready.then(function (registration) {
+          if (registration.active) registration.active.postMessage({ keep: pack.url });
+        });
+      }
     });
   }
 

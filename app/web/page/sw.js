@@ -32,6 +32,15 @@ self.addEventListener('activate', function (event) {
 
 self.addEventListener('message', function (event) {
   if (event.data === 'take-over') self.skipWaiting();
+  if (event.data && event.data.keep && onDemandUrl(new URL(event.data.keep, self.registration.scope).href)) {
+    var url = new URL(event.data.keep, self.registration.scope).href;
+    event.waitUntil(caches.open(CACHE).then(function (cache) {
+      return cache.match(url).then(function (kept) {
+        if (kept) return null;
+        return fetch(url).then(function (response) { return response.ok ? cache.put(url, response) : null; });
+      });
+    }));
+  }
 });
 
 self.addEventListener('fetch', function (event) {
