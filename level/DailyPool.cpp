@@ -9,6 +9,9 @@ constexpr int kMarkerHalf = 38;  // Mark_Icon_05.png is 76 square
 constexpr double kUpperCopyTop = 925.0;  // design y of the upper copy's first row
 
 bool patchFits(const DailyCandidate& c) {
+    // Small numbers first, so the sums below cannot overflow.
+    for (int value : {c.markerX, c.markerY, c.left, c.top, c.width, c.height, c.poolRow})
+        if (value < 0 || value > 1 << 20) return false;
     const int boxLeft = c.markerX - kMarkerHalf;
     const int boxTop = int(kUpperCopyTop) - c.markerY - kMarkerHalf;
     return c.width > 0 && c.height > 0 && c.poolRow >= 0 && c.left >= boxLeft && c.top >= boxTop &&
