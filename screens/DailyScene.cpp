@@ -13,31 +13,15 @@
 #include "level/DailyPuzzle.h"
 #include "level/DailyRule.h"
 #include "level/SimpleLevel.h"
+#include "screens/DailyResult.h"
 #include "screens/DailyShareLine.h"
 #include "screens/MainScene.h"
 #include "screens/ScreenKit.h"
 #include "state/DailyProgress.h"
 #include "state/GameState.h"
 #include "state/SavedProgress.h"
-#include "state/ShareHook.h"
 #include "state/Today.h"
 
-namespace {
-const engine::Color3B kInk{74, 44, 42};
-
-engine::Label* addText(engine::Node* parent, const std::string& text, const char* name, const engine::Vec2& at,
-                       float scale) {
-    engine::Label* label = engine::Label::createWithSystemFont(text, "arial.ttf", 30, engine::Size(),
-                                                               engine::TextHAlignment::Center,
-                                                               engine::TextVAlignment::Center);
-    label->setName(name);
-    label->setPosition(at);
-    label->setScale(scale);
-    label->setColor(kInk);
-    parent->addChild(label);
-    return label;
-}
-}  // namespace
 
 engine::Scene* DailyScene::createScene() { return createScreenScene<DailyScene>(); }
 
@@ -59,10 +43,10 @@ bool DailyScene::init() {
 
     background = addSprite(this, "Main_Screen_Bg.png", "background", p.at(384, 512), p.s, p.s);
     title = addSprite(this, kDailyTitlePicture, "title", p.at(384, 880), p.s, p.s);
-    dateLabel = addText(this, isoDate(date), "dateLabel", p.at(384, 795), 1.3f * p.s);
+    dateLabel = addDailyLabel(this, isoDate(date), "dateLabel", p.at(384, 795), 1.3f * p.s);
     panel = addSprite(this, kDailyPanelPicture, "panel", p.at(384, 470), p.s, p.s);
-    streakLabel = addText(this, std::to_string(streakOn(record, date)), "streakLabel", p.at(261, 525), 2.2f * p.s);
-    bestLabel = addText(this, std::to_string(record.best), "bestLabel", p.at(507, 525), 2.2f * p.s);
+    streakLabel = addDailyLabel(this, std::to_string(streakOn(record, date)), "streakLabel", p.at(261, 525), 2.2f * p.s);
+    bestLabel = addDailyLabel(this, std::to_string(record.best), "bestLabel", p.at(507, 525), 2.2f * p.s);
     backButton = addSprite<OnceOnlyButton>(this, "Previous_Button.png", "backButton", p.at(70, 950), p.s, p.s);
     poolPicture = addSprite(this, dailyPoolPicture(dailyChoiceFor(date).scene), "poolPicture", p.at(384, 512), p.s, p.s);
     poolPicture->setVisible(false);
@@ -88,7 +72,7 @@ void DailyScene::showResult(int stars, int seconds) {
         // The stars not earned show faintly, so the rating reads at a glance.
         resultStars[k]->setOpacity(k <= stars ? 255 : 70);
     }
-    timeLabel = addText(this, clockText(seconds), "timeLabel", p.at(384, 640), 1.3f * p.s);
+    timeLabel = addDailyLabel(this, clockText(seconds), "timeLabel", p.at(384, 640), 1.3f * p.s);
     shareButton = addSprite(this, kDailyShareButtonPicture, "shareButton", p.at(384, 230), p.s, p.s);
 }
 
@@ -104,8 +88,7 @@ bool DailyScene::onTouchBegan(engine::Touch* touch) {
     }
     if (shareButton && isHit(shareButton, touchPoint)) {
         const DailyRecord record = readDailyRecord(*progressStore(nullptr));
-        engine::Audio::playEffect("button_touch.mp3");
-        shareText(dailyShareLine(date, record.stars, record.seconds));
+        shareDailyResult(date, record.stars, record.seconds);
     }
     if (backButton->answers(touchPoint)) {
         backButton->use();

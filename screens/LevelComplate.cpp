@@ -10,7 +10,7 @@
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
 #include "level/DailyPuzzle.h"
-#include "screens/DailyScene.h"
+#include "screens/DailyResult.h"
 #include "screens/ScreenKit.h"
 #include "screens/loading_screen.h"
 #include "state/DailyProgress.h"
@@ -129,7 +129,12 @@ bool LevelComplate::init() {
     levelScreenButton->setDrawnOverBackdrop(true);
 
     runPanelPop(panelLayer, p.s);
-    if (levelbgnumber < kLastLevel || daily) {
+    if (daily) {
+        // Today's puzzle: its streak, best and share button where the next level would be.
+        const DailyStrip strip = addDailyStrip(panelLayer, p, daily->date, 450, engine::Vec2(505.199097f, 327));
+        shareButton = strip.shareButton;
+        shareButton->setDrawnOverBackdrop(true);
+    } else if (levelbgnumber < kLastLevel) {
         nextButton->setVisible(true);
     }
     nextButton->runAction(createPulse(0.9f * p.s, p.s));
@@ -141,12 +146,8 @@ bool LevelComplate::init() {
 
 bool LevelComplate::onTouchBegan(engine::Touch* touch) {
     touchPoint = touchInNode(*this, *touch);
-    if (nextButton->answers(touchPoint) && nextButton->isVisible() && runningDailyPuzzle()) {
-        // Next after today's puzzle: the day's result, with its streak and share button.
-        engine::Audio::stopAllEffects();
-        engine::Audio::playEffect("button_touch.mp3");
-        engine::Runtime::get().replaceScene(DailyScene::createScene());
-        nextButton->use();
+    if (const DailyPuzzle* daily = runningDailyPuzzle(); daily && shareButton && isHit(shareButton, touchPoint)) {
+        shareDailyResult(daily->date, starmanage, daily->seconds);
     }
     if (nextButton->answers(touchPoint) && nextButton->isVisible()) {
         ++levelbgnumber;

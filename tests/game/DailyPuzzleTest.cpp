@@ -9,10 +9,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Label.h"
 #include "inspect/SimSession.h"
 #include "level/DailyPuzzle.h"
 #include "level/SimpleLevel.h"
 #include "screens/DailyScene.h"
+#include "screens/LevelComplate.h"
 #include "screens/DailyShareLine.h"
 #include "state/DailyProgress.h"
 #include "state/GameState.h"
@@ -125,6 +127,26 @@ TEST_F(DailyPuzzleTest, WinsOnConsecutiveDatesMakeAStreakAndASkippedDateEndsIt) 
         EXPECT_TRUE(storedValues(*session, "LevelnumberString").empty());
         EXPECT_TRUE(storedValues(*session, "LevelStars_" + std::to_string(levelbgnumber)).empty());
     }
+}
+
+// The win's panel shows the streak and best where the next level would be, and shares the
+// win's own line.
+TEST_F(DailyPuzzleTest, AWinShowsTheStreakAndSharesTheResult) {
+    winOn("2027-01-03");
+    auto session = onDate("2027-01-04");
+    winPuzzle(*session);
+    auto* complete = dynamic_cast<LevelComplate*>(childNamed(runningLayer<SimpleLevel>(*session), "LevelComplate"));
+    ASSERT_NE(complete, nullptr);
+    EXPECT_FALSE(complete->nextButton->isVisible());
+    ASSERT_NE(complete->shareButton, nullptr);
+    EXPECT_EQ(dynamic_cast<engine::Label*>(session->findNode("streakLabel"))->getString(), "2");
+    EXPECT_EQ(dynamic_cast<engine::Label*>(session->findNode("bestLabel"))->getString(), "2");
+    tapNamed(*session, "shareButton");
+    const DailyRecord record = readDailyRecord(*engine::Settings::getInstance());
+    const auto shares = session->events("share");
+    ASSERT_EQ(shares.size(), 1u);
+    EXPECT_EQ(shares[0]["text"], dailyShareLine({2027, 1, 4}, record.stars, record.seconds));
+    EXPECT_EQ(record.stars, starmanage);
 }
 
 // A won day opens its result, not a new puzzle: the stars, the streak, and a share button whose

@@ -51,10 +51,13 @@ test('today\'s puzzle fetches its pools when asked, is won by touch, shares its 
   assert.equal(await page.evaluate(() => localStorage.getItem(window.quilmore.storePrefix + 'DailyLast')), date.replaceAll('-', ''));
   assert.equal(await page.evaluate(() => localStorage.getItem(window.quilmore.storePrefix + 'DailyStreak')), '1');
 
-  await tapNodeInto(page, 'nextButton', 'DailyScene');
-  await tapNode(page, 'shareButton');
-  const line = await page.waitForFunction(() => navigator.clipboard.readText().then((text) => text || null), null, { timeout: 10000 });
-  const copied = await line.jsonValue();
+  // The panel pops up: the button answers once it is in place.
+  let copied = '';
+  for (let attempt = 0; attempt < 20 && !copied; attempt++) {
+    await tapNode(page, 'shareButton');
+    await page.waitForTimeout(500);
+    copied = await page.evaluate(() => navigator.clipboard.readText());
+  }
   assert.match(copied, SHARE_LINE);
   assert.equal(copied.match(SHARE_LINE)[1], date);
 

@@ -99,7 +99,8 @@ std::vector<Asset> build() {
     for (const RapidRushObject& object : kRapidRushObjects) picture(object.file);
     // Today's puzzle: its screens' pictures, and each scene's pool of candidate differences
     // with its table.
-    pictures({kDailyButtonPicture, kDailyTitlePicture, kDailyPanelPicture, kDailyShareButtonPicture});
+    pictures({kDailyButtonPicture, kDailyTitlePicture, kDailyPanelPicture, kDailyShareButtonPicture,
+              kDailyStripPicture});
     for (int scene = 1; scene <= kLevelCount; ++scene) {
         picture(dailyPoolPicture(scene));
         list.push_back({dailyPoolTable(scene), Kind::Text});

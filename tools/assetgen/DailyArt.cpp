@@ -82,6 +82,22 @@ Bytes dailyPanel() {
     return c.png(false, true);
 }
 
+// A slim strip for the won level's panel: the captions under where the two numbers go.
+Bytes dailyStrip() {
+    const int w = 440, h = 110;
+    Canvas c(w, h);
+    cairo_t* cr = c.cr();
+    roundedRect(cr, 6, 6, w - 12, h - 12, 22);
+    fillShaded(cr, pal::cream, 6, h - 6, 0.5, 0.06);
+    stroke(cr, 2.5, darken(pal::apricot, 0.35));
+    label(cr, "Streak", w * 0.27, 84, 24, pal::orange);
+    label(cr, "Best", w * 0.73, 84, 24, pal::plum);
+    cairo_move_to(cr, w / 2.0, 18);
+    cairo_line_to(cr, w / 2.0, h - 18);
+    stroke(cr, 2.5, darken(pal::apricot, 0.35));
+    return c.png(false, true);
+}
+
 Bytes shareButton() {
     const int w = 210, h = 84;
     Canvas c(w, h);
@@ -98,6 +114,7 @@ const Catalogue& dailyPictures() {
         {kDailyTitlePicture, dailyTitle},
         {kDailyPanelPicture, dailyPanel},
         {kDailyShareButtonPicture, shareButton},
+        {kDailyStripPicture, dailyStrip},
     };
     return table;
 }
