@@ -48,7 +48,7 @@ std::string parseSimArguments(const std::vector<std::string>& args, SimOptions& 
         }
         const auto valued = extra.valued.find(arg);
         if (valued == extra.valued.end() && arg != "--assets" && arg != "--frame" && arg != "--settings" &&
-            arg != "--seed" && arg != "--start" && arg != "--set") {
+            arg != "--seed" && arg != "--start" && arg != "--set" && arg != "--date") {
             return "unknown option " + arg;
         }
         if (i + 1 == args.size()) {
@@ -65,6 +65,11 @@ std::string parseSimArguments(const std::vector<std::string>& args, SimOptions& 
             options.settingsFile = value;
         } else if (arg == "--start") {
             options.startClass = value;
+        } else if (arg == "--date") {
+            options.date = parseIsoDate(value);
+            if (!options.date) {
+                return "--date takes a real date as YYYY-MM-DD (years 0001 to 9999), not '" + value + "'";
+            }
         } else if (arg == "--frame") {
             const auto size = frameSize(value);
             if (!size) {

@@ -16,7 +16,7 @@ struct ExtraOptions {
     std::map<std::string, std::function<void()>> flags;
 };
 
-// Reads the simulator's options (--assets, --frame, --settings, --seed, --start, --set) into
+// Reads the simulator's options (--assets, --frame, --settings, --seed, --start, --set, --date) into
 // options, the extra ones through their handlers, and every other argument (a lone "-"
 // included) into positional. Returns "" or what is wrong.
 std::string parseSimArguments(const std::vector<std::string>& args, SimOptions& options, const ExtraOptions& extra,

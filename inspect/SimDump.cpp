@@ -9,6 +9,7 @@
 #include "engine/Sprite.h"
 #include "inspect/SimScreens.h"
 #include "inspect/SimTrace.h"
+#include "level/DailyPuzzle.h"
 #include "level/SimpleLevel.h"
 #include "state/GameStateFields.h"
 
@@ -144,6 +145,15 @@ ordered_json dumpGameState() {
     return state;
 }
 
+// Today's puzzle being played: its date, scene and the seven candidates chosen; null otherwise.
+ordered_json dumpDaily() {
+    const DailyPuzzle* daily = runningDailyPuzzle();
+    if (!daily) {
+        return nullptr;
+    }
+    return {{"date", isoDate(daily->date)}, {"scene", daily->choice.scene}, {"differences", daily->choice.differences}};
+}
+
 ordered_json dumpLevel(engine::Node* content) {
     const auto* level = dynamic_cast<SimpleLevel*>(content);
     if (!level) {
@@ -165,6 +175,7 @@ ordered_json dumpLevel(engine::Node* content) {
         {"hintshown", level->hintshown},
         {"zoom", ordered_json::array({roundForTrace(level->zoom.getScale()), roundForTrace(level->zoom.getCentre().x),
                                       roundForTrace(level->zoom.getCentre().y)})},
+        {"daily", dumpDaily()},
     };
 }
 

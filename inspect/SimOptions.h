@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/Math.h"
+#include "state/CalendarDate.h"
 
 struct SimOptions {
     std::string assets;                 // "" = the build's generated assets
@@ -16,6 +18,7 @@ struct SimOptions {
     std::uint32_t seed = 1;
     std::string startClass;             // "" = the splash, as on a device
     std::vector<std::pair<std::string, std::string>> sets;  // game-state NAME=VALUE before the first screen
+    std::optional<CalendarDate> date;   // the local date the game reads; none = the clock's
     bool unrounded = false;             // floats in the trace as computed, not to 3 decimals
     // Picture sizes from the asset manifest, the files left unopened; off, each picture's header
     // is read, as a platform that draws does.

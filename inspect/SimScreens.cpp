@@ -7,6 +7,7 @@
 #include "level/SimpleLevel.h"
 #include "screens/Chaptel1LevelScene.h"
 #include "screens/ChapterScene.h"
+#include "screens/DailyScene.h"
 #include "screens/Devive_Vavive_Daririd.h"
 #include "screens/MainScene.h"
 #include "screens/loading_screen.h"
@@ -23,6 +24,7 @@ const std::pair<const char*, SceneFactory> kStartScreens[] = {
     {"Chaptel1LevelScene", &Chaptel1LevelScene::createScene},
     {"loading_screen", &loading_screen::createScene},
     {"SimpleLevel", &SimpleLevel::createScene},
+    {"DailyScene", &DailyScene::createScene},
 };
 
 }  // namespace

@@ -18,9 +18,12 @@
 #include "inspect/SimJava.h"
 #include "inspect/SimScreens.h"
 #include "inspect/SimTrace.h"
+#include "level/DailyPuzzle.h"
 #include "level/SimpleLevel.h"
 #include "state/GameState.h"
 #include "state/GameStateFields.h"
+#include "state/ShareHook.h"
+#include "state/Today.h"
 
 using nlohmann::ordered_json;
 
@@ -148,6 +151,9 @@ struct SimSession::Impl : engine::RuntimeObserver, engine::SettingsObserver {
         services.pictureSizesFromManifest = options.pictureSizesFromManifest;
         engine::installPlatformServices(std::move(services));
         resetGameState();
+        stopDailyPuzzle();
+        fixTodaysDate(options.date);
+        setShareHandler([this](const std::string& text) { emit("share", {{"text", text}}); });
         traceRounding() = !options.unrounded;
     }
 
@@ -156,6 +162,9 @@ struct SimSession::Impl : engine::RuntimeObserver, engine::SettingsObserver {
         QuilmoreApp::setFirstSceneFactory({});
         engine::removePlatformServices();
         resetGameState();
+        stopDailyPuzzle();
+        fixTodaysDate(std::nullopt);
+        setShareHandler({});
         traceRounding() = true;
     }
 

@@ -7,6 +7,7 @@
 #include "engine/Actions.h"
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
+#include "level/DailyPuzzle.h"
 #include "level/LevelKit.h"
 #include "level/LevelLayout.h"
 #include "level/LevelPictures.h"
@@ -112,7 +113,9 @@ void SimpleLevel::addLevelPicture() {
     const engine::Vec2 centre(384 * p.sx, 512 * p.sy);
     // A level number without a picture (a tampered state) gets an empty sprite, so every test
     // against the picture's box still has a node to ask.
-    if (const std::string file = levelPictureFile(levelbgnumber); !file.empty()) {
+    // Today's puzzle shows the picture composed for its date.
+    const std::string file = runningDailyPuzzle() ? composeRunningDailyPicture() : levelPictureFile(levelbgnumber);
+    if (!file.empty()) {
         levelbg = addSprite(this, file, "levelbg", centre, p.s, p.s);
     } else {
         levelbg = engine::Sprite::create();

@@ -1,12 +1,14 @@
 // The level table applied to the play layer: where the markers go and how the level starts.
 #include "app/Placement.h"
+#include "level/DailyPuzzle.h"
 #include "level/LevelKit.h"
 #include "level/LevelLayout.h"
 #include "level/SimpleLevel.h"
 #include "state/GameState.h"
 
 void SimpleLevel::placeMarkers() {
-    const LevelLayout* layout = levelLayoutFor(levelbgnumber);
+    const DailyPuzzle* daily = runningDailyPuzzle();
+    const LevelLayout* layout = daily ? &daily->layout : levelLayoutFor(levelbgnumber);
     if (!layout) {
         return;
     }
@@ -22,6 +24,11 @@ void SimpleLevel::placeMarkers() {
 }
 
 void SimpleLevel::startMode() {
+    // Today's puzzle plays plainly, whatever its scene's mode.
+    if (runningDailyPuzzle()) {
+        scheduleOnce(&SimpleLevel::modestart, 0.5f);
+        return;
+    }
     // Levels 1-3 and 9-11 start plainly before the mode table is asked.
     const int withoutBit8 = levelbgnumber & ~8;
     if (withoutBit8 >= 1 && withoutBit8 <= 3) {

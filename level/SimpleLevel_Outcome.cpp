@@ -1,10 +1,12 @@
 // Deciding a level once, and laying the result overlay over it after a short delay.
 #include "engine/Audio.h"
+#include "level/DailyPuzzle.h"
 #include "level/LevelKit.h"
 #include "level/SimpleLevel.h"
 #include "level/StarRating.h"
 #include "screens/LevelComplate.h"
 #include "screens/LevelFailed.h"
+#include "state/DailyProgress.h"
 #include "state/GameState.h"
 
 void SimpleLevel::levelcomplate() {
@@ -64,6 +66,9 @@ void SimpleLevel::stopRounds() {
 
 void SimpleLevel::callLevel(int kind) {
     engine::Layer* overlay = nullptr;
+    if (DailyPuzzle* daily = runningDailyPuzzle()) {
+        daily->seconds = kDailySecondsLimit - (minute * 60 + second);
+    }
     if (kind == 1) {
         engine::Audio::stopEffect(clocksoundid);
         engine::Audio::stopAllEffects();

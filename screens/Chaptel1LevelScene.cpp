@@ -11,6 +11,7 @@
 #include "engine/Settings.h"
 #include "level/Chapters.h"
 #include "level/LevelKit.h"
+#include "level/DailyPuzzle.h"
 #include "level/LevelPictures.h"
 #include "level/SimpleLevel.h"
 #include "screens/ChapterScene.h"
@@ -145,6 +146,7 @@ bool Chaptel1LevelScene::onTouchBegan(engine::Touch* touch) {
             healthvalue = 0;
             findobject = 0;
             levelbgnumber = level;
+            stopDailyPuzzle();
             levelBoxes[level]->use();
             engine::Audio::playEffect("button_touch.mp3");
             Kelvaro::showInterstitialAds();

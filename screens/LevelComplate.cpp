@@ -9,8 +9,11 @@
 #include "engine/Audio.h"
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
+#include "level/DailyPuzzle.h"
+#include "screens/DailyResult.h"
 #include "screens/ScreenKit.h"
 #include "screens/loading_screen.h"
+#include "state/DailyProgress.h"
 #include "state/GameState.h"
 #include "state/SavedProgress.h"
 
@@ -67,9 +70,16 @@ bool LevelComplate::init() {
     Kelvaro::showBannerAdsTop();
 
     // Progress is saved before anything is shown, so it survives whatever the player does next.
-    saveUnlock();
-    saveHintAward();
-    saveLevelStarsIfBest(*progressStore(LockUseeD), levelbgnumber, starmanage);
+    // Today's puzzle opens no level and rates none: its win goes to the day's record.
+    const DailyPuzzle* daily = runningDailyPuzzle();
+    if (daily) {
+        saveHintAward();
+        saveDailyWin(*progressStore(LockUseeD), daily->date, starmanage, daily->seconds);
+    } else {
+        saveUnlock();
+        saveHintAward();
+        saveLevelStarsIfBest(*progressStore(LockUseeD), levelbgnumber, starmanage);
+    }
 
     runAction(engine::Sequence::create({
         engine::Delay::create(kCelebrationDelay),
@@ -119,7 +129,12 @@ bool LevelComplate::init() {
     levelScreenButton->setDrawnOverBackdrop(true);
 
     runPanelPop(panelLayer, p.s);
-    if (levelbgnumber < kLastLevel) {
+    if (daily) {
+        // Today's puzzle: its streak, best and share button where the next level would be.
+        const DailyStrip strip = addDailyStrip(panelLayer, p, daily->date, 450, engine::Vec2(505.199097f, 327));
+        shareButton = strip.shareButton;
+        shareButton->setDrawnOverBackdrop(true);
+    } else if (levelbgnumber < kLastLevel) {
         nextButton->setVisible(true);
     }
     nextButton->runAction(createPulse(0.9f * p.s, p.s));
@@ -131,6 +146,9 @@ bool LevelComplate::init() {
 
 bool LevelComplate::onTouchBegan(engine::Touch* touch) {
     touchPoint = touchInNode(*this, *touch);
+    if (const DailyPuzzle* daily = runningDailyPuzzle(); daily && shareButton && isHit(shareButton, touchPoint)) {
+        shareDailyResult(daily->date, starmanage, daily->seconds);
+    }
     if (nextButton->answers(touchPoint) && nextButton->isVisible()) {
         ++levelbgnumber;
         engine::Audio::stopAllEffects();

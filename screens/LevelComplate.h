@@ -1,5 +1,6 @@
 // The overlay of a won level: saves the unlock and the hint award at once, pops up its panel,
-// awards the stars with spin and sound, and offers the next level and the level screen.
+// awards the stars with spin and sound, and offers the next level and the level screen; after
+// today's puzzle, its streak and a share button instead of the next level.
 #pragma once
 
 #include "engine/Input.h"
@@ -22,6 +23,7 @@ public:
     engine::Vec2 touchPoint;
     OnceOnlyButton* nextButton = nullptr;
     OnceOnlyButton* levelScreenButton = nullptr;
+    engine::Sprite* shareButton = nullptr;  // today's puzzle only
     engine::Sprite* dimBackground = nullptr;
     engine::Sprite* star1 = nullptr;
     engine::Sprite* star2 = nullptr;

@@ -6,7 +6,10 @@
 #include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "engine/Runtime.h"
+#include "level/DailyPictures.h"
+#include "level/DailyPuzzle.h"
 #include "screens/ChapterScene.h"
+#include "screens/DailyScene.h"
 #include "screens/IconAd.h"
 #include "screens/ScreenKit.h"
 
@@ -72,6 +75,11 @@ bool MainScene::init() {
 
     iconFrame = showFramedIconAd(this, engine::Vec2(205, 110), 205, 120);
 
+    // Today's puzzle, in the free band between Play and the bottom row, so nothing moves.
+    stopDailyPuzzle();
+    dailyButton = addSprite<OnceOnlyButton>(this, kDailyButtonPicture, "dailyButton", p.at(375.599182, 262), p.s, p.s,
+                                            kButtonZOrder);
+
     listenForTouches(this, true, &touchPoint, [this](engine::Touch* touch) { return onTouchBegan(touch); });
     listenForKeyReleases(this, [this](engine::KeyCode key) { onKeyReleased(key); });
     return true;
@@ -83,6 +91,11 @@ bool MainScene::onTouchBegan(engine::Touch* touch) {
         playButton->use();
         engine::Audio::playEffect("button_touch.mp3");
         engine::Runtime::get().replaceScene(ChapterScene::createScene());
+    }
+    if (dailyButton->answers(touchPoint)) {
+        dailyButton->use();
+        engine::Audio::playEffect("button_touch.mp3");
+        engine::Runtime::get().replaceScene(DailyScene::createScene());
     }
     if (isHit(moreGamesButton, touchPoint)) {
         engine::Audio::playEffect("button_touch.mp3");

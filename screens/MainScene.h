@@ -1,4 +1,5 @@
-// The title screen: wiping title, sliding Play and more-games buttons, the framed icon ad.
+// The title screen: wiping title, sliding Play and more-games buttons, today's puzzle button,
+// the framed icon ad.
 #pragma once
 
 #include "engine/Input.h"
@@ -20,6 +21,7 @@ public:
     engine::Vec2 touchPoint;
     engine::Sprite* moreGamesButton = nullptr;
     OnceOnlyButton* playButton = nullptr;
+    OnceOnlyButton* dailyButton = nullptr;
     engine::Sprite* background = nullptr;
     engine::ProgressBar* title = nullptr;
     engine::Sprite* iconFrame = nullptr;

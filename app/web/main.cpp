@@ -15,6 +15,7 @@
 #include "house/HouseAdCalls.h"
 #include "house/HouseAdOverlay.h"
 #include "house/HouseAds.h"
+#include "state/ShareHook.h"
 #include "tools/desktop/DesktopNotice.h"
 
 int main() {
@@ -28,6 +29,7 @@ int main() {
     static DesktopNotice notice;
     static NoSavingNotice noSaving(notice);
     engine::Settings::setObserver(&noSaving);
+    setShareHandler([](const std::string& text) { EM_ASM({ Module.page.share(UTF8ToString($0)); }, text.c_str()); });
     quilmore_native_start(nullptr);
     platform.launch(*quilmoreApplication());
     platform.engineFrame().setOverlay(&overlay);

@@ -487,6 +487,8 @@ const Shot kShots[] = {
     {"level_complete", "SimpleLevel", {{"levelbgnumber", "1"}}, "@level-won.sim", 2.0},
     {"level_failed", "SimpleLevel", {{"levelbgnumber", "1"}}, "@level-lost-lives.sim", 2.0},
     {"main_menu_with_ads", "MainScene", {}, "wait 2\n", 0.0, true},
+    {"daily_screen", "DailyScene", {}, "wait 1\n", 0.0},
+    {"daily_puzzle", "MainScene", {}, "wait 1\ntapnode dailyButton\nwait 1\ntapnode dailyPlayButton\n", 2.0},
     {"level_context_remade", "SimpleLevel", {{"levelbgnumber", "1"}}, "wait 2\n", 1.0, false, false, true},
 };
 

@@ -44,6 +44,10 @@ TEST(SimCommandLine, BadOptionsGiveOneLineAndExitCode2) {
         {"--set", "HintUseeD=yes"},
         {"--assets", "/no/such/folder"},
         {"--settings", "/no/such/folder/settings.txt"},
+        {"--date", "2027-02-29"},
+        {"--date", "27-01-03"},
+        {"--date", "today"},
+        {"--daily-picture"},
         {"one.sim", "two.sim"},
         {"/no/such/script.sim"},
     };
@@ -85,7 +89,8 @@ TEST(SimCommandLine, SetsReachTheChosenFirstScreen) {
 // Catches each start screen not being wired in under its class name.
 TEST(SimCommandLine, EveryStartScreenCanBeChosen) {
     for (const char* screen :
-         {"Devive_Vavive_Daririd", "MainScene", "ChapterScene", "Chaptel1LevelScene", "loading_screen", "SimpleLevel"}) {
+         {"Devive_Vavive_Daririd", "MainScene", "ChapterScene", "Chaptel1LevelScene", "loading_screen", "SimpleLevel",
+          "DailyScene"}) {
         const SimRun run = simulate({"--start", screen});
         ASSERT_EQ(run.code, 0) << screen << ": " << run.err;
         ASSERT_FALSE(run.only("scene").empty()) << screen;

@@ -6,6 +6,8 @@
 
 #include "house/HouseAdArt.h"
 #include "level/Chapters.h"
+#include "level/DailyPictures.h"
+#include "level/DailyPoolFiles.h"
 
 namespace assetlist {
 namespace {
@@ -95,6 +97,14 @@ std::vector<Asset> build() {
     family(kRounds);
     family(kCountdown);
     for (const RapidRushObject& object : kRapidRushObjects) picture(object.file);
+    // Today's puzzle: its screens' pictures, and each scene's pool of candidate differences
+    // with its table.
+    pictures({kDailyButtonPicture, kDailyTitlePicture, kDailyPanelPicture, kDailyShareButtonPicture,
+              kDailyStripPicture});
+    for (int scene = 1; scene <= kLevelCount; ++scene) {
+        picture(dailyPoolPicture(scene));
+        list.push_back({dailyPoolTable(scene), Kind::Text});
+    }
     // Shown by the platform around the game, not by its screens: the house ads and the web
     // app's icons.
     for (const char* name : {house::kBannerPicture, house::kRectanglePicture, house::kIconPicture,

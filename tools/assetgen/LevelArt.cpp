@@ -3,7 +3,7 @@
 // marker boxes, and everywhere else the copies are the same pixels.
 //
 // Index: [Randomness] [Themes and backgrounds] [Building a scene] [Rendering]
-//        [Checking the differences] [Producers]
+//        [Checking the differences] [Pools of today's puzzle] [Producers]
 #include "AssetList.h"
 #include "ColourVision.h"
 #include "LevelArt.h"
@@ -11,6 +11,7 @@
 #include "Producers.h"
 #include "SceneItems.h"
 #include "level/Chapters.h"
+#include "level/DailyPoolFiles.h"
 #include "level/LevelLayout.h"
 
 #include <algorithm>
@@ -1414,6 +1415,219 @@ Picture makePicture(int level) {
     return pic;
 }
 
+// [Pools of today's puzzle] ------------------------------------------------------------
+// Beside its own seven, each scene gets a pool of candidate differences for today's puzzle:
+// each a patch of the lower copy inside its own marker box, proved fair on its own by the
+// same measure as the level's differences. The boxes keep apart from one another and from
+// the level's own differences, so any seven candidates of a pool make a fair puzzle.
+
+struct PoolCandidate {
+    int boxLeft = 0, boxTop = 0;     // the marker box, in copy pixels
+    int left = 0, top = 0;           // the patch, in copy pixels
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba;  // the changed pixels; alpha 0 where the copies agree
+};
+
+struct Pool {
+    std::vector<PoolCandidate> candidates;
+};
+
+constexpr int kBox = levelart::kMarkerSize;
+constexpr int kPoolEdge = 6;  // keeps the boxes off the copy's edges, under the frame
+
+Rect boxRect(int left, int top) { return {double(left), double(top), double(left + kBox), double(top + kBox)}; }
+
+Rect grown(const Rect& r, double by) { return {r.x0 - by, r.y0 - by, r.x1 + by, r.y1 + by}; }
+
+bool inside(const Rect& inner, const Rect& outer) {
+    return inner.x0 >= outer.x0 && inner.y0 >= outer.y0 && inner.x1 <= outer.x1 && inner.y1 <= outer.y1;
+}
+
+// The boxes, packed row by row over the copy, each kDailyBoxGap clear of the others and of
+// the regions where the level's upper copy shows a difference's other look (elsewhere the
+// upper copy is the scene's one drawing, which the candidates change).
+std::vector<Rect> poolBoxes(const Scene& s) {
+    std::vector<Rect> keepOff, boxes;
+    for (const Difference& d : s.diffs)
+        if (d.altInUpper && !d.late) keepOff.push_back(grown(d.region, kDailyBoxGap));
+    for (int top = kPoolEdge; top + kBox <= kCopyHeight - kPoolEdge; top += 2)
+        for (int left = kPoolEdge; left + kBox <= kCopyWidth - kPoolEdge; left += 2) {
+            const Rect b = boxRect(left, top);
+            const Rect apart = grown(b, kDailyBoxGap - 0.5);
+            const bool clash = std::any_of(keepOff.begin(), keepOff.end(), [&](const Rect& r) { return r.overlaps(b); }) ||
+                               std::any_of(boxes.begin(), boxes.end(), [&](const Rect& r) { return r.overlaps(apart); });
+            if (!clash) boxes.push_back(b);
+        }
+    return boxes;
+}
+
+Copy copyFromPicture(const Picture& pic, int row0) {
+    Copy c;
+    c.px.resize(std::size_t(kCopyWidth) * kCopyHeight);
+    for (int y = 0; y < kCopyHeight; ++y)
+        for (int x = 0; x < kCopyWidth; ++x) {
+            const unsigned char* q = &pic.rgba[(std::size_t(row0 + y) * kPictureWidth + std::size_t(x)) * 4];
+            c.px[std::size_t(y) * kCopyWidth + std::size_t(x)] =
+                0xFF000000u | (uint32_t(q[0]) << 16) | (uint32_t(q[1]) << 8) | q[2];
+        }
+    return c;
+}
+
+// The marker of a box, both copies at the same place of the scene.
+DifferenceLayout poolMarker(const Rect& box) {
+    const double x = (box.x0 + box.x1) / 2, y = levelart::kUpperTop - (box.y0 + box.y1) / 2;
+    return {{x, y}, {x, y - levelart::kCopyOffset}, 0};
+}
+
+// The scene drawn with one filler changed or one object added, inside the box only.
+Copy variantIn(const Scene& s, const Rect& box) {
+    const std::vector<Rect> clip{box};
+    return render(s, std::array<bool, 7>{}, &clip);
+}
+
+// A candidate for the box: the largest filler wholly inside it changed in one of the ways a
+// level's difference changes, or, where none fits, an object added that belongs there. The
+// first that the level's fairness measure accepts is kept.
+std::optional<PoolCandidate> poolCandidate(const Scene& s, const Copy& upper, const Rect& box, int needed, Random& r) {
+    const Rect room = grown(box, -3);
+    int host = -1;
+    for (std::size_t i = 0; i < s.fillers.size(); ++i) {
+        const Item& f = s.fillers[i];
+        if (info(f.kind).host || !inside(boundsOf(f), room)) continue;
+        if (host < 0 || f.size > s.fillers[std::size_t(host)].size) host = int(i);
+    }
+    std::vector<Scene> tries;
+    if (host >= 0) {
+        const Item& f = s.fillers[std::size_t(host)];
+        const KindInfo& ki = info(f.kind);
+        std::vector<Item> looks;
+        Item recoloured = f;
+        recoloured.color = recolour(f.kind, f.color, r);
+        Item mirrored = f;
+        mirrored.flip = !f.flip;
+        Item smaller = f;
+        smaller.size = f.size * 0.6;
+        Item detailed = f;
+        detailed.detail = !f.detail;
+        Item missing = f;
+        missing.hidden = true;
+        if (!ki.plain) looks.push_back(recoloured);
+        if (ki.asymmetric) looks.push_back(mirrored);
+        if (ki.hasDetail) looks.push_back(detailed);
+        looks.push_back(smaller);
+        std::rotate(looks.begin(), looks.begin() + r.below(int(looks.size())), looks.end());
+        looks.push_back(missing);  // the boldest, when the others are too faint
+        for (const Item& look : looks) {
+            Scene changed = s;
+            changed.fillers[std::size_t(host)] = look;
+            tries.push_back(std::move(changed));
+        }
+    }
+    const double cx = (box.x0 + box.x1) / 2, cy = (box.y0 + box.y1) / 2;
+    const Band& band = bandAt(s.theme, cy);
+    for (int k = 0; k < 8; ++k) {
+        Item it;
+        it.kind = r.pick(band.kinds);
+        if (info(it.kind).host || info(it.kind).plain) continue;
+        it.x = cx, it.y = cy;
+        it.size = std::min(fitSize(it.kind, room, 4), 52.0);
+        it.color = naturalColour(it.kind, r);
+        it.accent = r.pick(itemColours());
+        it.flip = r.uniform() < 0.5;
+        Scene added = s;
+        added.fillers.push_back(it);
+        tries.push_back(std::move(added));
+    }
+    const DifferenceLayout marker = poolMarker(box);
+    for (const Scene& t : tries) {
+        std::pair<Copy, Copy> copies{upper, upper};
+        const Copy variant = variantIn(t, box);
+        const PixelRect p = innerPixels(box);
+        int x0 = p.x1, y0 = p.y1, x1 = p.x0, y1 = p.y0;
+        for (int y = p.y0; y < p.y1; ++y)
+            for (int x = p.x0; x < p.x1; ++x) {
+                const std::size_t k = std::size_t(y) * kCopyWidth + std::size_t(x);
+                copies.second.px[k] = variant.px[k];
+                if ((variant.px[k] ^ upper.px[k]) & 0xFFFFFFu)
+                    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + 1), y1 = std::max(y1, y + 1);
+            }
+        if (x0 >= x1 || clearPixels(copies, marker) < needed || unfairness(copies, marker)) continue;
+        PoolCandidate c;
+        c.boxLeft = int(box.x0), c.boxTop = int(box.y0);
+        c.left = x0, c.top = y0, c.width = x1 - x0, c.height = y1 - y0;
+        c.rgba.assign(std::size_t(c.width) * std::size_t(c.height) * 4, 0);
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const std::size_t k = std::size_t(y) * kCopyWidth + std::size_t(x);
+                if (((variant.px[k] ^ upper.px[k]) & 0xFFFFFFu) == 0) continue;
+                unsigned char* q = &c.rgba[(std::size_t(y - y0) * std::size_t(c.width) + std::size_t(x - x0)) * 4];
+                const uint32_t v = variant.px[k];
+                q[0] = (v >> 16) & 255, q[1] = (v >> 8) & 255, q[2] = v & 255, q[3] = 255;
+            }
+        return c;
+    }
+    return std::nullopt;
+}
+
+Pool makePool(int level) {
+    const Picture pic = makePicture(level);
+    const Copy upper = copyFromPicture(pic, levelart::kUpperRow);
+    const int needed = int(difficultyOf(level).clearShare() * kBox * kBox);
+    Random r(uint64_t(level) * 65537 + 3);
+    Pool pool;
+    const std::vector<Rect> boxes = poolBoxes(pic.scene);
+    for (const Rect& box : boxes) {
+        if (int(pool.candidates.size()) == kDailyPoolSize) break;
+        if (auto c = poolCandidate(pic.scene, upper, box, needed, r)) pool.candidates.push_back(std::move(*c));
+    }
+    if (int(pool.candidates.size()) < kDailyPoolSize)
+        throw std::runtime_error("level " + std::to_string(level) + " has room for only " +
+                                 std::to_string(pool.candidates.size()) + " fair candidates in " +
+                                 std::to_string(boxes.size()) + " places");
+    return pool;
+}
+
+// Each pool is made once, for both of its files, whichever is asked for first.
+const Pool& poolOf(int level) {
+    static std::array<std::once_flag, kLevelCount + 1> once;
+    static std::array<Pool, kLevelCount + 1> pools;
+    std::call_once(once[std::size_t(level)], [level] { pools[std::size_t(level)] = makePool(level); });
+    return pools[std::size_t(level)];
+}
+
+// The patches one above the other, as wide as the widest.
+Bytes poolPicture(int level) {
+    const Pool& pool = poolOf(level);
+    int width = 1, height = 0;
+    for (const PoolCandidate& c : pool.candidates) width = std::max(width, c.width), height += c.height;
+    std::vector<unsigned char> rgba(std::size_t(width) * std::size_t(height) * 4, 0);
+    int row = 0;
+    for (const PoolCandidate& c : pool.candidates) {
+        for (int y = 0; y < c.height; ++y)
+            std::copy_n(&c.rgba[std::size_t(y) * std::size_t(c.width) * 4], std::size_t(c.width) * 4,
+                        &rgba[(std::size_t(row + y) * std::size_t(width)) * 4]);
+        row += c.height;
+    }
+    return encodePng(rgba.data(), width, height, false);
+}
+
+// One line per candidate: its number, the marker's centre in design points (upper copy), the
+// patch's place in the copy and its size, and its first row in the pool picture.
+Bytes poolTable(int level) {
+    const Pool& pool = poolOf(level);
+    std::string text = "quilmore-daily-pool 1\n";
+    int row = 0, id = 0;
+    for (const PoolCandidate& c : pool.candidates) {
+        const DifferenceLayout m = poolMarker(boxRect(c.boxLeft, c.boxTop));
+        char line[128];
+        std::snprintf(line, sizeof line, "%d %d %d %d %d %d %d %d\n", ++id, int(m.a.x), int(m.a.y), c.left, c.top,
+                      c.width, c.height, row);
+        text += line;
+        row += c.height;
+    }
+    return Bytes(text.begin(), text.end());
+}
+
 // [Producers] ---------------------------------------------------------------------------
 
 std::mutex gThumbMutex;
@@ -1509,6 +1723,10 @@ const Catalogue& levelPictures() {
         for (int level = 1; level <= kLevelCount; ++level)
             t[assetlist::levelPictureName(level)] = [level] { return levelPicture(level); };
         for (const auto& o : levelart::kRapidObjects) t[o.file] = [&o] { return rapidObject(o); };
+        for (int level = 1; level <= kLevelCount; ++level) {
+            t[dailyPoolPicture(level)] = [level] { return poolPicture(level); };
+            t[dailyPoolTable(level)] = [level] { return poolTable(level); };
+        }
         return t;
     }();
     return table;

@@ -19,6 +19,7 @@ const Catalogue& levelPictures();
 const Catalogue& sounds();
 const Catalogue& particles();
 const Catalogue& houseAdPictures();
+const Catalogue& dailyPictures();
 
 // The game's icon with rounded corners, size pixels square, for desktop menus.
 Bytes desktopIcon(int size);

@@ -98,7 +98,8 @@ std::map<std::string, art::Producer> makers(const Options& options) {
     add("arial.ttf", [&options] { return readFile(options.gameFont); });
     add("arial.ttf.LICENSE.txt", [&options] { return readFile(options.licence); });
     for (const art::Catalogue* catalogue :
-         {&art::levelPictures(), &art::uiPictures(), &art::houseAdPictures(), &art::sounds(), &art::particles()})
+         {&art::levelPictures(), &art::uiPictures(), &art::houseAdPictures(), &art::dailyPictures(), &art::sounds(),
+          &art::particles()})
         for (const auto& [name, make] : *catalogue) add(name, make);
     std::vector<std::string> named;
     for (const auto& asset : assetlist::all()) named.push_back(asset.name);

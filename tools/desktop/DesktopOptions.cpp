@@ -15,6 +15,7 @@ const char* const kDesktopUsage =
     "  --seed N               seed of the game's random numbers (default 1)\n"
     "  --start CLASS          first screen instead of the splash\n"
     "  --set NAME=VALUE       set a game-state variable before the first screen (repeatable)\n"
+    "  --date YYYY-MM-DD      the local date for today's puzzle (default: the clock's)\n"
     "  --script FILE          play a simulator script in real time, then go on playing\n"
     "  --screenshot FILE      write a PNG of the window's picture at --at SECONDS of game time and exit;\n"
     "                         the game then steps exactly 1/60 s per frame\n"

@@ -22,7 +22,11 @@
 #include "inspect/SimDump.h"
 #include "inspect/SimScreens.h"
 #include "inspect/SimTrace.h"
+#include "level/DailyPuzzle.h"
 #include "state/GameState.h"
+#include "state/ShareHook.h"
+#include "state/Today.h"
+#include "tools/desktop/DesktopShare.h"
 #include "tools/desktop/DesktopNotice.h"
 
 using nlohmann::ordered_json;
@@ -200,6 +204,9 @@ DesktopSession::DesktopSession(DesktopOptions options) : impl_(std::make_unique<
     engine::installPlatformServices(std::move(services));
     engine::Settings::setObserver(&impl_->noSaving);
     resetGameState();
+    stopDailyPuzzle();
+    fixTodaysDate(impl_->options.game.date);
+    setShareHandler(copyToClipboard);
 }
 
 DesktopSession::~DesktopSession() {
@@ -207,6 +214,9 @@ DesktopSession::~DesktopSession() {
     engine::removePlatformServices();
     impl_->platform.reset();
     resetGameState();
+    stopDailyPuzzle();
+    fixTodaysDate(std::nullopt);
+    setShareHandler({});
 }
 
 bool DesktopSession::start(std::string* error) {

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Remakes the README's screenshots in docs/ (the main menu, a level in play, a level complete,
-# a level zoomed 1x, 2x and 4x about its smallest difference and a night level zoomed), with
-# the game in an offscreen window: no display needed.
+# a level zoomed 1x, 2x and 4x about its smallest difference, a night level zoomed, and the
+# puzzle of one date at 1x and 2x), with the game in an offscreen window: no display needed.
+# QUILMORE_JOBS=N builds with N jobs instead of one per core.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 tools/scripts/need-packages.sh $(cat tools/scripts/build-packages.txt)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQUILMORE_TESTS=OFF >/dev/null
-cmake --build build -j "$(nproc)" --target quilmore assets
+cmake --build build -j "${QUILMORE_JOBS:-$(nproc)}" --target quilmore assets
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
@@ -31,4 +32,10 @@ done
 # Level 44 at night, 2x, while the torch's holes light both copies of the same place.
 printf 'wait 9.6\nwheel 640 600 3\nwait 0.4\n' > "$scratch/night.sim"
 shot zoom-night.png --start SimpleLevel --set levelbgnumber=44 --script "$scratch/night.sim"
-ls -l docs/main-menu.png docs/level.png docs/level-complete.png docs/zoom-*.png
+# Today's puzzle of 2027-01-03, whole and at 2x about its first difference.
+daily='wait 1\ntapnode dailyButton\nwait 1\ntapnode dailyPlayButton\nwait 1\n'
+printf "$daily" > "$scratch/daily.sim"
+shot daily-1x.png --start MainScene --date 2027-01-03 --script "$scratch/daily.sim"
+printf "${daily}wheel 284 801 3\nwait 0.5\n" > "$scratch/daily.sim"
+shot daily-2x.png --start MainScene --date 2027-01-03 --script "$scratch/daily.sim"
+ls -l docs/main-menu.png docs/level.png docs/level-complete.png docs/zoom-*.png docs/daily-*.png

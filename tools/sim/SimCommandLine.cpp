@@ -9,6 +9,7 @@
 
 #include "inspect/SimArguments.h"
 #include "inspect/SimSession.h"
+#include "tools/sim/SimDailyPicture.h"
 #include "tools/sim/SimLayouts.h"
 
 namespace {
@@ -24,6 +25,8 @@ constexpr const char* kUsage =
     "  --start CLASS       first screen instead of the splash\n"
     "  --set NAME=VALUE    set a game-state variable before the first screen (repeatable)\n"
     "  --unrounded         print the trace's floats as computed, not rounded to 3 decimals\n"
+    "  --date YYYY-MM-DD   the local date the game reads (default: today's)\n"
+    "  --daily-picture FILE  write the PNG of the date's puzzle (both copies) and exit\n"
     "  --layouts           print the level layout table as JSON and exit\n"
     "  --help              print this and exit\n";
 
@@ -34,7 +37,12 @@ int runSimulator(const std::vector<std::string>& args, std::istream& input, std:
     SimOptions options;
     bool layouts = false;
     bool help = false;
-    const ExtraOptions extra{{},
+    std::string dailyPicture;
+    const ExtraOptions extra{{{"--daily-picture",
+                               [&](const std::string& value) {
+                                   dailyPicture = value;
+                                   return value.empty() ? std::string("--daily-picture needs a file name") : std::string();
+                               }}},
                              {{"--layouts", [&] { layouts = true; }},
                               {"--unrounded", [&] { options.unrounded = true; }},
                               {"--help", [&] { help = true; }}}};
@@ -58,6 +66,13 @@ int runSimulator(const std::vector<std::string>& args, std::istream& input, std:
     if (!checkSimOptions(options, &problem)) {
         err << "quilmore-sim: " << oneLine(problem) << '\n';
         return 2;
+    }
+    if (!dailyPicture.empty()) {
+        if (const std::string failure = writeDailyPicture(options, dailyPicture); !failure.empty()) {
+            err << "quilmore-sim: " << oneLine(failure) << '\n';
+            return 1;
+        }
+        return 0;
     }
     const std::string script = scripts.empty() ? "-" : scripts.front();
     std::ifstream file;

@@ -111,7 +111,7 @@ def fill(template, values):
     text = template
     for key, value in values.items():
         text = text.replace("@" + key + "@", value)
-    if "@" in text and any(("@" + key + "@") in text for key in ("SITE", "CACHE", "FILES", "THEME", "CSP_META", "FIRST_PACKAGE")):
+    if "@" in text and any(("@" + key + "@") in text for key in ("SITE", "CACHE", "FILES", "ON_DEMAND", "THEME", "CSP_META", "FIRST_PACKAGE")):
         raise SystemExit("build_site: a placeholder was left unfilled")
     return text
 
@@ -161,8 +161,18 @@ def main():
     rules = read_package_rules(args.page.parent / "packages.txt")
     packages = sort_assets([a for a in assets if a not in ICONS.values()], rules)
     levels = packages.pop("levels")
-    site_table = {"storePrefix": args.store_prefix, "packages": [], "levels": []}
+    on_demand = {name: packages.pop(name) for name in list(packages) if name.endswith("*")}
+    site_table = {"storePrefix": args.store_prefix, "packages": [], "levels": [], "onDemand": []}
     first_package = next(iter(packages))
+    for name, names in on_demand.items():
+        # Named by its content, so a new build whose package is the same keeps the copy a player
+        # already has.
+        scratch = site / "packages" / "on-demand.part"
+        write_package(scratch, args.assets, names)
+        digest = hashlib.sha256(scratch.read_bytes()).hexdigest()[:16]
+        url = f"packages/{name[:-1]}-{digest}.pack"
+        scratch.rename(site / url)
+        site_table["onDemand"].append({"url": url, "size": (site / url).stat().st_size, "files": names})
     for name, names in packages.items():
         url = f"packages/{name}.pack"
         squeezed = squeezed_pictures(args.assets, names, cache) if name == first_package else None
@@ -197,7 +207,10 @@ def main():
     for name in files:
         digest.update(name.encode() + b"\0" + (site / name).read_bytes())
     values["CACHE"] = "quilmore-" + digest.hexdigest()[:16]
-    values["FILES"] = json.dumps(["./"] + files)
+    # The service worker keeps the on-demand packages once fetched, not at install.
+    asked_for = [pack["url"] for pack in site_table["onDemand"]]
+    values["FILES"] = json.dumps(["./"] + [name for name in files if name not in asked_for])
+    values["ON_DEMAND"] = json.dumps(asked_for)
     (site / "sw.js").write_text(fill((args.page / "sw.js").read_text(), values))
 
     first = ["index.html", "style.css", "page.js", "quilmore.js", "quilmore.wasm", site_table["packages"][0]["url"]]

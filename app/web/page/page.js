@@ -93,6 +93,38 @@
     if (Module.audio) Module.audio.filesArrived(files.map(function (file) { return file.name; }));
   }
 
+  // The packages fetched only when the game first asks for one of their files: the game sees
+  // those files as arriving from that moment until they are in.
+  var onDemand = new Map();
+  (SITE.onDemand || []).forEach(function (pack) {
+    pack.files.forEach(function (name) { onDemand.set(name, pack); });
+  });
+
+  function fetchOnDemand(pack) {
+    pack.files.forEach(function (name) { onDemand.delete(name); arriving.add(name); });
+    withRetries(pack.url, function () { return fetchBytes(pack.url, pack.size); }).then(function (buffer) {
+      if (!buffer) {
+        pack.files.forEach(function (name) { arriving.delete(name); });
+        return;
+      }
+      store(unpack(buffer));
+      // Fetched before the service worker took the page over, it is kept once the worker runs.
+      if ('serviceWorker' in navigator) {
+        navigator.serviceWorker.ready.then(function (registration) {
+          if (registration.active) registration.active.postMessage({ keep: pack.url });
+        });
+      }
+    });
+  }
+
+  var assetsArriving = {
+    has: function (name) {
+      var pack = onDemand.get(name);
+      if (pack) fetchOnDemand(pack);
+      return arriving.has(name);
+    },
+  };
+
   function setBar(element, fraction) {
     element.querySelector('.fill').style.width = Math.round(fraction * 100) + '%';
   }
@@ -194,7 +226,7 @@
 
   window.Module = {
     assetRoot: ASSET_ROOT,
-    assetsArriving: arriving,
+    assetsArriving: assetsArriving,
     // The game draws its house ads into the canvas, as on the desktop.
     houseAds: params.get('ads') === '1',
     print: function (text) { console.log(text); },
@@ -208,6 +240,18 @@
         byId('loader').classList.add('gone');
         fetchInBackground();
         if ('serviceWorker' in navigator) keepOffline();
+      },
+      // A shared result: the share sheet where the browser has one, else the clipboard.
+      share: function (text) {
+        var copy = function () {
+          if (navigator.clipboard) {
+            navigator.clipboard.writeText(text).catch(function (error) {
+              console.warn('quilmore: could not copy the result (' + error.message + ')');
+            });
+          }
+        };
+        if (navigator.share) navigator.share({ text: text }).catch(copy);
+        else copy();
       },
       gameEnded: function () {
         gameEnded = true;

@@ -46,6 +46,8 @@ private:
     friend class TextureCache;
     // readable: the picture decodes from its asset; else it draws plain (a damaged picture).
     Texture(std::string fileName, bool readable, int width, int height);
+    // A picture the game made: its pixels are kept, never decoded.
+    Texture(std::string name, int width, int height, std::vector<std::uint8_t> pixels);
 
     std::string fileName_;
     bool readable_;
@@ -53,6 +55,7 @@ private:
     int height_;
     bool decoded_ = false;
     std::vector<std::uint8_t> pixels_;
+    bool made_ = false;
     TextureHolder* holder_ = nullptr;
     std::uintptr_t handle_ = 0;
 };
@@ -68,6 +71,10 @@ public:
     // pictures (headless): a renderer that decodes a file of another size draws it plain.
     void setSizesFromManifest(bool on) { sizesFromManifest_ = on; }
     Texture* getTextureForKey(const std::string& fileName) const;
+    // A picture the game made (RGBA, straight alpha, rows top to bottom, width x height), shown by
+    // any sprite that asks for name; it replaces what the cache held under that name. nullptr
+    // when the pixels do not fill the size.
+    Texture* addPixels(const std::string& name, int width, int height, std::vector<std::uint8_t> rgba);
     // Drops the pictures only the cache holds (the runtime does so after a scene has left).
     void removeUnusedTextures();
     void removeAllTextures();

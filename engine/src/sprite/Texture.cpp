@@ -25,6 +25,10 @@ std::vector<std::uint8_t> plainPixels(int width, int height) {
 Texture::Texture(std::string fileName, bool readable, int width, int height)
     : fileName_(std::move(fileName)), readable_(readable), width_(width), height_(height) {}
 
+Texture::Texture(std::string name, int width, int height, std::vector<std::uint8_t> pixels)
+    : fileName_(std::move(name)), readable_(false), width_(width), height_(height), decoded_(true),
+      pixels_(std::move(pixels)), made_(true) {}
+
 Texture::~Texture() {
     if (holder_) holder_->textureDestroyed(*this);
 }
@@ -35,6 +39,7 @@ void Texture::setRendererHandle(TextureHolder* holder, std::uintptr_t handle) {
 }
 
 void Texture::releasePixels() {
+    if (made_) return;
     pixels_ = {};
     decoded_ = false;
 }
@@ -45,6 +50,7 @@ std::optional<std::vector<unsigned char>> Texture::readFile() const {
 }
 
 std::vector<std::uint8_t> Texture::takePixels() {
+    if (made_) return pixels_;
     getPixels();
     decoded_ = false;
     return std::exchange(pixels_, {});

@@ -50,6 +50,14 @@ Texture* TextureCache::load(const std::string& fileName, bool quiet) {
     return texture;
 }
 
+Texture* TextureCache::addPixels(const std::string& name, int width, int height, std::vector<std::uint8_t> rgba) {
+    if (width <= 0 || height <= 0 || rgba.size() != std::size_t(width) * std::size_t(height) * 4) return nullptr;
+    if (Texture* old = getTextureForKey(name)) old->release();
+    Texture* texture = new Texture(name, width, height, std::move(rgba));
+    textures_[name] = texture;
+    return texture;
+}
+
 Texture* TextureCache::getTextureForKey(const std::string& fileName) const {
     auto found = textures_.find(fileName);
     return found == textures_.end() ? nullptr : found->second;
