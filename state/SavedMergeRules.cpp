@@ -17,6 +17,11 @@ constexpr SavedKeyRule kSavedKeyRules[] = {
     {"LevelnumberString", Kind::Highest},  // the highest open level
     {"LevelStars_", Kind::Highest},        // each level's best rating
     {"HintScore", Kind::Tally},            // hints spent and awarded
+    {"DailyLast", Kind::Highest},          // the latest day's puzzle won
+    {"DailyStreak", Kind::Follows, "DailyLast"},
+    {"DailyStars", Kind::Follows, "DailyLast"},
+    {"DailySeconds", Kind::Follows, "DailyLast"},
+    {"DailyBest", Kind::Highest},          // the longest streak
 };
 
 bool names(std::string_view entry, const std::string& key) {
