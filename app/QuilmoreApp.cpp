@@ -1,6 +1,6 @@
 #include "app/QuilmoreApp.h"
 
-#include "app/Kelvaro.h"
+#include "kit/Kelvaro.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "engine/Log.h"

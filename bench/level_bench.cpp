@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Node.h"
-#include "inspect/SimSession.h"
+#include "tools/sim/SimSession.h"
 #include "level/SimpleLevel.h"
 #include "state/GameState.h"
 

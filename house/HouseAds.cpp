@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/KelvaroMethods.h"
+#include "kit/KelvaroMethods.h"
 #include "house/HouseAdArt.h"
 
 namespace house {

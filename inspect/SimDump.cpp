@@ -7,7 +7,7 @@
 #include "engine/Label.h"
 #include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
-#include "inspect/SimScreens.h"
+#include "tools/sim/SimScreens.h"
 #include "inspect/SimTrace.h"
 #include "level/SimpleLevel.h"
 #include "state/GameStateFields.h"

@@ -14,8 +14,8 @@
 #include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
 #include "level/PictureZoom.h"
-#include "level/Retained.h"
-#include "screens/OnceOnlyButton.h"
+#include "engine/Retained.h"
+#include "kit/OnceOnlyButton.h"
 
 class SimpleLevel : public engine::Layer {
 public:

@@ -1,5 +1,5 @@
 // The computer opponent: its opening panel, and its move whenever ten seconds pass without a find.
-#include "app/Placement.h"
+#include "kit/Placement.h"
 #include "engine/Actions.h"
 #include "engine/ParticleSystem.h"
 #include "level/LevelKit.h"

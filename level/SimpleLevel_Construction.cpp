@@ -1,8 +1,8 @@
 // Building the play layer: the factories and the set-up of every node, in drawing order.
 #include <iterator>
 
-#include "app/Kelvaro.h"
-#include "app/Placement.h"
+#include "kit/Kelvaro.h"
+#include "kit/Placement.h"
 #include "app/QuilmoreApp.h"
 #include "engine/Actions.h"
 #include "engine/Runtime.h"
@@ -11,7 +11,7 @@
 #include "level/LevelLayout.h"
 #include "level/LevelPictures.h"
 #include "level/SimpleLevel.h"
-#include "screens/ScreenKit.h"
+#include "kit/ScreenKit.h"
 #include "state/GameState.h"
 #include "state/SavedProgress.h"
 

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "app/Placement.h"
+#include "kit/Placement.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "engine/Random.h"
 #include "level/LevelKit.h"
 #include "level/SimpleLevel.h"
-#include "screens/ScreenKit.h"
+#include "kit/ScreenKit.h"
 #include "state/GameState.h"
 
 namespace {

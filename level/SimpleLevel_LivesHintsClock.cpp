@@ -2,14 +2,14 @@
 #include <algorithm>
 #include <string>
 
-#include "app/Placement.h"
+#include "kit/Placement.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "engine/Settings.h"
 #include "level/LevelKit.h"
 #include "level/SimpleLevel.h"
 #include "level/StarRating.h"
-#include "screens/ScreenKit.h"
+#include "kit/ScreenKit.h"
 #include "state/GameState.h"
 #include "state/SavedProgress.h"
 

@@ -1,7 +1,7 @@
 // The night opening, with the torch and the wandering lit hole, and the hard opening.
 #include <vector>
 
-#include "app/Placement.h"
+#include "kit/Placement.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "level/LevelKit.h"

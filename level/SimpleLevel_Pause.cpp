@@ -5,7 +5,7 @@
 #include "level/LevelKit.h"
 #include "level/SimpleLevel.h"
 #include "screens/Exit_PopUp_Ad_View.h"
-#include "screens/ScreenKit.h"
+#include "kit/ScreenKit.h"
 #include "state/GameState.h"
 
 void SimpleLevel::handlePause() {

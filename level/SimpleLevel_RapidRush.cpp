@@ -2,7 +2,7 @@
 // into the picture one round after another, and the rating by rounds won.
 #include <string>
 
-#include "app/Placement.h"
+#include "kit/Placement.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "level/LevelKit.h"

@@ -7,7 +7,7 @@
 #include "engine/Runtime.h"
 #include "level/LevelKit.h"
 #include "level/SimpleLevel.h"
-#include "screens/ScreenKit.h"
+#include "kit/ScreenKit.h"
 #include "state/GameState.h"
 
 namespace {

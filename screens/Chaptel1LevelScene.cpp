@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/Kelvaro.h"
-#include "app/Placement.h"
+#include "kit/Kelvaro.h"
+#include "kit/Placement.h"
 #include "app/QuilmoreApp.h"
 #include "engine/Audio.h"
 #include "engine/Runtime.h"
@@ -15,7 +15,7 @@
 #include "level/SimpleLevel.h"
 #include "screens/ChapterScene.h"
 #include "screens/IconAd.h"
-#include "screens/ScreenKit.h"
+#include "kit/ScreenKit.h"
 #include "state/GameState.h"
 #include "state/SavedProgress.h"
 

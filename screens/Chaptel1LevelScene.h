@@ -8,7 +8,7 @@
 #include "engine/Math.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
-#include "screens/OnceOnlyButton.h"
+#include "kit/OnceOnlyButton.h"
 
 class Chaptel1LevelScene : public engine::Layer {
 public:

@@ -2,15 +2,15 @@
 
 #include <cstdio>
 
-#include "app/Kelvaro.h"
-#include "app/Placement.h"
+#include "kit/Kelvaro.h"
+#include "kit/Placement.h"
 #include "app/QuilmoreApp.h"
 #include "engine/Audio.h"
 #include "engine/Runtime.h"
 #include "screens/Chaptel1LevelScene.h"
 #include "screens/IconAd.h"
 #include "screens/MainScene.h"
-#include "screens/ScreenKit.h"
+#include "kit/ScreenKit.h"
 #include "state/GameState.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "level/Chapters.h"
-#include "screens/OnceOnlyButton.h"
+#include "kit/OnceOnlyButton.h"
 
 class ChapterScene : public engine::Layer {
 public:

@@ -2,14 +2,14 @@
 
 #include <cstdio>
 
-#include "app/Kelvaro.h"
-#include "app/Placement.h"
+#include "kit/Kelvaro.h"
+#include "kit/Placement.h"
 #include "app/QuilmoreApp.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "engine/Runtime.h"
 #include "screens/MainScene.h"
-#include "screens/ScreenKit.h"
+#include "kit/ScreenKit.h"
 
 namespace {
 constexpr float kTickInterval = 0.1f;

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "app/Kelvaro.h"
-#include "app/Placement.h"
+#include "kit/Kelvaro.h"
+#include "kit/Placement.h"
 #include "app/QuilmoreApp.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
-#include "screens/ScreenKit.h"
+#include "kit/ScreenKit.h"
 #include "screens/loading_screen.h"
 #include "state/GameState.h"
 #include "state/SavedProgress.h"

@@ -7,8 +7,8 @@
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
-#include "level/Retained.h"
-#include "screens/OnceOnlyButton.h"
+#include "engine/Retained.h"
+#include "kit/OnceOnlyButton.h"
 
 class LevelComplate : public engine::Layer {
 public:

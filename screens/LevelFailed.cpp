@@ -1,13 +1,13 @@
 #include "screens/LevelFailed.h"
 
-#include "app/Kelvaro.h"
-#include "app/Placement.h"
+#include "kit/Kelvaro.h"
+#include "kit/Placement.h"
 #include "app/QuilmoreApp.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "engine/Runtime.h"
 #include "level/SimpleLevel.h"
-#include "screens/ScreenKit.h"
+#include "kit/ScreenKit.h"
 
 engine::Scene* LevelFailed::createScene() { return createScreenScene<LevelFailed>(); }
 

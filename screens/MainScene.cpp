@@ -1,14 +1,14 @@
 #include "screens/MainScene.h"
 
-#include "app/Kelvaro.h"
-#include "app/Placement.h"
+#include "kit/Kelvaro.h"
+#include "kit/Placement.h"
 #include "app/QuilmoreApp.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "engine/Runtime.h"
 #include "screens/ChapterScene.h"
 #include "screens/IconAd.h"
-#include "screens/ScreenKit.h"
+#include "kit/ScreenKit.h"
 
 namespace {
 // How far the buttons start from their resting places, in window units.

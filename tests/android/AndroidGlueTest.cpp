@@ -17,7 +17,7 @@
 #include "engine/platform/Android.h"
 #include "engine/Settings.h"
 #include "inspect/SimDump.h"
-#include "inspect/SimScript.h"
+#include "tools/sim/SimScript.h"
 #include "state/GameState.h"
 #include "tests/android/ActivityTarget.h"
 #include "tests/android/JvmSystem.h"

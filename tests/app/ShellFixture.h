@@ -14,8 +14,8 @@
 #include "engine/JavaBridge.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
-#include "inspect/SimAudio.h"
-#include "inspect/SimJava.h"
+#include "tools/sim/SimAudio.h"
+#include "tools/sim/SimJava.h"
 #include "state/GameState.h"
 
 class ShellTest : public ::testing::Test {

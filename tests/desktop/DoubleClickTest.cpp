@@ -17,7 +17,7 @@
 #include "state/GameState.h"
 #include "tests/desktop/XWindowLevel.h"
 #include "inspect/SimDump.h"
-#include "inspect/SimScreens.h"
+#include "tools/sim/SimScreens.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/desktop/DesktopSession.h"
-#include "inspect/SimScreens.h"
+#include "tools/sim/SimScreens.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "house/HouseAdArt.h"
 #include "house/HouseAds.h"
 #include "inspect/SimDump.h"
-#include "inspect/SimSession.h"
+#include "tools/sim/SimSession.h"
 #include "level/LevelLayout.h"
 #include "level/SimpleLevel.h"
 #include "tools/assetgen/LevelArt.h"

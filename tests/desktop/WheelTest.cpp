@@ -6,7 +6,7 @@
 #include <string>
 
 #include "inspect/SimDump.h"
-#include "inspect/SimScreens.h"
+#include "tools/sim/SimScreens.h"
 #include "level/SimpleLevel.h"
 #include "state/GameState.h"
 #include "tests/desktop/XWindowLevel.h"

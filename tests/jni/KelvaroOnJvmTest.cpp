@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/Kelvaro.h"
+#include "kit/Kelvaro.h"
 #include "app/QuilmoreApp.h"
 #include "engine/Node.h"
 #include "tests/jni/JniFixture.h"

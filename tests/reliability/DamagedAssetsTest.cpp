@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "inspect/SimSession.h"
+#include "tools/sim/SimSession.h"
 #include "level/LevelLayout.h"
 #include "tests/support/AssetLinks.h"
 #include "tests/support/ScriptedPlayer.h"

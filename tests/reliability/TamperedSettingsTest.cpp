@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "inspect/SimSession.h"
+#include "tools/sim/SimSession.h"
 #include "state/GameState.h"
 #include "state/SavedProgress.h"
 #include "store/file/SettingsText.h"

@@ -13,7 +13,7 @@
 #include "engine/Node.h"
 #include "house/HouseAds.h"
 #include "inspect/SimDump.h"
-#include "inspect/SimSession.h"
+#include "tools/sim/SimSession.h"
 #include "level/Chapters.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "RenderFixture.h"
-#include "app/KelvaroMethods.h"
+#include "kit/KelvaroMethods.h"
 #include "engine/Assets.h"
 #include "engine/Platform.h"
 #include "engine/Runtime.h"

@@ -1,6 +1,6 @@
 #include "tests/support/Clock.h"
 
-#include "inspect/SimSession.h"
+#include "tools/sim/SimSession.h"
 
 bool runUntil(SimSession& session, const std::function<bool()>& done, double maxSeconds) {
     const double end = session.now() + maxSeconds;

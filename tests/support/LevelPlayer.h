@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/Math.h"
-#include "inspect/SimSession.h"
+#include "tools/sim/SimSession.h"
 #include "level/SimpleLevel.h"
 #include "tests/support/Session.h"
 

@@ -20,7 +20,7 @@
 #include "house/HouseAdOverlay.h"
 #include "house/HouseAds.h"
 #include "inspect/SimDump.h"
-#include "inspect/SimScreens.h"
+#include "tools/sim/SimScreens.h"
 #include "inspect/SimTrace.h"
 #include "state/GameState.h"
 #include "tools/desktop/DesktopNotice.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "inspect/SimScript.h"
+#include "tools/sim/SimScript.h"
 #include "tools/desktop/DesktopOptions.h"
 
 class DesktopSession : public ScriptTarget {

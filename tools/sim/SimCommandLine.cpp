@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "inspect/SimArguments.h"
-#include "inspect/SimSession.h"
+#include "tools/sim/SimArguments.h"
+#include "tools/sim/SimSession.h"
 #include "tools/sim/SimLayouts.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/Node.h"
 #include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
-#include "screens/OnceOnlyButton.h"
+#include "kit/OnceOnlyButton.h"
 
 // A screen's static factory: init() on a fresh instance, autoreleased on success.
 template <class Screen>

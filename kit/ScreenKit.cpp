@@ -1,4 +1,4 @@
-#include "screens/ScreenKit.h"
+#include "kit/ScreenKit.h"
 
 #include <utility>
 

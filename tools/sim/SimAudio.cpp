@@ -1,4 +1,4 @@
-#include "inspect/SimAudio.h"
+#include "tools/sim/SimAudio.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "inspect/SimSession.h"
+#include "tools/sim/SimSession.h"
 
 #include <cmath>
 #include <filesystem>
@@ -13,10 +13,10 @@
 #include "engine/Settings.h"
 #include "engine/platform/Bootstrap.h"
 #include "engine/platform/Headless.h"
-#include "inspect/SimAudio.h"
+#include "tools/sim/SimAudio.h"
 #include "inspect/SimDump.h"
-#include "inspect/SimJava.h"
-#include "inspect/SimScreens.h"
+#include "tools/sim/SimJava.h"
+#include "tools/sim/SimScreens.h"
 #include "inspect/SimTrace.h"
 #include "level/SimpleLevel.h"
 #include "state/GameState.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 
-#include "app/KelvaroMethods.h"
+#include "kit/KelvaroMethods.h"
 #include "house/HouseAdArt.h"
 #include "house/HouseAds.h"
 

@@ -1,4 +1,4 @@
-#include "inspect/SimScreens.h"
+#include "tools/sim/SimScreens.h"
 
 #include <utility>
 

@@ -1,11 +1,11 @@
-#include "app/Kelvaro.h"
+#include "kit/Kelvaro.h"
 
 #include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "app/KelvaroMethods.h"
+#include "kit/KelvaroMethods.h"
 #include "engine/JavaBridge.h"
 #include "engine/Numbers.h"
 #include "engine/Runtime.h"

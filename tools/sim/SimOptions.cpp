@@ -1,8 +1,8 @@
-#include "inspect/SimOptions.h"
+#include "tools/sim/SimOptions.h"
 
 #include <filesystem>
 
-#include "inspect/SimScreens.h"
+#include "tools/sim/SimScreens.h"
 #include "state/GameStateFields.h"
 
 std::string simAssetFolder(const SimOptions& options) {
