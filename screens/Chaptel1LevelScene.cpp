@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "kit/Kelvaro.h"
-#include "kit/Placement.h"
-#include "app/QuilmoreApp.h"
 #include "engine/Audio.h"
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
+#include "kit/BannerFitting.h"
+#include "kit/Kelvaro.h"
+#include "kit/Placement.h"
+#include "kit/ScreenKit.h"
 #include "level/Chapters.h"
 #include "level/LevelKit.h"
 #include "level/LevelPictures.h"
 #include "level/SimpleLevel.h"
 #include "screens/ChapterScene.h"
 #include "screens/IconAd.h"
-#include "kit/ScreenKit.h"
 #include "state/GameState.h"
 #include "state/SavedProgress.h"
 
@@ -60,7 +60,7 @@ bool Chaptel1LevelScene::init() {
     setName("Chaptel1LevelScene");
     const Placement p = Placement::current();
 
-    QuilmoreApp::fitUnderBanner(this);
+    BannerFitting::fitUnderBanner(this);
     Kelvaro::hideRectangleBanner();
     Kelvaro::showBannerAdsTop();
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "kit/Kelvaro.h"
-#include "kit/Placement.h"
-#include "app/QuilmoreApp.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
+#include "kit/BannerFitting.h"
+#include "kit/Kelvaro.h"
+#include "kit/Placement.h"
 #include "kit/ScreenKit.h"
 #include "screens/loading_screen.h"
 #include "state/GameState.h"
@@ -62,7 +62,7 @@ bool LevelComplate::init() {
     setName("LevelComplate");
     const Placement p = Placement::current();
 
-    QuilmoreApp::fitUnderBanner(this);
+    BannerFitting::fitUnderBanner(this);
     Kelvaro::hideRectangleBanner();
     Kelvaro::showBannerAdsTop();
 

@@ -1,14 +1,14 @@
 #include "screens/MainScene.h"
 
-#include "kit/Kelvaro.h"
-#include "kit/Placement.h"
-#include "app/QuilmoreApp.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "engine/Runtime.h"
+#include "kit/BannerFitting.h"
+#include "kit/Kelvaro.h"
+#include "kit/Placement.h"
+#include "kit/ScreenKit.h"
 #include "screens/ChapterScene.h"
 #include "screens/IconAd.h"
-#include "kit/ScreenKit.h"
 
 namespace {
 // How far the buttons start from their resting places, in window units.
@@ -32,7 +32,7 @@ bool MainScene::init() {
     setName("MainScene");
     const Placement p = Placement::current();
 
-    QuilmoreApp::fitUnderBanner(this);
+    BannerFitting::fitUnderBanner(this);
     Kelvaro::hideRectangleBanner();
     Kelvaro::showBannerAdsTop();
 
