@@ -2,7 +2,11 @@
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "level/LevelOverlays.h"
 #include "screens/Devive_Vavive_Daririd.h"
+#include "screens/Exit_PopUp_Ad_View.h"
+#include "screens/LevelComplate.h"
+#include "screens/LevelFailed.h"
 #include "state/GameState.h"
 
 namespace {
@@ -12,6 +16,22 @@ constexpr float kDesignHeight = 1024.0f;
 
 std::unique_ptr<QuilmoreApp> applicationOwner;
 QuilmoreApp::SceneFactory firstSceneFactory;
+
+// The screens the play layer lays over itself.
+void registerLevelOverlays() {
+    setLevelOverlays({
+        .complete = [] { return static_cast<engine::Layer*>(LevelComplate::create()); },
+        .failed = [] { return static_cast<engine::Layer*>(LevelFailed::create()); },
+        .exitPopUp =
+            [](bool keepPausedOnNo) {
+                Exit_PopUp_Ad_View* popUp = Exit_PopUp_Ad_View::create();
+                if (popUp) {
+                    popUp->setKeepPausedOnNo(keepPausedOnNo);
+                }
+                return static_cast<engine::Layer*>(popUp);
+            },
+    });
+}
 
 }  // namespace
 
@@ -45,6 +65,7 @@ bool QuilmoreApp::applicationDidFinishLaunching() {
     runtime.setShowStats(false);
     runtime.setFrameInterval(1.0f / 60.0f);
 
+    registerLevelOverlays();
     runtime.runWithScene(firstSceneFactory ? firstSceneFactory() : Devive_Vavive_Daririd::createScene());
     BannerFitting::startMusic();
     return true;

@@ -77,6 +77,3 @@ void runTitleWipeAndBreathing(engine::ProgressBar* title);
 // A result panel popping out of the window's centre: from scale 0 to scale in 0.5 s, with
 // "pop_up_open.mp3" as it starts.
 void runPanelPop(engine::Node* panel, float scale);
-// The result overlays' level-screen button: a click, then level select sliding in from the top
-// over 1.0 s; the button answers once.
-void leaveForLevelSelect(OnceOnlyButton* button);

@@ -1,10 +1,9 @@
 // Deciding a level once, and laying the result overlay over it after a short delay.
 #include "engine/Audio.h"
 #include "level/LevelKit.h"
+#include "level/LevelOverlays.h"
 #include "level/SimpleLevel.h"
 #include "level/StarRating.h"
-#include "screens/LevelComplate.h"
-#include "screens/LevelFailed.h"
 #include "state/GameState.h"
 
 void SimpleLevel::levelcomplate() {
@@ -63,17 +62,18 @@ void SimpleLevel::stopRounds() {
 }
 
 void SimpleLevel::callLevel(int kind) {
+    const LevelOverlays& overlays = levelOverlays();
     engine::Layer* overlay = nullptr;
     if (kind == 1) {
         engine::Audio::stopEffect(clocksoundid);
         engine::Audio::stopAllEffects();
-        overlay = LevelComplate::create();
+        overlay = overlays.complete ? overlays.complete() : nullptr;
         // The overlay has just awarded the win's hints: the badge beneath shows the new stock.
         showHintCount();
     } else if (kind == 2) {
         engine::Audio::stopEffect(clocksoundid);
         engine::Audio::stopAllEffects();
-        overlay = LevelFailed::create();
+        overlay = overlays.failed ? overlays.failed() : nullptr;
     }
     if (overlay) {
         // The result shows the decided level whole.

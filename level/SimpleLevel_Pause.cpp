@@ -3,8 +3,8 @@
 #include "engine/Input.h"
 #include "engine/Runtime.h"
 #include "level/LevelKit.h"
+#include "level/LevelOverlays.h"
 #include "level/SimpleLevel.h"
-#include "screens/Exit_PopUp_Ad_View.h"
 #include "kit/ScreenKit.h"
 #include "state/GameState.h"
 
@@ -59,9 +59,9 @@ void SimpleLevel::openExitPopUp() {
     engine::Audio::pauseAllEffects();
     engine::Audio::pauseBackgroundMusic();
     engine::Runtime::get().pause();
-    if (Exit_PopUp_Ad_View* popUp = Exit_PopUp_Ad_View::create()) {
-        // Over the pause panel, staying leaves the level paused until the panel's resume.
-        popUp->setKeepPausedOnNo(pauselayer->isVisible());
+    const LevelOverlays& overlays = levelOverlays();
+    // Over the pause panel, staying leaves the level paused until the panel's resume.
+    if (engine::Layer* popUp = overlays.exitPopUp ? overlays.exitPopUp(pauselayer->isVisible()) : nullptr) {
         addChild(popUp, kPanelZOrder);
     }
 }

@@ -49,6 +49,12 @@ engine::Vec2 iconAdPlace(const Placement& p, const std::array<OnceOnlyButton*, k
 
 }  // namespace
 
+void leaveForLevelSelect(OnceOnlyButton* button) {
+    engine::Audio::playEffect("button_touch.mp3");
+    engine::Runtime::get().replaceScene(engine::SlideInFromTop::create(1.0f, Chaptel1LevelScene::createScene()));
+    button->use();
+}
+
 engine::Scene* Chaptel1LevelScene::createScene() { return createScreenScene<Chaptel1LevelScene>(); }
 
 Chaptel1LevelScene* Chaptel1LevelScene::create() { return createScreenLayer<Chaptel1LevelScene>(); }

@@ -10,6 +10,7 @@
 #include "kit/Kelvaro.h"
 #include "kit/Placement.h"
 #include "kit/ScreenKit.h"
+#include "screens/Chaptel1LevelScene.h"
 #include "screens/loading_screen.h"
 #include "state/GameState.h"
 #include "state/SavedProgress.h"

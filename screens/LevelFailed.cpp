@@ -8,6 +8,7 @@
 #include "kit/Placement.h"
 #include "kit/ScreenKit.h"
 #include "level/SimpleLevel.h"
+#include "screens/Chaptel1LevelScene.h"
 
 engine::Scene* LevelFailed::createScene() { return createScreenScene<LevelFailed>(); }
 

@@ -17,7 +17,6 @@
 #include "state/GameState.h"
 #include "tests/desktop/XWindowLevel.h"
 #include "inspect/SimDump.h"
-#include "tools/sim/SimScreens.h"
 
 namespace {
 

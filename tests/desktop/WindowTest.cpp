@@ -20,7 +20,6 @@
 #include "engine/Settings.h"
 #include "engine/platform/SdlAudio.h"
 #include "inspect/SimDump.h"
-#include "tools/sim/SimScreens.h"
 #include "tests/support/AssetLinks.h"
 #include "tools/desktop/DesktopSession.h"
 

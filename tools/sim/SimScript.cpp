@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "inspect/SimDump.h"
-#include "tools/sim/SimScreens.h"
 #include "tools/sim/SimScript.h"
 #include "tools/sim/SimScriptLine.h"
 
