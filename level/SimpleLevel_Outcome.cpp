@@ -5,6 +5,7 @@
 #include "level/SimpleLevel.h"
 #include "level/StarRating.h"
 #include "state/GameState.h"
+#include "state/SavedProgress.h"
 
 void SimpleLevel::levelcomplate() {
     if (findobject == totolobect) {
@@ -68,7 +69,9 @@ void SimpleLevel::callLevel(int kind) {
         engine::Audio::stopEffect(clocksoundid);
         engine::Audio::stopAllEffects();
         overlay = overlays.complete ? overlays.complete() : nullptr;
-        // The overlay has just awarded the win's hints: the badge beneath shows the new stock.
+        // Saved as its overlay goes up, before anything of it is drawn; the badge beneath shows
+        // the stock with the win's hints.
+        saveWin();
         showHintCount();
     } else if (kind == 2) {
         engine::Audio::stopEffect(clocksoundid);

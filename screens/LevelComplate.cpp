@@ -1,11 +1,8 @@
 #include "screens/LevelComplate.h"
 
-#include <algorithm>
-
 #include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "engine/Runtime.h"
-#include "engine/Settings.h"
 #include "kit/BannerFitting.h"
 #include "kit/Kelvaro.h"
 #include "kit/Placement.h"
@@ -13,38 +10,14 @@
 #include "screens/Chaptel1LevelScene.h"
 #include "screens/loading_screen.h"
 #include "state/GameState.h"
-#include "state/SavedProgress.h"
 
 namespace {
 constexpr int kLastLevel = 50;
-constexpr int kHintAward = 2;
 constexpr int kSparkleZOrder = 100;
 constexpr float kCelebrationDelay = 2.0f;
 constexpr float kFirstStarDelay = 1.0f;
 constexpr float kStarStagger = 0.5f;
 constexpr float kStarSpin = 0.5f;
-
-// The next level opens when the newest open level is won; the unlock is saved in every case.
-// A run that reached play without level select still holds the start value in memory, so the
-// saved progress is taken first: a win never saves less than the store already holds.
-void saveUnlock() {
-    engine::Settings* store = progressStore(LockUseeD);
-    locknumber = std::max(locknumber, readSavedUnlockedLevel(*store, locknumber));
-    if (levelbgnumber == locknumber) {
-        locknumber = levelbgnumber + 1;
-    }
-    locknumber = std::clamp(locknumber, 1, kMaxUnlockedLevel);
-    store->setIntegerForKey("LevelnumberString", locknumber);
-}
-
-// Two hints per win while that keeps the stock at 20 or below.
-void saveHintAward() {
-    if (hintCurrentValue > kMaxHintStock - kHintAward) {
-        return;
-    }
-    hintCurrentValue = std::max(0, hintCurrentValue + kHintAward);
-    progressStore(HintUseeD)->setIntegerForKey("HintScore", hintCurrentValue);
-}
 
 engine::FiniteTimeAction* playLater(float delay, const char* sound) {
     return engine::Sequence::create(
@@ -66,11 +39,6 @@ bool LevelComplate::init() {
     BannerFitting::fitUnderBanner(this);
     Kelvaro::hideRectangleBanner();
     Kelvaro::showBannerAdsTop();
-
-    // Progress is saved before anything is shown, so it survives whatever the player does next.
-    saveUnlock();
-    saveHintAward();
-    saveLevelStarsIfBest(*progressStore(LockUseeD), levelbgnumber, starmanage);
 
     runAction(engine::Sequence::create({
         engine::Delay::create(kCelebrationDelay),

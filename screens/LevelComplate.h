@@ -1,5 +1,5 @@
-// The overlay of a won level: saves the unlock and the hint award at once, pops up its panel,
-// awards the stars with spin and sound, and offers the next level and the level screen.
+// The overlay of a won level, laid over it once the win is saved: pops up its panel, awards
+// the stars with spin and sound, and offers the next level and the level screen.
 #pragma once
 
 #include "engine/Input.h"

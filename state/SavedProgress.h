@@ -30,3 +30,8 @@ int readSavedLevelStars(const engine::Settings& store, int level);
 // Saves stars (1..3) as the level's best rating when it beats the saved one; anything else,
 // or a rating that does not beat it, writes nothing.
 void saveLevelStarsIfBest(engine::Settings& store, int level, int stars);
+
+// Saves a win of the current level, before anything of it is shown, so it survives whatever the
+// player does next: the next level opened, then the win's two hints, then the stars when they
+// beat the level's best.
+void saveWin();
