@@ -26,7 +26,7 @@ void SimpleLevel::callcomputerblackbg() {
 
 void SimpleLevel::computercode(float) {
     // Once the level is decided the opponent sits still under the result overlay.
-    if (leveldecided) {
+    if (levelDecided) {
         return;
     }
     const int i = nextUnfoundFromTop();

@@ -141,7 +141,7 @@ void SimpleLevel::after_touch() {
     computerturn = 0;
 
     if (computermode != 0) {
-        if (n <= 6 && leveldecided == 0) {
+        if (n <= 6 && !levelDecided) {
             scheduleOnce(&SimpleLevel::computercode, 10.0f);
         } else {
             unschedule(&SimpleLevel::computercode);

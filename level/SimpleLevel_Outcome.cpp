@@ -26,7 +26,7 @@ void SimpleLevel::computerModeLevelcom() {
 }
 
 void SimpleLevel::RapidModeLevelcom() {
-    if (findobject != totolobect || levelscenevar != 0 || leveldecided != 0) {
+    if (findobject != totolobect || levelscenevar != 0 || levelDecided) {
         return;
     }
     const int kind = rapidmissed <= 3 ? 1 : 2;
@@ -39,11 +39,11 @@ void SimpleLevel::RapidModeLevelcom() {
 }
 
 void SimpleLevel::decide(int kind, float delay) {
-    if (levelscenevar != 0 || leveldecided != 0) {
+    if (levelscenevar != 0 || levelDecided) {
         return;
     }
     levelscenevar = 1;
-    leveldecided = 1;
+    levelDecided = true;
     engine::Audio::stopEffect(clocksoundid);
     unschedule(&SimpleLevel::CounterStart);
     stopRounds();

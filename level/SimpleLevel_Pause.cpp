@@ -14,8 +14,8 @@ void SimpleLevel::handlePause() {
         // Only the pause that puts the panel up records what it stops; pausing again over the
         // panel must not make the resume forget it.
         if (!pauselayer->isVisible()) {
-            pausedplayopen = levelscenevar == 0 ? 1 : 0;
-            pausedclockrunning = isScheduled(&SimpleLevel::CounterStart) ? 1 : 0;
+            pausedPlayOpen = levelscenevar == 0;
+            pausedClockRunning = isScheduled(&SimpleLevel::CounterStart);
         }
         pauselayer->setVisible(true);
         engine::Runtime::get().pause();
@@ -33,10 +33,10 @@ void SimpleLevel::handlePause() {
         engine::Runtime::get().resume();
         pauselayer->setVisible(false);
         // A decided level stays decided; an intro or a change of round opens play on its own.
-        if (leveldecided == 0 && pausedplayopen == 1) {
+        if (!levelDecided && pausedPlayOpen) {
             levelscenevar = 0;
         }
-        if (leveldecided == 0 && pausedclockrunning == 1) {
+        if (!levelDecided && pausedClockRunning) {
             schedule(&SimpleLevel::CounterStart, 1.0f);
         }
     }

@@ -75,7 +75,7 @@ void SimpleLevel::showZoom() {
 
 // The decided level, the pause panel and the exit pop-up hold the picture still.
 bool SimpleLevel::canZoom() const {
-    return leveldecided == 0 && !pauselayer->isVisible() && open_check == 0;
+    return !levelDecided && !pauselayer->isVisible() && open_check == 0;
 }
 
 // The pinch measures from its start, so where the copy's edge held the picture back nothing is

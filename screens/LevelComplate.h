@@ -32,5 +32,5 @@ public:
     engine::Layer* panelLayer = nullptr;
     // Made 2 s after set-up; it leaves the overlay once it has finished, and is kept alive
     // here so the member never dangles.
-    Retained<engine::ParticleSystem> sparkle;
+    engine::Retained<engine::ParticleSystem> sparkle;
 };
