@@ -325,9 +325,11 @@ TEST(Window, KeysMuteGoFullscreenAndGoBack) {
     auto* sound = dynamic_cast<engine::SdlAudioBackend*>(queued->getDevice());
     ASSERT_NE(sound, nullptr) << "SDL's dummy audio driver gives a real sound backend, open after the first frame";
     press(SDLK_m);
-    EXPECT_TRUE(sound->isMuted());
+    EXPECT_TRUE(engine::Audio::isMuted());
+    EXPECT_EQ(sound->getOutputVolume(), 0.0f);
     press(SDLK_m);
-    EXPECT_FALSE(sound->isMuted());
+    EXPECT_FALSE(engine::Audio::isMuted());
+    EXPECT_EQ(sound->getOutputVolume(), 1.0f);
 
     auto fullscreen = [&] { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
     press(SDLK_F11);
