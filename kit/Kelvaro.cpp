@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "kit/KelvaroMethods.h"
 #include "engine/JavaBridge.h"
 #include "engine/Numbers.h"
 #include "engine/Runtime.h"
+#include "kit/KelvaroMethods.h"
 
 using namespace kelvaro;
 

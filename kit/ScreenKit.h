@@ -1,5 +1,5 @@
-// Pieces the splash, menus and loading screen share: factories, touch and key listeners,
-// button tests, and the title and button animations.
+// Pieces every screen and the play layer share: factories, touch and key listeners, button
+// tests, and the title, button and panel animations.
 #pragma once
 
 #include <functional>

@@ -12,10 +12,10 @@
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ProgressBar.h"
-#include "engine/Sprite.h"
-#include "level/PictureZoom.h"
 #include "engine/Retained.h"
+#include "engine/Sprite.h"
 #include "kit/OnceOnlyButton.h"
+#include "level/PictureZoom.h"
 
 class SimpleLevel : public engine::Layer {
 public:

@@ -1,7 +1,7 @@
 // The computer opponent: its opening panel, and its move whenever ten seconds pass without a find.
-#include "kit/Placement.h"
 #include "engine/Actions.h"
 #include "engine/ParticleSystem.h"
+#include "kit/Placement.h"
 #include "level/LevelKit.h"
 #include "level/ModeActions.h"
 #include "level/SimpleLevel.h"

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "kit/Placement.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "engine/Random.h"
+#include "kit/Placement.h"
+#include "kit/ScreenKit.h"
 #include "level/LevelKit.h"
 #include "level/SimpleLevel.h"
-#include "kit/ScreenKit.h"
 #include "state/GameState.h"
 
 namespace {

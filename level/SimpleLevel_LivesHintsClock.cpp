@@ -2,14 +2,14 @@
 #include <algorithm>
 #include <string>
 
-#include "kit/Placement.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "engine/Settings.h"
+#include "kit/Placement.h"
+#include "kit/ScreenKit.h"
 #include "level/LevelKit.h"
 #include "level/SimpleLevel.h"
 #include "level/StarRating.h"
-#include "kit/ScreenKit.h"
 #include "state/GameState.h"
 #include "state/SavedProgress.h"
 

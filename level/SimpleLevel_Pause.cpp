@@ -2,10 +2,10 @@
 #include "engine/Audio.h"
 #include "engine/Input.h"
 #include "engine/Runtime.h"
+#include "kit/ScreenKit.h"
 #include "level/LevelKit.h"
 #include "level/LevelOverlays.h"
 #include "level/SimpleLevel.h"
-#include "kit/ScreenKit.h"
 #include "state/GameState.h"
 
 void SimpleLevel::handlePause() {

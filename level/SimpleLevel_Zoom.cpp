@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "engine/Runtime.h"
+#include "kit/ScreenKit.h"
 #include "level/LevelKit.h"
 #include "level/SimpleLevel.h"
-#include "kit/ScreenKit.h"
 #include "state/GameState.h"
 
 namespace {

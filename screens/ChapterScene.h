@@ -7,8 +7,8 @@
 #include "engine/Math.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
-#include "level/Chapters.h"
 #include "kit/OnceOnlyButton.h"
+#include "level/Chapters.h"
 
 class ChapterScene : public engine::Layer {
 public:

@@ -6,8 +6,8 @@
 #include "engine/Math.h"
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
-#include "engine/Sprite.h"
 #include "engine/Retained.h"
+#include "engine/Sprite.h"
 #include "kit/OnceOnlyButton.h"
 
 class LevelComplate : public engine::Layer {

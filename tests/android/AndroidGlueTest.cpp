@@ -17,12 +17,12 @@
 #include "engine/platform/Android.h"
 #include "engine/Settings.h"
 #include "inspect/SimDump.h"
-#include "tools/sim/SimScript.h"
 #include "state/GameState.h"
 #include "tests/android/ActivityTarget.h"
 #include "tests/android/JvmSystem.h"
 #include "tests/jni/JavaSide.h"
 #include "tests/jni/TestJvm.h"
+#include "tools/sim/SimScript.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The application object: start-up, the start hook, background and foreground, and the
-// banner fitting every screen shares.
+// banner fitting every screen shares, which it takes as its own statics from the kit.
 #include "app/QuilmoreApp.h"
 
 #include "engine/Actions.h"
@@ -117,8 +117,8 @@ TEST_F(QuilmoreAppTest, BackgroundStopsFramesAndForegroundRestartsThem) {
     EXPECT_EQ(engine::Runtime::get().getRunningScene(), scene);
 }
 
-// Catches a wrong squeeze, and the mended fault: a banner height of 0 or less, one at or
-// above the device height, or no device height must leave the scale at 1.
+// Catches a wrong squeeze: a banner height of 0 or less, one at or above the device height,
+// or no device height must leave the scale at 1.
 TEST_F(QuilmoreAppTest, BannerFittingSqueezesOnlyForABannerInsideTheScreen) {
     struct Case {
         float deviceHeight;

@@ -20,10 +20,10 @@
 #include "house/HouseAdOverlay.h"
 #include "house/HouseAds.h"
 #include "inspect/SimDump.h"
-#include "tools/sim/SimScreens.h"
 #include "inspect/SimTrace.h"
 #include "state/GameState.h"
 #include "tools/desktop/DesktopNotice.h"
+#include "tools/sim/SimScreens.h"
 
 using nlohmann::ordered_json;
 

@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "tools/sim/SimArguments.h"
-#include "tools/sim/SimSession.h"
 #include "tools/sim/SimLayouts.h"
+#include "tools/sim/SimSession.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "tools/sim/SimScreens.h"
 #include "state/GameStateFields.h"
+#include "tools/sim/SimScreens.h"
 
 std::string simAssetFolder(const SimOptions& options) {
     return options.assets.empty() ? std::string(QUILMORE_ASSET_DIR) : options.assets;

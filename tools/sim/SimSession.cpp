@@ -13,14 +13,14 @@
 #include "engine/Settings.h"
 #include "engine/platform/Bootstrap.h"
 #include "engine/platform/Headless.h"
-#include "tools/sim/SimAudio.h"
 #include "inspect/SimDump.h"
-#include "tools/sim/SimJava.h"
-#include "tools/sim/SimScreens.h"
 #include "inspect/SimTrace.h"
 #include "level/SimpleLevel.h"
 #include "state/GameState.h"
 #include "state/GameStateFields.h"
+#include "tools/sim/SimAudio.h"
+#include "tools/sim/SimJava.h"
+#include "tools/sim/SimScreens.h"
 
 using nlohmann::ordered_json;
 
