@@ -2,7 +2,6 @@
 # changes and context loss) built with the thread sanitizer, in a build of their own
 # (-DQUILMORE_TSAN=ON): it cannot share one with the address sanitizer.
 find_package(GTest REQUIRED)
-include(GoogleTest)
 find_package(SDL2 REQUIRED)
 set(render_tests_dir ${PROJECT_SOURCE_DIR}/tests/render)
 add_executable(picture_upload_tsan_tests ${render_tests_dir}/PictureUploadTest.cpp ${render_tests_dir}/GlContext.cpp
@@ -10,5 +9,9 @@ add_executable(picture_upload_tsan_tests ${render_tests_dir}/PictureUploadTest.c
 target_include_directories(picture_upload_tsan_tests PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests/engine
   ${PROJECT_SOURCE_DIR}/engine/src)
 target_link_libraries(picture_upload_tsan_tests PRIVATE engine_gles2 SDL2::SDL2 GTest::gtest_main)
-gtest_discover_tests(picture_upload_tsan_tests NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60
-  PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;TSAN_OPTIONS=halt_on_error=1")
+# One test of them all. Mesa's software renderer draws on the calling thread
+# (LP_NUM_THREADS=0): built without the sanitizer, its own worker threads hand work over in ways
+# the sanitizer cannot see and would report, while the threads under test are the decoders'.
+add_test(NAME PictureUpload.ThreadSanitized COMMAND picture_upload_tsan_tests)
+set_tests_properties(PictureUpload.ThreadSanitized PROPERTIES
+  ENVIRONMENT "SDL_VIDEODRIVER=offscreen;LP_NUM_THREADS=0;TSAN_OPTIONS=halt_on_error=1")
