@@ -1,6 +1,6 @@
 // The play layer: one level of seven differences, with its lives, hints, clock, modes, pause
 // and outcome. Every node it makes is a named child; the members are non-owning pointers
-// (particle members retain what they hold, see Retained.h). Arrays are indexed from 1.
+// (particle members retain what they hold, see engine/Retained.h). Arrays are indexed from 1.
 #pragma once
 
 #include <memory>
