@@ -1,11 +1,12 @@
 #include "app/QuilmoreApp.h"
 
-#include "app/Kelvaro.h"
-#include "engine/Actions.h"
-#include "engine/Audio.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "level/LevelOverlays.h"
 #include "screens/Devive_Vavive_Daririd.h"
+#include "screens/Exit_PopUp_Ad_View.h"
+#include "screens/LevelComplate.h"
+#include "screens/LevelFailed.h"
 #include "state/GameState.h"
 #include "state/SavedMergeRules.h"
 
@@ -13,21 +14,24 @@ namespace {
 
 constexpr float kDesignWidth = 768.0f;
 constexpr float kDesignHeight = 1024.0f;
-constexpr const char* kMusic = "Raze-Vevedor.mp3";
 
 std::unique_ptr<QuilmoreApp> applicationOwner;
 QuilmoreApp::SceneFactory firstSceneFactory;
 
-void startMusic() {
-    engine::Audio::playBackgroundMusic(kMusic, true);
-    engine::Audio::setBackgroundMusicVolume(0.3f);
-    engine::Audio::setEffectsVolume(1.0f);
-}
-
-// Only a banner from 1 pixel up to below the device height can be fitted: anything else
-// would give a scale that is infinite, not a number, zero, negative or growing.
-bool canFitBanner(int bannerHeight, float deviceHeight) {
-    return bannerHeight >= 1 && deviceHeight > 0.0f && float(bannerHeight) < deviceHeight;
+// The screens the play layer lays over itself.
+void registerLevelOverlays() {
+    setLevelOverlays({
+        .complete = [] { return static_cast<engine::Layer*>(LevelComplate::create()); },
+        .failed = [] { return static_cast<engine::Layer*>(LevelFailed::create()); },
+        .exitPopUp =
+            [](bool keepPausedOnNo) {
+                Exit_PopUp_Ad_View* popUp = Exit_PopUp_Ad_View::create();
+                if (popUp) {
+                    popUp->setKeepPausedOnNo(keepPausedOnNo);
+                }
+                return static_cast<engine::Layer*>(popUp);
+            },
+    });
 }
 
 }  // namespace
@@ -62,8 +66,9 @@ bool QuilmoreApp::applicationDidFinishLaunching() {
     runtime.setShowStats(false);
     runtime.setFrameInterval(1.0f / 60.0f);
 
+    registerLevelOverlays();
     runtime.runWithScene(firstSceneFactory ? firstSceneFactory() : Devive_Vavive_Daririd::createScene());
-    startMusic();
+    BannerFitting::startMusic();
     return true;
 }
 
@@ -73,33 +78,6 @@ void QuilmoreApp::applicationDidEnterBackground() {
 
 void QuilmoreApp::applicationWillEnterForeground() {
     engine::Runtime::get().startAnimation();
-}
-
-void QuilmoreApp::GetBannerHeight(engine::Layer* layer) {
-    if (!engine::Audio::isBackgroundMusicPlaying()) {
-        startMusic();
-    }
-    // A layer already squeezed keeps its scale.
-    if (!layer || layer->getScaleY() != 1.0f) {
-        return;
-    }
-    layer->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
-    const float scaleY = layer->getScaleY();
-    const int bannerHeight = Kelvaro::getBannerHeight();
-    if (canFitBanner(bannerHeight, Device_Resosultion_Height)) {
-        layer->setScaleY(scaleY - float(bannerHeight) / Device_Resosultion_Height);
-    }
-}
-
-void QuilmoreApp::repeatBannerFitting(engine::Layer* layer) {
-    // The call-back dies with the layer's actions, so the raw pointer never outlives it.
-    auto* fit = engine::Call::create([layer] { GetBannerHeight(layer); });
-    layer->runAction(engine::RepeatForever::create(engine::Sequence::create({engine::Delay::create(1.0f), fit})));
-}
-
-void QuilmoreApp::fitUnderBanner(engine::Layer* layer) {
-    GetBannerHeight(layer);
-    repeatBannerFitting(layer);
 }
 
 void QuilmoreApp::setFirstSceneFactory(SceneFactory factory) {

@@ -1,5 +1,5 @@
-// The application object: start-up, background and foreground, and the banner fitting that
-// every screen shares.
+// The application object: start-up, background and foreground. Its banner fitting
+// (GetBannerHeight) is the kit's, which every screen shares.
 #pragma once
 
 #include <functional>
@@ -7,8 +7,9 @@
 
 #include "engine/Application.h"
 #include "engine/Node.h"
+#include "kit/BannerFitting.h"
 
-class QuilmoreApp : public engine::Application {
+class QuilmoreApp : public engine::Application, public BannerFitting {
 public:
     QuilmoreApp() = default;
     ~QuilmoreApp() override;
@@ -17,14 +18,6 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
-
-    // Restarts the music if it stopped, and squeezes the layer below a top banner once the
-    // banner's height is known.
-    static void GetBannerHeight(engine::Layer* layer);
-    // The action every screen runs on its layer: GetBannerHeight every second, for ever.
-    static void repeatBannerFitting(engine::Layer* layer);
-    // What every screen under the banner does at set-up: GetBannerHeight now, then every second.
-    static void fitUnderBanner(engine::Layer* layer);
 
     // Builds the first scene instead of the splash (the simulator's chosen start screen);
     // an empty factory restores the splash.

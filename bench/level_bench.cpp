@@ -9,9 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Node.h"
-#include "inspect/SimSession.h"
 #include "level/SimpleLevel.h"
 #include "state/GameState.h"
+#include "tools/sim/SimSession.h"
 
 namespace {
 SimpleLevel* playLayer(const SimSession& session) {

@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bench/support/Process.h"
-#include "inspect/SimSession.h"
+#include "tools/sim/SimSession.h"
 
 namespace {
 

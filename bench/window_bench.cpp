@@ -20,7 +20,7 @@
 #include "bench/support/Process.h"
 #include "engine/Renderer.h"
 #include "engine/Runtime.h"
-#include "inspect/SimScreens.h"
+#include "inspect/SimDump.h"
 #include "level/SimpleLevel.h"
 #include "state/GameStateFields.h"
 #include "tools/desktop/DesktopSession.h"

@@ -5,8 +5,8 @@
 #include <variant>
 #include <vector>
 
-#include "app/KelvaroMethods.h"
 #include "house/HouseAdArt.h"
+#include "kit/KelvaroMethods.h"
 
 namespace house {
 

@@ -6,8 +6,8 @@
 
 #include "engine/Label.h"
 #include "engine/ProgressBar.h"
+#include "engine/Runtime.h"
 #include "engine/Sprite.h"
-#include "inspect/SimScreens.h"
 #include "inspect/SimTrace.h"
 #include "level/DailyPuzzle.h"
 #include "level/SimpleLevel.h"
@@ -213,4 +213,19 @@ engine::Node* findVisibleNode(engine::Scene* scene, const std::string& name) {
         });
     }
     return found;
+}
+
+engine::Scene* shownScene() {
+    engine::Scene* scene = engine::Runtime::get().getRunningScene();
+    if (auto* slide = engine::asSlideIn(scene)) {
+        return slide->getIncoming();
+    }
+    return scene;
+}
+
+engine::Node* contentLayerOf(engine::Scene* scene) {
+    if (!scene || scene->getChildren().empty()) {
+        return nullptr;
+    }
+    return scene->getChildren().front();
 }

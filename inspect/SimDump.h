@@ -23,3 +23,8 @@ nlohmann::ordered_json dumpShownScene();
 
 // The top-most (last in drawing order) visible node of the scene with that name, or nullptr.
 engine::Node* findVisibleNode(engine::Scene* scene, const std::string& name);
+
+// The scene the player sees: during a slide-in, the incoming one.
+engine::Scene* shownScene();
+// The scene's content layer (its first child), or nullptr.
+engine::Node* contentLayerOf(engine::Scene* scene);

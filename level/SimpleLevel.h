@@ -1,6 +1,6 @@
 // The play layer: one level of seven differences, with its lives, hints, clock, modes, pause
 // and outcome. Every node it makes is a named child; the members are non-owning pointers
-// (particle members retain what they hold, see Retained.h). Arrays are indexed from 1.
+// (particle members retain what they hold, see engine/Retained.h). Arrays are indexed from 1.
 #pragma once
 
 #include <memory>
@@ -12,10 +12,10 @@
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ProgressBar.h"
+#include "engine/Retained.h"
 #include "engine/Sprite.h"
+#include "kit/OnceOnlyButton.h"
 #include "level/PictureZoom.h"
-#include "level/Retained.h"
-#include "screens/OnceOnlyButton.h"
 
 class SimpleLevel : public engine::Layer {
 public:
@@ -159,26 +159,26 @@ public:
     engine::Sprite* pauseLevel_Screen_Button = nullptr;
     // Made during play. Each keeps its system alive while it holds it, so a burst that removed
     // itself when finished, or a trail that removed itself on arrival, never dangles here.
-    Retained<engine::ParticleSystem> starparticle;
-    Retained<engine::ParticleSystem> findparticleup;
-    Retained<engine::ParticleSystem> findparticledown;
-    Retained<engine::ParticleSystem> missparticle;
-    Retained<engine::ParticleSystem> hintparticle;
-    Retained<engine::ParticleSystem> indicationparticle;
+    engine::Retained<engine::ParticleSystem> starparticle;
+    engine::Retained<engine::ParticleSystem> findparticleup;
+    engine::Retained<engine::ParticleSystem> findparticledown;
+    engine::Retained<engine::ParticleSystem> missparticle;
+    engine::Retained<engine::ParticleSystem> hintparticle;
+    engine::Retained<engine::ParticleSystem> indicationparticle;
 
     // ---- What keeps a decided level decided and a hint tidy -----------------------------------
     // The current hint's own indication (also put in indicationparticle, which on computer
     // levels may hold the robot burst instead); removed when the hint ends.
-    Retained<engine::ParticleSystem> hintindication;
+    engine::Retained<engine::ParticleSystem> hintIndication;
     // Bumped when a hint starts and when it ends, so the delayed indication of a hint that has
     // already ended is never made.
-    int hintsequence = 0;
-    // 1 once the level is won or lost; nothing reopens play or adds a second overlay after it.
-    int leveldecided = 0;
+    int hintSequence = 0;
+    // Set once the level is won or lost; nothing reopens play or adds a second overlay after it.
+    bool levelDecided = false;
     // What the pause panel stopped, recorded by the first pause while the panel is hidden:
     // whether play was open and whether the 1:30 clock was ticking. The resume restores only these.
-    int pausedplayopen = 0;
-    int pausedclockrunning = 0;
+    bool pausedPlayOpen = false;
+    bool pausedClockRunning = false;
 
     // ---- The picture's zoom, and what a touch on it turned out to be --------------------------
     PictureZoom zoom;

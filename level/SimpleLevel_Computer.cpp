@@ -1,7 +1,7 @@
 // The computer opponent: its opening panel, and its move whenever ten seconds pass without a find.
-#include "app/Placement.h"
 #include "engine/Actions.h"
 #include "engine/ParticleSystem.h"
+#include "kit/Placement.h"
 #include "level/LevelKit.h"
 #include "level/ModeActions.h"
 #include "level/SimpleLevel.h"
@@ -26,7 +26,7 @@ void SimpleLevel::callcomputerblackbg() {
 
 void SimpleLevel::computercode(float) {
     // Once the level is decided the opponent sits still under the result overlay.
-    if (leveldecided) {
+    if (levelDecided) {
         return;
     }
     const int i = nextUnfoundFromTop();

@@ -1,18 +1,18 @@
 // Building the play layer: the factories and the set-up of every node, in drawing order.
 #include <iterator>
 
-#include "app/Kelvaro.h"
-#include "app/Placement.h"
-#include "app/QuilmoreApp.h"
 #include "engine/Actions.h"
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
+#include "kit/BannerFitting.h"
+#include "kit/Kelvaro.h"
+#include "kit/Placement.h"
+#include "kit/ScreenKit.h"
 #include "level/DailyPuzzle.h"
 #include "level/LevelKit.h"
 #include "level/LevelLayout.h"
 #include "level/LevelPictures.h"
 #include "level/SimpleLevel.h"
-#include "screens/ScreenKit.h"
 #include "state/GameState.h"
 #include "state/SavedProgress.h"
 
@@ -70,7 +70,7 @@ bool SimpleLevel::init() {
         return false;
     }
     setName("SimpleLevel");
-    QuilmoreApp::fitUnderBanner(this);
+    BannerFitting::fitUnderBanner(this);
     Kelvaro::hideRectangleBanner();
     Kelvaro::showBannerAdsTop();
     Kelvaro::hideIconAd();

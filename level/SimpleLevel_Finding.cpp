@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "app/Placement.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "engine/Random.h"
+#include "kit/Placement.h"
+#include "kit/ScreenKit.h"
 #include "level/LevelKit.h"
 #include "level/SimpleLevel.h"
-#include "screens/ScreenKit.h"
 #include "state/GameState.h"
 
 namespace {
@@ -141,7 +141,7 @@ void SimpleLevel::after_touch() {
     computerturn = 0;
 
     if (computermode != 0) {
-        if (n <= 6 && leveldecided == 0) {
+        if (n <= 6 && !levelDecided) {
             scheduleOnce(&SimpleLevel::computercode, 10.0f);
         } else {
             unschedule(&SimpleLevel::computercode);

@@ -1,5 +1,5 @@
 // The level table applied to the play layer: where the markers go and how the level starts.
-#include "app/Placement.h"
+#include "kit/Placement.h"
 #include "level/DailyPuzzle.h"
 #include "level/LevelKit.h"
 #include "level/LevelLayout.h"

@@ -2,14 +2,14 @@
 #include <algorithm>
 #include <string>
 
-#include "app/Placement.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "engine/Settings.h"
+#include "kit/Placement.h"
+#include "kit/ScreenKit.h"
 #include "level/LevelKit.h"
 #include "level/SimpleLevel.h"
 #include "level/StarRating.h"
-#include "screens/ScreenKit.h"
 #include "state/GameState.h"
 #include "state/SavedProgress.h"
 
@@ -81,21 +81,21 @@ void SimpleLevel::useHint() {
                                 engine::ParticleSystem::kDurationEndless);
     flyAndVanish(hintparticle, shownAt(Mark_Icon_Up[target]->getPosition()));
 
-    const int sequence = ++hintsequence;
+    const int sequence = ++hintSequence;
     runLater(this, 1.0f, [this, target, sequence, p] {
-        if (hintsequence != sequence) {
+        if (hintSequence != sequence) {
             return;
         }
-        hintindication = addParticles(this, "indication_particle.plist", Mark_Icon_Up[target]->getPosition(),
+        hintIndication = addParticles(this, "indication_particle.plist", Mark_Icon_Up[target]->getPosition(),
                                       0.8f * p.s, engine::ParticleSystem::kDurationEndless);
-        drawOnPicture(hintindication.get());
-        indicationparticle = hintindication.get();
+        drawOnPicture(hintIndication.get());
+        indicationparticle = hintIndication.get();
     });
     hintshown[target] = 1;
 }
 
 void SimpleLevel::endHint(int difference) {
-    ++hintsequence;
+    ++hintSequence;
     hintshown[difference] = 0;
     hintactive = 0;
     // What the indication member holds goes dark with the hint: in a hint's first second on a
@@ -103,13 +103,13 @@ void SimpleLevel::endHint(int difference) {
     if (indicationparticle) {
         indicationparticle->setVisible(false);
     }
-    if (hintindication) {
-        hintindication->setVisible(false);
-        hintindication->removeFromParent();
-        if (indicationparticle.get() == hintindication.get()) {
+    if (hintIndication) {
+        hintIndication->setVisible(false);
+        hintIndication->removeFromParent();
+        if (indicationparticle.get() == hintIndication.get()) {
             indicationparticle.reset();
         }
-        hintindication.reset();
+        hintIndication.reset();
     }
 }
 
@@ -175,7 +175,7 @@ void SimpleLevel::CounterStart(float) {
 }
 
 void SimpleLevel::clocksound_methode(float) {
-    if (leveldecided != 0) {
+    if (levelDecided) {
         return;
     }
     engine::Audio::resumeEffect(clocksoundid);
@@ -186,11 +186,11 @@ void SimpleLevel::stop_clocksound(float) { engine::Audio::pauseEffect(clocksound
 
 void SimpleLevel::timeOut() {
     unschedule(&SimpleLevel::CounterStart);
-    if (leveldecided != 0) {
+    if (levelDecided) {
         return;
     }
     levelscenevar = 1;
-    leveldecided = 1;
+    levelDecided = true;
     engine::Audio::stopEffect(clocksoundid);
     minutelabel->setString("0");
     secondlabel->setString("00");

@@ -1,9 +1,9 @@
 // The night opening, with the torch and the wandering lit hole, and the hard opening.
 #include <vector>
 
-#include "app/Placement.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
+#include "kit/Placement.h"
 #include "level/LevelKit.h"
 #include "level/LevelLayout.h"
 #include "level/ModeActions.h"

@@ -2,12 +2,12 @@
 #include "engine/Audio.h"
 #include "level/DailyPuzzle.h"
 #include "level/LevelKit.h"
+#include "level/LevelOverlays.h"
 #include "level/SimpleLevel.h"
 #include "level/StarRating.h"
-#include "screens/LevelComplate.h"
-#include "screens/LevelFailed.h"
 #include "state/DailyProgress.h"
 #include "state/GameState.h"
+#include "state/SavedProgress.h"
 
 void SimpleLevel::levelcomplate() {
     if (findobject == totolobect) {
@@ -28,7 +28,7 @@ void SimpleLevel::computerModeLevelcom() {
 }
 
 void SimpleLevel::RapidModeLevelcom() {
-    if (findobject != totolobect || levelscenevar != 0 || leveldecided != 0) {
+    if (findobject != totolobect || levelscenevar != 0 || levelDecided) {
         return;
     }
     const int kind = rapidmissed <= 3 ? 1 : 2;
@@ -41,11 +41,11 @@ void SimpleLevel::RapidModeLevelcom() {
 }
 
 void SimpleLevel::decide(int kind, float delay) {
-    if (levelscenevar != 0 || leveldecided != 0) {
+    if (levelscenevar != 0 || levelDecided) {
         return;
     }
     levelscenevar = 1;
-    leveldecided = 1;
+    levelDecided = true;
     engine::Audio::stopEffect(clocksoundid);
     unschedule(&SimpleLevel::CounterStart);
     stopRounds();
@@ -65,6 +65,7 @@ void SimpleLevel::stopRounds() {
 }
 
 void SimpleLevel::callLevel(int kind) {
+    const LevelOverlays& overlays = levelOverlays();
     engine::Layer* overlay = nullptr;
     if (DailyPuzzle* daily = runningDailyPuzzle()) {
         daily->seconds = kDailySecondsLimit - (minute * 60 + second);
@@ -72,13 +73,18 @@ void SimpleLevel::callLevel(int kind) {
     if (kind == 1) {
         engine::Audio::stopEffect(clocksoundid);
         engine::Audio::stopAllEffects();
-        overlay = LevelComplate::create();
-        // The overlay has just awarded the win's hints: the badge beneath shows the new stock.
+        // Saved as its overlay goes up, before anything of it is drawn; the badge beneath shows
+        // the stock with the win's hints. The day's record is saved first, as its overlay shows
+        // the streak the win makes.
+        const DailyPuzzle* daily = runningDailyPuzzle();
+        if (daily) saveDailyPuzzleWin(daily->date, starmanage, daily->seconds);
+        overlay = overlays.complete ? overlays.complete() : nullptr;
+        if (!daily) saveWin();
         showHintCount();
     } else if (kind == 2) {
         engine::Audio::stopEffect(clocksoundid);
         engine::Audio::stopAllEffects();
-        overlay = LevelFailed::create();
+        overlay = overlays.failed ? overlays.failed() : nullptr;
     }
     if (overlay) {
         // The result shows the decided level whole.

@@ -2,10 +2,10 @@
 #include "engine/Audio.h"
 #include "engine/Input.h"
 #include "engine/Runtime.h"
+#include "kit/ScreenKit.h"
 #include "level/LevelKit.h"
+#include "level/LevelOverlays.h"
 #include "level/SimpleLevel.h"
-#include "screens/Exit_PopUp_Ad_View.h"
-#include "screens/ScreenKit.h"
 #include "state/GameState.h"
 
 void SimpleLevel::handlePause() {
@@ -14,8 +14,8 @@ void SimpleLevel::handlePause() {
         // Only the pause that puts the panel up records what it stops; pausing again over the
         // panel must not make the resume forget it.
         if (!pauselayer->isVisible()) {
-            pausedplayopen = levelscenevar == 0 ? 1 : 0;
-            pausedclockrunning = isScheduled(&SimpleLevel::CounterStart) ? 1 : 0;
+            pausedPlayOpen = levelscenevar == 0;
+            pausedClockRunning = isScheduled(&SimpleLevel::CounterStart);
         }
         pauselayer->setVisible(true);
         engine::Runtime::get().pause();
@@ -33,10 +33,10 @@ void SimpleLevel::handlePause() {
         engine::Runtime::get().resume();
         pauselayer->setVisible(false);
         // A decided level stays decided; an intro or a change of round opens play on its own.
-        if (leveldecided == 0 && pausedplayopen == 1) {
+        if (!levelDecided && pausedPlayOpen) {
             levelscenevar = 0;
         }
-        if (leveldecided == 0 && pausedclockrunning == 1) {
+        if (!levelDecided && pausedClockRunning) {
             schedule(&SimpleLevel::CounterStart, 1.0f);
         }
     }
@@ -59,9 +59,9 @@ void SimpleLevel::openExitPopUp() {
     engine::Audio::pauseAllEffects();
     engine::Audio::pauseBackgroundMusic();
     engine::Runtime::get().pause();
-    if (Exit_PopUp_Ad_View* popUp = Exit_PopUp_Ad_View::create()) {
-        // Over the pause panel, staying leaves the level paused until the panel's resume.
-        popUp->setKeepPausedOnNo(pauselayer->isVisible());
+    const LevelOverlays& overlays = levelOverlays();
+    // Over the pause panel, staying leaves the level paused until the panel's resume.
+    if (engine::Layer* popUp = overlays.exitPopUp ? overlays.exitPopUp(pauselayer->isVisible()) : nullptr) {
         addChild(popUp, kPanelZOrder);
     }
 }

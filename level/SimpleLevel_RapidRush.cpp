@@ -2,9 +2,9 @@
 // into the picture one round after another, and the rating by rounds won.
 #include <string>
 
-#include "app/Placement.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
+#include "kit/Placement.h"
 #include "level/LevelKit.h"
 #include "level/LevelLayout.h"
 #include "level/ModeActions.h"

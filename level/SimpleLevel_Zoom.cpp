@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "engine/Runtime.h"
+#include "kit/ScreenKit.h"
 #include "level/LevelKit.h"
 #include "level/SimpleLevel.h"
-#include "screens/ScreenKit.h"
 #include "state/GameState.h"
 
 namespace {
@@ -75,7 +75,7 @@ void SimpleLevel::showZoom() {
 
 // The decided level, the pause panel and the exit pop-up hold the picture still.
 bool SimpleLevel::canZoom() const {
-    return leveldecided == 0 && !pauselayer->isVisible() && open_check == 0;
+    return !levelDecided && !pauselayer->isVisible() && open_check == 0;
 }
 
 // The pinch measures from its start, so where the copy's edge held the picture back nothing is

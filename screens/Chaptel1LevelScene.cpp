@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/Kelvaro.h"
-#include "app/Placement.h"
-#include "app/QuilmoreApp.h"
 #include "engine/Audio.h"
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
+#include "kit/BannerFitting.h"
+#include "kit/Kelvaro.h"
+#include "kit/Placement.h"
+#include "kit/ScreenKit.h"
 #include "level/Chapters.h"
-#include "level/LevelKit.h"
 #include "level/DailyPuzzle.h"
+#include "level/LevelKit.h"
 #include "level/LevelPictures.h"
 #include "level/SimpleLevel.h"
 #include "screens/ChapterScene.h"
 #include "screens/IconAd.h"
-#include "screens/ScreenKit.h"
 #include "state/GameState.h"
 #include "state/SavedProgress.h"
 
@@ -50,6 +50,12 @@ engine::Vec2 iconAdPlace(const Placement& p, const std::array<OnceOnlyButton*, k
 
 }  // namespace
 
+void leaveForLevelSelect(OnceOnlyButton* button) {
+    engine::Audio::playEffect("button_touch.mp3");
+    engine::Runtime::get().replaceScene(engine::SlideInFromTop::create(1.0f, Chaptel1LevelScene::createScene()));
+    button->use();
+}
+
 engine::Scene* Chaptel1LevelScene::createScene() { return createScreenScene<Chaptel1LevelScene>(); }
 
 Chaptel1LevelScene* Chaptel1LevelScene::create() { return createScreenLayer<Chaptel1LevelScene>(); }
@@ -61,7 +67,7 @@ bool Chaptel1LevelScene::init() {
     setName("Chaptel1LevelScene");
     const Placement p = Placement::current();
 
-    QuilmoreApp::fitUnderBanner(this);
+    BannerFitting::fitUnderBanner(this);
     Kelvaro::hideRectangleBanner();
     Kelvaro::showBannerAdsTop();
 

@@ -8,7 +8,7 @@
 #include "engine/Math.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
-#include "screens/OnceOnlyButton.h"
+#include "kit/OnceOnlyButton.h"
 
 class Chaptel1LevelScene : public engine::Layer {
 public:
@@ -39,3 +39,7 @@ public:
     // Pictures of the level to come: those the chapter's levels open with, then the picked level's.
     engine::UpcomingPictures upcomingPictures;
 };
+
+// The result overlays' level-screen button: a click, then level select sliding in from the top
+// over 1.0 s; the button answers once.
+void leaveForLevelSelect(OnceOnlyButton* button);

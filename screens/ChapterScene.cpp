@@ -2,15 +2,15 @@
 
 #include <cstdio>
 
-#include "app/Kelvaro.h"
-#include "app/Placement.h"
-#include "app/QuilmoreApp.h"
 #include "engine/Audio.h"
 #include "engine/Runtime.h"
+#include "kit/BannerFitting.h"
+#include "kit/Kelvaro.h"
+#include "kit/Placement.h"
+#include "kit/ScreenKit.h"
 #include "screens/Chaptel1LevelScene.h"
 #include "screens/IconAd.h"
 #include "screens/MainScene.h"
-#include "screens/ScreenKit.h"
 #include "state/GameState.h"
 #include "state/SavedProgress.h"
 
@@ -30,7 +30,7 @@ bool ChapterScene::init() {
     setName("ChapterScene");
     const Placement p = Placement::current();
 
-    QuilmoreApp::fitUnderBanner(this);
+    BannerFitting::fitUnderBanner(this);
     Kelvaro::hideRectangleBanner();
     Kelvaro::showBannerAdsTop();
 

@@ -7,8 +7,8 @@
 #include "engine/Math.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
+#include "kit/OnceOnlyButton.h"
 #include "level/Chapters.h"
-#include "screens/OnceOnlyButton.h"
 
 class ChapterScene : public engine::Layer {
 public:

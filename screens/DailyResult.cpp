@@ -1,9 +1,9 @@
 #include "screens/DailyResult.h"
 
 #include "engine/Audio.h"
+#include "kit/ScreenKit.h"
 #include "level/DailyPictures.h"
 #include "screens/DailyShareLine.h"
-#include "screens/ScreenKit.h"
 #include "state/DailyProgress.h"
 #include "state/SavedProgress.h"
 #include "state/ShareHook.h"

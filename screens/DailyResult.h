@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "app/Placement.h"
 #include "engine/Label.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
+#include "kit/Placement.h"
 #include "state/CalendarDate.h"
 
 // A centred label in the game's font and the panels' ink.

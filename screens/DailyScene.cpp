@@ -2,12 +2,13 @@
 
 #include <string>
 
-#include "app/Kelvaro.h"
-#include "app/Placement.h"
-#include "app/QuilmoreApp.h"
 #include "engine/Audio.h"
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
+#include "kit/BannerFitting.h"
+#include "kit/Kelvaro.h"
+#include "kit/Placement.h"
+#include "kit/ScreenKit.h"
 #include "level/DailyPictures.h"
 #include "level/DailyPoolFiles.h"
 #include "level/DailyPuzzle.h"
@@ -16,7 +17,6 @@
 #include "screens/DailyResult.h"
 #include "screens/DailyShareLine.h"
 #include "screens/MainScene.h"
-#include "screens/ScreenKit.h"
 #include "state/DailyProgress.h"
 #include "state/GameState.h"
 #include "state/SavedProgress.h"
@@ -33,7 +33,7 @@ bool DailyScene::init() {
     }
     setName("DailyScene");
     const Placement p = Placement::current();
-    QuilmoreApp::fitUnderBanner(this);
+    BannerFitting::fitUnderBanner(this);
     Kelvaro::hideRectangleBanner();
     Kelvaro::showBannerAdsTop();
     Kelvaro::hideIconAd();

@@ -7,7 +7,7 @@
 #include "engine/Math.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
-#include "screens/OnceOnlyButton.h"
+#include "kit/OnceOnlyButton.h"
 #include "state/CalendarDate.h"
 
 class DailyScene : public engine::Layer {

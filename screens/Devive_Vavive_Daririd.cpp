@@ -2,14 +2,14 @@
 
 #include <cstdio>
 
-#include "app/Kelvaro.h"
-#include "app/Placement.h"
-#include "app/QuilmoreApp.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "engine/Runtime.h"
+#include "kit/BannerFitting.h"
+#include "kit/Kelvaro.h"
+#include "kit/Placement.h"
+#include "kit/ScreenKit.h"
 #include "screens/MainScene.h"
-#include "screens/ScreenKit.h"
 
 namespace {
 constexpr float kTickInterval = 0.1f;
@@ -28,7 +28,7 @@ bool Devive_Vavive_Daririd::init() {
     windowSize = engine::Runtime::get().getWinSize();
     const Placement p = Placement::forWindow(windowSize);
 
-    QuilmoreApp::fitUnderBanner(this);
+    BannerFitting::fitUnderBanner(this);
 
     background = addSprite(this, "Loding_Screen_Portrait_Bg.png", "background", p.at(384, 512), p.s, p.s);
 

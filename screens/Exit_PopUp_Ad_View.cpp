@@ -1,11 +1,11 @@
 #include "screens/Exit_PopUp_Ad_View.h"
 
-#include "app/Kelvaro.h"
-#include "app/Placement.h"
 #include "engine/Audio.h"
 #include "engine/Runtime.h"
+#include "kit/Kelvaro.h"
+#include "kit/Placement.h"
+#include "kit/ScreenKit.h"
 #include "screens/ChapterScene.h"
-#include "screens/ScreenKit.h"
 #include "state/GameState.h"
 
 namespace {

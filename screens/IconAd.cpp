@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Kelvaro.h"
-#include "app/Placement.h"
-#include "screens/ScreenKit.h"
+#include "kit/Kelvaro.h"
+#include "kit/Placement.h"
+#include "kit/ScreenKit.h"
 #include "state/GameState.h"
 
 namespace {

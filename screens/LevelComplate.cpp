@@ -1,52 +1,25 @@
 #include "screens/LevelComplate.h"
 
-#include <algorithm>
-
-#include "app/Kelvaro.h"
-#include "app/Placement.h"
-#include "app/QuilmoreApp.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "engine/Runtime.h"
-#include "engine/Settings.h"
+#include "kit/BannerFitting.h"
+#include "kit/Kelvaro.h"
+#include "kit/Placement.h"
+#include "kit/ScreenKit.h"
 #include "level/DailyPuzzle.h"
+#include "screens/Chaptel1LevelScene.h"
 #include "screens/DailyResult.h"
-#include "screens/ScreenKit.h"
 #include "screens/loading_screen.h"
-#include "state/DailyProgress.h"
 #include "state/GameState.h"
-#include "state/SavedProgress.h"
 
 namespace {
 constexpr int kLastLevel = 50;
-constexpr int kHintAward = 2;
 constexpr int kSparkleZOrder = 100;
 constexpr float kCelebrationDelay = 2.0f;
 constexpr float kFirstStarDelay = 1.0f;
 constexpr float kStarStagger = 0.5f;
 constexpr float kStarSpin = 0.5f;
-
-// The next level opens when the newest open level is won; the unlock is saved in every case.
-// A run that reached play without level select still holds the start value in memory, so the
-// saved progress is taken first: a win never saves less than the store already holds.
-void saveUnlock() {
-    engine::Settings* store = progressStore(LockUseeD);
-    locknumber = std::max(locknumber, readSavedUnlockedLevel(*store, locknumber));
-    if (levelbgnumber == locknumber) {
-        locknumber = levelbgnumber + 1;
-    }
-    locknumber = std::clamp(locknumber, 1, kMaxUnlockedLevel);
-    store->setIntegerForKey("LevelnumberString", locknumber);
-}
-
-// Two hints per win while that keeps the stock at 20 or below.
-void saveHintAward() {
-    if (hintCurrentValue > kMaxHintStock - kHintAward) {
-        return;
-    }
-    hintCurrentValue = std::max(0, hintCurrentValue + kHintAward);
-    progressStore(HintUseeD)->setIntegerForKey("HintScore", hintCurrentValue);
-}
 
 engine::FiniteTimeAction* playLater(float delay, const char* sound) {
     return engine::Sequence::create(
@@ -65,21 +38,9 @@ bool LevelComplate::init() {
     setName("LevelComplate");
     const Placement p = Placement::current();
 
-    QuilmoreApp::fitUnderBanner(this);
+    BannerFitting::fitUnderBanner(this);
     Kelvaro::hideRectangleBanner();
     Kelvaro::showBannerAdsTop();
-
-    // Progress is saved before anything is shown, so it survives whatever the player does next.
-    // Today's puzzle opens no level and rates none: its win goes to the day's record.
-    const DailyPuzzle* daily = runningDailyPuzzle();
-    if (daily) {
-        saveHintAward();
-        saveDailyWin(*progressStore(LockUseeD), daily->date, starmanage, daily->seconds);
-    } else {
-        saveUnlock();
-        saveHintAward();
-        saveLevelStarsIfBest(*progressStore(LockUseeD), levelbgnumber, starmanage);
-    }
 
     runAction(engine::Sequence::create({
         engine::Delay::create(kCelebrationDelay),
@@ -129,7 +90,7 @@ bool LevelComplate::init() {
     levelScreenButton->setDrawnOverBackdrop(true);
 
     runPanelPop(panelLayer, p.s);
-    if (daily) {
+    if (const DailyPuzzle* daily = runningDailyPuzzle()) {
         // Today's puzzle: its streak, best and share button where the next level would be.
         const DailyStrip strip = addDailyStrip(panelLayer, p, daily->date, 450, engine::Vec2(505.199097f, 327));
         shareButton = strip.shareButton;

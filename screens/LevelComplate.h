@@ -1,15 +1,15 @@
-// The overlay of a won level: saves the unlock and the hint award at once, pops up its panel,
-// awards the stars with spin and sound, and offers the next level and the level screen; after
-// today's puzzle, its streak and a share button instead of the next level.
+// The overlay of a won level, laid over it once the win is saved: pops up its panel, awards
+// the stars with spin and sound, and offers the next level and the level screen; after today's
+// puzzle, its streak and a share button instead of the next level.
 #pragma once
 
 #include "engine/Input.h"
 #include "engine/Math.h"
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Retained.h"
 #include "engine/Sprite.h"
-#include "level/Retained.h"
-#include "screens/OnceOnlyButton.h"
+#include "kit/OnceOnlyButton.h"
 
 class LevelComplate : public engine::Layer {
 public:
@@ -34,5 +34,5 @@ public:
     engine::Layer* panelLayer = nullptr;
     // Made 2 s after set-up; it leaves the overlay once it has finished, and is kept alive
     // here so the member never dangles.
-    Retained<engine::ParticleSystem> sparkle;
+    engine::Retained<engine::ParticleSystem> sparkle;
 };

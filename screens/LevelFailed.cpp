@@ -1,13 +1,14 @@
 #include "screens/LevelFailed.h"
 
-#include "app/Kelvaro.h"
-#include "app/Placement.h"
-#include "app/QuilmoreApp.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "engine/Runtime.h"
+#include "kit/BannerFitting.h"
+#include "kit/Kelvaro.h"
+#include "kit/Placement.h"
+#include "kit/ScreenKit.h"
 #include "level/SimpleLevel.h"
-#include "screens/ScreenKit.h"
+#include "screens/Chaptel1LevelScene.h"
 
 engine::Scene* LevelFailed::createScene() { return createScreenScene<LevelFailed>(); }
 
@@ -20,7 +21,7 @@ bool LevelFailed::init() {
     setName("LevelFailed");
     const Placement p = Placement::current();
 
-    QuilmoreApp::fitUnderBanner(this);
+    BannerFitting::fitUnderBanner(this);
     Kelvaro::hideRectangleBanner();
     Kelvaro::showBannerAdsTop();
 

@@ -6,7 +6,7 @@
 #include "engine/Math.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
-#include "screens/OnceOnlyButton.h"
+#include "kit/OnceOnlyButton.h"
 
 class LevelFailed : public engine::Layer {
 public:

@@ -1,17 +1,17 @@
 #include "screens/MainScene.h"
 
-#include "app/Kelvaro.h"
-#include "app/Placement.h"
-#include "app/QuilmoreApp.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "engine/Runtime.h"
+#include "kit/BannerFitting.h"
+#include "kit/Kelvaro.h"
+#include "kit/Placement.h"
+#include "kit/ScreenKit.h"
 #include "level/DailyPictures.h"
 #include "level/DailyPuzzle.h"
 #include "screens/ChapterScene.h"
 #include "screens/DailyScene.h"
 #include "screens/IconAd.h"
-#include "screens/ScreenKit.h"
 
 namespace {
 // How far the buttons start from their resting places, in window units.
@@ -35,7 +35,7 @@ bool MainScene::init() {
     setName("MainScene");
     const Placement p = Placement::current();
 
-    QuilmoreApp::fitUnderBanner(this);
+    BannerFitting::fitUnderBanner(this);
     Kelvaro::hideRectangleBanner();
     Kelvaro::showBannerAdsTop();
 

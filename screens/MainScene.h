@@ -7,7 +7,7 @@
 #include "engine/Node.h"
 #include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
-#include "screens/OnceOnlyButton.h"
+#include "kit/OnceOnlyButton.h"
 
 class MainScene : public engine::Layer {
 public:

@@ -2,15 +2,15 @@
 
 #include <cstdio>
 
-#include "app/Kelvaro.h"
-#include "app/Placement.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "engine/Runtime.h"
+#include "kit/Kelvaro.h"
+#include "kit/Placement.h"
+#include "kit/ScreenKit.h"
 #include "level/LevelPictures.h"
 #include "level/SimpleLevel.h"
 #include "screens/IconAd.h"
-#include "screens/ScreenKit.h"
 #include "state/GameState.h"
 
 namespace {

@@ -2,6 +2,37 @@
 
 #include <algorithm>
 
+#include "state/DailyProgress.h"
+#include "state/GameState.h"
+
+namespace {
+
+constexpr int kHintAward = 2;
+
+// The next level opens when the newest open level is won; the unlock is saved in every case.
+// A run that reached play without level select still holds the start value in memory, so the
+// saved progress is taken first: a win never saves less than the store already holds.
+void saveUnlock() {
+    engine::Settings* store = progressStore(LockUseeD);
+    locknumber = std::max(locknumber, readSavedUnlockedLevel(*store, locknumber));
+    if (levelbgnumber == locknumber) {
+        locknumber = levelbgnumber + 1;
+    }
+    locknumber = std::clamp(locknumber, 1, kMaxUnlockedLevel);
+    store->setIntegerForKey("LevelnumberString", locknumber);
+}
+
+// Two hints per win while that keeps the stock at 20 or below.
+void saveHintAward() {
+    if (hintCurrentValue > kMaxHintStock - kHintAward) {
+        return;
+    }
+    hintCurrentValue = std::max(0, hintCurrentValue + kHintAward);
+    progressStore(HintUseeD)->setIntegerForKey("HintScore", hintCurrentValue);
+}
+
+}  // namespace
+
 engine::Settings* progressStore(engine::Settings* recorded) {
     return recorded ? recorded : engine::Settings::getInstance();
 }
@@ -28,4 +59,15 @@ void saveLevelStarsIfBest(engine::Settings& store, int level, int stars) {
         return;
     }
     store.setIntegerForKey(levelStarsKey(level), stars);
+}
+
+void saveWin() {
+    saveUnlock();
+    saveHintAward();
+    saveLevelStarsIfBest(*progressStore(LockUseeD), levelbgnumber, starmanage);
+}
+
+void saveDailyPuzzleWin(const CalendarDate& date, int stars, int seconds) {
+    saveHintAward();
+    saveDailyWin(*progressStore(LockUseeD), date, stars, seconds);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Settings.h"
+#include "state/CalendarDate.h"
 
 constexpr int kMaxHintStock = 20;
 constexpr int kMaxUnlockedLevel = 51;  // every level won
@@ -30,3 +31,12 @@ int readSavedLevelStars(const engine::Settings& store, int level);
 // Saves stars (1..3) as the level's best rating when it beats the saved one; anything else,
 // or a rating that does not beat it, writes nothing.
 void saveLevelStarsIfBest(engine::Settings& store, int level, int stars);
+
+// Saves a win of the current level, before anything of it is shown, so it survives whatever the
+// player does next: the next level opened, then the win's two hints, then the stars when they
+// beat the level's best.
+void saveWin();
+
+// Saves a win of today's puzzle, which opens no level and rates none: the win's two hints, then
+// the day's record.
+void saveDailyPuzzleWin(const CalendarDate& date, int stars, int seconds);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/AppNames.h"
+#include "app/PlayerNotice.h"
 #include "app/QuilmoreApp.h"
 #include "app/web/PageDump.h"
 #include "engine/Runtime.h"
@@ -16,7 +17,6 @@
 #include "house/HouseAdOverlay.h"
 #include "house/HouseAds.h"
 #include "state/ShareHook.h"
-#include "tools/desktop/DesktopNotice.h"
 
 int main() {
     static engine::WebPlatform platform("#game");
@@ -26,7 +26,7 @@ int main() {
     engine::PlatformServices services = platform.services("/assets", kAppStorePrefix);
     services.java = std::make_unique<house::HouseAdCalls>(ads);
     engine::installPlatformServices(std::move(services));
-    static DesktopNotice notice;
+    static PlayerNotice notice;
     static NoSavingNotice noSaving(notice);
     engine::Settings::setObserver(&noSaving);
     setShareHandler([](const std::string& text) { EM_ASM({ Module.page.share(UTF8ToString($0)); }, text.c_str()); });

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "inspect/SimScript.h"
+#include "tools/sim/SimScript.h"
 
 class ActivityTarget final : public ScriptTarget {
 public:

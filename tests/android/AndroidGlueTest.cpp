@@ -14,15 +14,15 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Runtime.h"
-#include "engine/platform/Android.h"
 #include "engine/Settings.h"
+#include "engine/platform/Android.h"
 #include "inspect/SimDump.h"
-#include "inspect/SimScript.h"
 #include "state/GameState.h"
 #include "tests/android/ActivityTarget.h"
 #include "tests/android/JvmSystem.h"
 #include "tests/jni/JavaSide.h"
 #include "tests/jni/TestJvm.h"
+#include "tools/sim/SimScript.h"
 
 namespace {
 

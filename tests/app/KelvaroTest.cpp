@@ -5,7 +5,7 @@
 #include <functional>
 #include <limits>
 
-#include "app/Kelvaro.h"
+#include "kit/Kelvaro.h"
 #include "tests/app/ShellFixture.h"
 
 namespace {

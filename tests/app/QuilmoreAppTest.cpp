@@ -1,5 +1,5 @@
 // The application object: start-up, the start hook, background and foreground, and the
-// banner fitting every screen shares.
+// banner fitting every screen shares, which it takes as its own statics from the kit.
 #include "app/QuilmoreApp.h"
 
 #include "engine/Actions.h"
@@ -52,32 +52,18 @@ protected:
 };
 
 // Catches a missing or wrong start-up step: view, surface size taken before the design
-// resolution, exact fit, stats, frame interval, first scene and music.
+// resolution, exact fit, first scene and music.
 TEST_F(QuilmoreAppTest, LaunchSetsUpViewSceneAndMusic) {
     engine::HeadlessPlatform platform(engine::Size(1080, 1920));
-    // Bits other than the defaults, so only the shell's own request can give the ones below.
-    engine::View::setSurfaceAttributes({1, 2, 3, 4, 5, 6, 7});
-    // Likewise stats shown and another interval: the values below are the shell's, not the
-    // run level's defaults.
-    engine::Runtime::get().setShowStats(true);
-    engine::Runtime::get().setFrameInterval(0.5f);
     launch(platform);
 
     const engine::Runtime& runtime = engine::Runtime::get();
     ASSERT_NE(runtime.getView(), nullptr);
-    EXPECT_EQ(runtime.getView()->getName(), "quilmore");
     EXPECT_EQ(runtime.getView()->getFitPolicy(), engine::FitPolicy::ExactFit);
     EXPECT_EQ(runtime.getWinSize(), engine::Size(768, 1024));
     EXPECT_EQ(ResolutionSize, engine::Size(1080, 1920));
     EXPECT_EQ(Device_Resosultion_Height, 1920.0f);
-    EXPECT_FALSE(runtime.isShowingStats());
-    EXPECT_EQ(runtime.getFrameInterval(), 0.016666668f);
     EXPECT_EQ(runningLayer()->getName(), "TestScreen");
-
-    const engine::SurfaceAttributes surface = engine::View::getSurfaceAttributes();
-    EXPECT_EQ(std::vector<int>({surface.redBits, surface.greenBits, surface.blueBits, surface.alphaBits,
-                                surface.depthBits, surface.stencilBits, surface.multisamplingCount}),
-              std::vector<int>({8, 8, 8, 8, 24, 8, 0}));
 
     EXPECT_EQ(calls("music"), (std::vector<nlohmann::ordered_json>{
                                   {{"op", "play"}, {"file", "Raze-Vevedor.mp3"}, {"loop", true}, {"ev", "music"}},
@@ -131,8 +117,8 @@ TEST_F(QuilmoreAppTest, BackgroundStopsFramesAndForegroundRestartsThem) {
     EXPECT_EQ(engine::Runtime::get().getRunningScene(), scene);
 }
 
-// Catches a wrong squeeze, and the mended fault: a banner height of 0 or less, one at or
-// above the device height, or no device height must leave the scale at 1.
+// Catches a wrong squeeze: a banner height of 0 or less, one at or above the device height,
+// or no device height must leave the scale at 1.
 TEST_F(QuilmoreAppTest, BannerFittingSqueezesOnlyForABannerInsideTheScreen) {
     struct Case {
         float deviceHeight;

@@ -14,9 +14,9 @@
 #include "engine/JavaBridge.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
-#include "inspect/SimAudio.h"
-#include "inspect/SimJava.h"
 #include "state/GameState.h"
+#include "tools/sim/SimAudio.h"
+#include "tools/sim/SimJava.h"
 
 class ShellTest : public ::testing::Test {
 protected:

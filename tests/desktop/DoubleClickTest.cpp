@@ -14,10 +14,9 @@
 
 #include <unistd.h>
 
+#include "inspect/SimDump.h"
 #include "state/GameState.h"
 #include "tests/desktop/XWindowLevel.h"
-#include "inspect/SimDump.h"
-#include "inspect/SimScreens.h"
 
 namespace {
 

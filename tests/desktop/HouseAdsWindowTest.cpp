@@ -2,8 +2,8 @@
 // lie over a button of the game.
 #include <gtest/gtest.h>
 
+#include "inspect/SimDump.h"
 #include "tools/desktop/DesktopSession.h"
-#include "inspect/SimScreens.h"
 
 namespace {
 

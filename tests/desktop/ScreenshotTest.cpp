@@ -24,11 +24,11 @@
 #include "house/HouseAdArt.h"
 #include "house/HouseAds.h"
 #include "inspect/SimDump.h"
-#include "inspect/SimSession.h"
 #include "level/LevelLayout.h"
 #include "level/SimpleLevel.h"
 #include "tools/assetgen/LevelArt.h"
 #include "tools/desktop/DesktopSession.h"
+#include "tools/sim/SimSession.h"
 
 namespace {
 

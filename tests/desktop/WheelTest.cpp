@@ -6,7 +6,6 @@
 #include <string>
 
 #include "inspect/SimDump.h"
-#include "inspect/SimScreens.h"
 #include "level/SimpleLevel.h"
 #include "state/GameState.h"
 #include "tests/desktop/XWindowLevel.h"

@@ -16,14 +16,13 @@
 
 #include <unistd.h>
 
+#include "app/PlayerNotice.h"
 #include "engine/Audio.h"
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
 #include "engine/platform/SdlAudio.h"
 #include "inspect/SimDump.h"
-#include "inspect/SimScreens.h"
 #include "tests/support/AssetLinks.h"
-#include "tools/desktop/DesktopNotice.h"
 #include "tools/desktop/DesktopSession.h"
 
 namespace {
@@ -297,7 +296,7 @@ NoticePixels noticePixels(const std::filesystem::path& png) {
             const stbi_uc* p = pixels + (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4;
             if (std::abs(p[0] - 255) > 6 || std::abs(p[1] - 246) > 6 || std::abs(p[2] - 214) > 6) continue;
             lit = true;
-            (x < int(DesktopNotice::kSideMargin) / 2 || x >= width - int(DesktopNotice::kSideMargin) / 2 ? found.atTheEdges
+            (x < int(PlayerNotice::kSideMargin) / 2 || x >= width - int(PlayerNotice::kSideMargin) / 2 ? found.atTheEdges
                                                                                                    : found.inside)++;
         }
         found.rows += lit;
@@ -428,9 +427,11 @@ TEST(Window, KeysMuteGoFullscreenAndGoBack) {
     auto* sound = dynamic_cast<engine::SdlAudioBackend*>(queued->getDevice());
     ASSERT_NE(sound, nullptr) << "SDL's dummy audio driver gives a real sound backend, open after the first frame";
     press(SDLK_m);
-    EXPECT_TRUE(sound->isMuted());
+    EXPECT_TRUE(engine::Audio::isMuted());
+    EXPECT_EQ(sound->getOutputVolume(), 0.0f);
     press(SDLK_m);
-    EXPECT_FALSE(sound->isMuted());
+    EXPECT_FALSE(engine::Audio::isMuted());
+    EXPECT_EQ(sound->getOutputVolume(), 1.0f);
 
     auto fullscreen = [&] { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
     press(SDLK_F11);

@@ -100,6 +100,35 @@ TEST_F(AudioTest, VolumesAndEffectParametersAreClamped) {
     EXPECT_EQ(plain->gain, 1.0f);
 }
 
+// Catches a mute or master volume kept by one backend only (lost when another is installed),
+// one that changes the game's own volumes, or a master volume outside 0..1.
+TEST_F(AudioTest, TheSwitchAndMasterVolumeAreAudiosAndReachEveryBackend) {
+    Audio::setMasterVolume(0.5f);
+    EXPECT_EQ(silent->getOutputVolume(), 0.5f);
+    Audio::setBackgroundMusicVolume(0.3f);
+    Audio::setMuted(true);
+    EXPECT_EQ(silent->getOutputVolume(), 0.0f);
+    EXPECT_EQ(silent->getMusicVolume(), 0.3f) << "muting keeps the game's own volume";
+
+    auto next = std::make_unique<SilentAudioBackend>();
+    SilentAudioBackend* installed = next.get();
+    Audio::setBackend(std::move(next));
+    EXPECT_TRUE(Audio::isMuted());
+    EXPECT_EQ(installed->getOutputVolume(), 0.0f) << "a backend installed later starts muted";
+    Audio::setMuted(false);
+    EXPECT_EQ(installed->getOutputVolume(), 0.5f);
+
+    const struct {
+        float asked, kept;
+    } cases[] = {{2.0f, 1.0f}, {-1.0f, 0.0f}, {std::nanf(""), 0.0f}, {0.25f, 0.25f}};
+    for (const auto& c : cases) {
+        Audio::setMasterVolume(c.asked);
+        EXPECT_EQ(Audio::getMasterVolume(), c.kept) << c.asked;
+        EXPECT_EQ(installed->getOutputVolume(), c.kept) << c.asked;
+    }
+    Audio::setMasterVolume(1.0f);
+}
+
 // Catches a facade without a backend before a platform installs one.
 TEST_F(ServicesTest, AudioStartsSilentAndWorks) {
     Audio::setBackend(nullptr);

@@ -40,10 +40,7 @@ public:
     void resumeAllEffects() override { say("resume all"); }
     void stopAllEffects() override { say("stop all"); }
     void setEffectsVolume(float volume) override { say("effects volume " + std::to_string(volume)); }
-    void setMuted(bool muted) override { say(muted ? "mute" : "unmute"), muted_ = muted; }
-    bool isMuted() const override { return muted_; }
-    void setMasterVolume(float volume) override { say("master " + std::to_string(volume)), master_ = volume; }
-    float getMasterVolume() const override { return master_; }
+    void setOutputVolume(float volume) override { say("output " + std::to_string(volume)); }
 
 private:
     void say(const std::string& call) { calls_.push_back(call); }
@@ -51,8 +48,6 @@ private:
     std::vector<std::string>& calls_;
     unsigned nextId_ = 41;
     bool playing_ = false;
-    bool muted_ = false;
-    float master_ = 1.0f;
 };
 
 class QueuedAudioTest : public ServicesTest {
@@ -71,19 +66,19 @@ protected:
 // Catches requests lost, reordered or carried out twice across the open, and a device
 // touched before it is open.
 TEST_F(QueuedAudioTest, RequestsBeforeTheOpenAreCarriedOutInOrderAfterIt) {
-    queued.setMasterVolume(0.5f);
+    queued.setOutputVolume(0.5f);
     queued.setMusicVolume(0.25f);
     queued.playMusic("music.mp3", true);
     const unsigned loop = queued.playEffect("loop.mp3", true, 1.0f, 0.0f, 1.0f);
     queued.pauseEffect(loop);
     queued.setEffectsVolume(0.75f);
     queued.pauseMusic();
-    queued.setMuted(true);
+    queued.setOutputVolume(0.0f);
     EXPECT_FALSE(queued.isOpen());
     open();
-    EXPECT_EQ(calls, (std::vector<std::string>{"master 0.500000", "music volume 0.250000", "music music.mp3 looping",
+    EXPECT_EQ(calls, (std::vector<std::string>{"output 0.500000", "music volume 0.250000", "music music.mp3 looping",
                                                "effect loop.mp3 looping as 41", "pause 41", "effects volume 0.750000",
-                                               "pause music", "mute"}));
+                                               "pause music", "output 0.000000"}));
     calls.clear();
     queued.resumeMusic();
     queued.resumeEffect(loop);
@@ -129,11 +124,7 @@ TEST_F(QueuedAudioTest, StoppingAllEffectsBeforeTheOpenDropsOnlyThoseBeforeIt) {
 // again when it is not playing), or that ignore the device after it.
 TEST_F(QueuedAudioTest, AnswersFollowTheRequestsBeforeTheOpenAndTheDeviceAfterIt) {
     queued.playMusic("music.mp3", true);
-    queued.setMuted(true);
-    queued.setMasterVolume(0.5f);
     EXPECT_TRUE(queued.isMusicPlaying());
-    EXPECT_TRUE(queued.isMuted());
-    EXPECT_EQ(queued.getMasterVolume(), 0.5f);
     queued.playMusic("absent.mp3", true);
     EXPECT_FALSE(queued.isMusicPlaying()) << "a missing file does not play";
     EXPECT_EQ(queued.getDevice(), nullptr);
@@ -141,9 +132,7 @@ TEST_F(QueuedAudioTest, AnswersFollowTheRequestsBeforeTheOpenAndTheDeviceAfterIt
     open();
     EXPECT_NE(dynamic_cast<RecordingDevice*>(queued.getDevice()), nullptr);
     EXPECT_TRUE(queued.isMusicPlaying()) << "the recording device plays whatever it is given";
-    queued.setMuted(false);
     queued.stopMusic();
-    EXPECT_FALSE(queued.isMuted());
     EXPECT_FALSE(queued.isMusicPlaying());
 }
 

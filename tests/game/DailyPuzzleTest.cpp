@@ -10,17 +10,17 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Label.h"
-#include "inspect/SimSession.h"
 #include "level/DailyPuzzle.h"
 #include "level/SimpleLevel.h"
 #include "screens/DailyScene.h"
-#include "screens/LevelComplate.h"
 #include "screens/DailyShareLine.h"
+#include "screens/LevelComplate.h"
 #include "state/DailyProgress.h"
 #include "state/GameState.h"
 #include "tests/support/Nodes.h"
 #include "tests/support/Session.h"
 #include "tests/support/Trace.h"
+#include "tools/sim/SimSession.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/PlayerNotice.h"
 #include "engine/Label.h"
 #include "engine/Runtime.h"
 #include "level/LevelLayout.h"
 #include "tests/support/Session.h"
-#include "tools/desktop/DesktopNotice.h"
 
 namespace {
 

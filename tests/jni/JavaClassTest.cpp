@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/KelvaroMethods.h"
+#include "kit/KelvaroMethods.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/KelvaroMethods.h"
+#include "kit/KelvaroMethods.h"
 
 namespace jni_test {
 

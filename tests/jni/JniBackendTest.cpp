@@ -5,7 +5,7 @@
 #include <iostream>
 #include <thread>
 
-#include "app/Kelvaro.h"
+#include "kit/Kelvaro.h"
 #include "tests/jni/JniFixture.h"
 
 using engine::JavaArg;

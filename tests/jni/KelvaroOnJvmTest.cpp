@@ -4,9 +4,9 @@
 #include <functional>
 #include <optional>
 
-#include "app/Kelvaro.h"
 #include "app/QuilmoreApp.h"
 #include "engine/Node.h"
+#include "kit/Kelvaro.h"
 #include "tests/jni/JniFixture.h"
 
 namespace {

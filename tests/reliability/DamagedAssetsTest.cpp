@@ -15,11 +15,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "inspect/SimSession.h"
 #include "level/LevelLayout.h"
 #include "tests/support/AssetLinks.h"
-#include "tests/support/ScriptedPlayer.h"
 #include "tests/support/ReadFile.h"
+#include "tests/support/ScriptedPlayer.h"
+#include "tools/sim/SimSession.h"
 
 namespace fs = std::filesystem;
 

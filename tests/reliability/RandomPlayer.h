@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "inspect/SimSession.h"
+#include "tools/sim/SimSession.h"
 
 struct SoakSample {
     double seconds;           // simulated time since the soak began

@@ -11,12 +11,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "inspect/SimSession.h"
 #include "state/GameState.h"
 #include "state/SavedProgress.h"
 #include "store/file/SettingsText.h"
-#include "tests/support/ScriptedPlayer.h"
 #include "tests/support/ReadFile.h"
+#include "tests/support/ScriptedPlayer.h"
+#include "tools/sim/SimSession.h"
 
 namespace fs = std::filesystem;
 

@@ -138,6 +138,10 @@ TEST_F(PictureUploadTest, DecodesCutShortBySceneChangeOrContextLossAreSafe) {
     {
         UpcomingPictures dropped(names);  // the scene that asked left at once
     }
+    // Leaving the scene lets the cache drop the pictures nobody holds, whether or not their
+    // decodes have finished by now.
+    scene = Scene::create();
+    Runtime::get().replaceScene(scene);
     frames(1);
     drawn();
     EXPECT_EQ(renderer->getStats().uploadedPictures, 0u);

@@ -13,8 +13,8 @@
 #include "engine/Node.h"
 #include "house/HouseAds.h"
 #include "inspect/SimDump.h"
-#include "inspect/SimSession.h"
 #include "level/Chapters.h"
+#include "tools/sim/SimSession.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "screens/loading_screen.h"
+#include "tests/support/Clock.h"
 #include "tests/support/Session.h"
 #include "tests/support/Trace.h"
 
@@ -33,19 +34,12 @@ TEST(LoadingScreen, PercentageStepsByTwoUpTo100) {
     ASSERT_NE(loading, nullptr);
     EXPECT_EQ(loading->percentLabel->getString(), "0%");
 
-    std::vector<std::pair<int, std::string>> changes;
-    std::string shown = loading->percentLabel->getString();
-    for (int frame = 1; frame < kPlaySceneFrame - 2; ++frame) {
-        session->frame();
-        if (loading->percentLabel->getString() != shown) {
-            shown = loading->percentLabel->getString();
-            changes.emplace_back(frame, shown);
-        }
-    }
+    const std::vector<TextChange> changes = recordTextChanges(*session, *loading->percentLabel, kPlaySceneFrame - 3);
     ASSERT_EQ(changes.size(), 50u);
     for (int k = 1; k <= 50; ++k) {
-        EXPECT_EQ(changes[std::size_t(k - 1)],
-                  std::make_pair(kFirstTickFrame + (k - 1) * kFramesPerTick, percentText(2 * k)));
+        const TextChange& change = changes[std::size_t(k - 1)];
+        EXPECT_EQ(change.frame, kFirstTickFrame + (k - 1) * kFramesPerTick) << "tick " << k;
+        EXPECT_EQ(change.text, percentText(2 * k));
     }
     EXPECT_EQ(loading->progressBar->getPercentage(), 100.0f);
     EXPECT_FALSE(loading->percentLabel->isVisible());

@@ -6,18 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "screens/Devive_Vavive_Daririd.h"
+#include "tests/support/Clock.h"
 #include "tests/support/Session.h"
 #include "tests/support/Trace.h"
 
 namespace {
 constexpr int kFramesPerTick = 6;  // 0.1 s at 60 frames a second
 constexpr int kFirstTickFrame = 156;  // 2.6 s: the title has turned (2.5 s), then one tick interval
-
-struct Change {
-    int frame;
-    std::string text;
-    float percent;
-};
 }  // namespace
 
 // Catches a count that starts late or early, skips or repeats a step, runs past 100 or keeps
@@ -28,22 +23,15 @@ TEST(Splash, CountAndBarStepByTwoOnEachTickUpTo100) {
     ASSERT_NE(splash, nullptr);
     EXPECT_EQ(splash->percentLabel->getString(), "0");
 
-    std::vector<Change> changes;
-    std::string shown = splash->percentLabel->getString();
-    for (int frame = 1; frame <= kFirstTickFrame + 52 * kFramesPerTick; ++frame) {
-        session->frame();
-        if (splash->percentLabel->getString() != shown) {
-            shown = splash->percentLabel->getString();
-            changes.push_back({frame, shown, splash->progressBar->getPercentage()});
-        }
-    }
-
+    const std::vector<TextChange> changes =
+        recordTextChanges(*session, *splash->percentLabel, kFirstTickFrame + 52 * kFramesPerTick,
+                          [splash] { return splash->progressBar->getPercentage(); });
     ASSERT_EQ(changes.size(), 50u);
     for (int k = 1; k <= 50; ++k) {
-        const Change& change = changes[std::size_t(k - 1)];
+        const TextChange& change = changes[std::size_t(k - 1)];
         EXPECT_EQ(change.frame, kFirstTickFrame + (k - 1) * kFramesPerTick) << "tick " << k;
         EXPECT_EQ(change.text, std::to_string(2 * k));
-        EXPECT_EQ(change.percent, float(2 * k));
+        EXPECT_EQ(change.also, float(2 * k)) << "the bar at tick " << k;
     }
     EXPECT_FALSE(splash->percentLabel->isVisible());
     EXPECT_EQ(splash->shownPercent, 100);

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "RenderFixture.h"
-#include "app/KelvaroMethods.h"
 #include "engine/Assets.h"
 #include "engine/Platform.h"
 #include "engine/Runtime.h"
@@ -20,6 +19,7 @@
 #include "engine/render/Gles2Renderer.h"
 #include "house/HouseAdArt.h"
 #include "house/HouseAdOverlay.h"
+#include "kit/KelvaroMethods.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/render/Gles2Renderer.h"
 #include "house/HouseAdArt.h"
 #include "house/HouseAdOverlay.h"
-#include "inspect/SimSession.h"
+#include "tools/sim/SimSession.h"
 
 namespace {
 

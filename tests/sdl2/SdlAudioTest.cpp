@@ -248,15 +248,15 @@ TEST_F(SdlAudioTest, VolumesGainAndPanScaleWhatIsHeard) {
     sdl_->playMusic("tone.wav", true);
     sdl_->setMusicVolume(0.3f);
     EXPECT_NEAR(listen(0.1).both() / full, 0.3, 0.03);
-    sdl_->setMuted(true);
+    sdl_->setOutputVolume(0.0f);
     sdl_->setMusicVolume(0.6f);
     const unsigned muted = sdl_->playEffect("tone.wav", true, 1.0f, 0.0f, 1.0f);
     EXPECT_LE(listen(0.1).both(), kSilence) << "muted, whatever the game sets";
     sdl_->stopEffect(muted);
-    sdl_->setMuted(false);
+    sdl_->setOutputVolume(1.0f);
     EXPECT_NEAR(listen(0.1).both() / full, 0.6, 0.03) << "unmuted at the volume last asked for";
-    sdl_->setMasterVolume(0.5f);
-    EXPECT_NEAR(listen(0.1).both() / full, 0.3, 0.03) << "the master volume scales the game's own";
+    sdl_->setOutputVolume(0.5f);
+    EXPECT_NEAR(listen(0.1).both() / full, 0.3, 0.03) << "the output volume scales the game's own";
 }
 
 TEST_F(SdlAudioTest, TheGamesMp3SoundsDecode) {

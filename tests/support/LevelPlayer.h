@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/Math.h"
-#include "inspect/SimSession.h"
 #include "level/SimpleLevel.h"
 #include "tests/support/Session.h"
+#include "tools/sim/SimSession.h"
 
 // Which copy of the picture a tap aims at: marker A (Mark_Icon_Up) or marker B (Mark_Icon_Down).
 enum class Copy { A, B };

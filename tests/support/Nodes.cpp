@@ -1,7 +1,7 @@
 #include "tests/support/Nodes.h"
 
 #include "engine/Sprite.h"
-#include "inspect/SimSession.h"
+#include "tools/sim/SimSession.h"
 
 engine::Node* childNamed(const engine::Node* parent, const std::string& name) {
     for (engine::Node* child : parent->getChildren()) {

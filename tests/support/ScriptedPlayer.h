@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "inspect/SimSession.h"
+#include "tools/sim/SimSession.h"
 
 class ScriptedPlayer {
 public:

@@ -9,7 +9,7 @@
 
 #include "engine/Math.h"
 #include "engine/Node.h"
-#include "inspect/SimSession.h"
+#include "tools/sim/SimSession.h"
 
 using GameStateSets = std::vector<std::pair<std::string, std::string>>;
 

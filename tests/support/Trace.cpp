@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "inspect/SimSession.h"
+#include "tools/sim/SimSession.h"
 
 namespace {
 // One string field of every event of a kind that passes the filter.

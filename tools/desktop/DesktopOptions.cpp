@@ -1,7 +1,7 @@
 #include "tools/desktop/DesktopOptions.h"
 
 #include "engine/Numbers.h"
-#include "inspect/SimArguments.h"
+#include "tools/sim/SimArguments.h"
 
 const char* const kDesktopUsage =
     "usage: quilmore [OPTIONS]\n"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "inspect/SimOptions.h"
+#include "tools/sim/SimOptions.h"
 
 struct DesktopOptions {
     SimOptions game;         // assets (the installed or built ones unless given), frame, settings, seed, start, sets

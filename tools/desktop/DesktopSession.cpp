@@ -9,6 +9,7 @@
 #include <set>
 
 #include "app/AppNames.h"
+#include "app/PlayerNotice.h"
 #include "app/QuilmoreApp.h"
 #include "engine/Runtime.h"
 #include "engine/Step.h"
@@ -20,14 +21,13 @@
 #include "house/HouseAdOverlay.h"
 #include "house/HouseAds.h"
 #include "inspect/SimDump.h"
-#include "inspect/SimScreens.h"
 #include "inspect/SimTrace.h"
 #include "level/DailyPuzzle.h"
 #include "state/GameState.h"
 #include "state/ShareHook.h"
 #include "state/Today.h"
 #include "tools/desktop/DesktopShare.h"
-#include "tools/desktop/DesktopNotice.h"
+#include "tools/sim/SimScreens.h"
 
 using nlohmann::ordered_json;
 
@@ -81,7 +81,7 @@ struct DesktopSession::Impl {
     DesktopOptions options;
     std::unique_ptr<house::HouseAds> ads;
     std::unique_ptr<house::HouseAdOverlay> adOverlay;  // holds textures: goes first
-    DesktopNotice notice;
+    PlayerNotice notice;
     NoSavingNotice noSaving{notice};
     std::unique_ptr<engine::Sdl2Platform> platform;
     ScriptedAnswers* java = nullptr;  // owned by the engine's Java bridge

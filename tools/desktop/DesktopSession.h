@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "inspect/SimScript.h"
 #include "tools/desktop/DesktopOptions.h"
+#include "tools/sim/SimScript.h"
 
 class DesktopSession : public ScriptTarget {
 public:

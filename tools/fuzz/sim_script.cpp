@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "inspect/SimScriptLine.h"
+#include "tools/sim/SimScriptLine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

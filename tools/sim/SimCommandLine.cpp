@@ -7,10 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "inspect/SimArguments.h"
-#include "inspect/SimSession.h"
+#include "tools/sim/SimArguments.h"
 #include "tools/sim/SimDailyPicture.h"
 #include "tools/sim/SimLayouts.h"
+#include "tools/sim/SimSession.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "tools/sim/SimDailyPicture.h"
 
-#include "inspect/SimSession.h"
 #include "level/DailyPuzzle.h"
 #include "state/Today.h"
+#include "tools/sim/SimSession.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "inspect/SimOptions.h"
+#include "tools/sim/SimOptions.h"
 
 // Writes the PNG of the options' date (today's when none) to path; "" or what went wrong.
 std::string writeDailyPicture(const SimOptions& options, const std::string& path);

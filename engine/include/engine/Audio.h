@@ -28,12 +28,37 @@ public:
     virtual void resumeAllEffects() = 0;
     virtual void stopAllEffects() = 0;
     virtual void setEffectsVolume(float volume) = 0;
-    // Over everything, apart from the game's own volumes (which it keeps): the player's sound
-    // switch and master volume (0..1).
-    virtual void setMuted(bool muted) = 0;
-    virtual bool isMuted() const = 0;
-    virtual void setMasterVolume(float volume) = 0;
-    virtual float getMasterVolume() const = 0;
+    // The level over everything, apart from the game's own volumes (which it keeps): the
+    // player's sound switch and master volume as Audio combines them, 0 when muted (0..1).
+    virtual void setOutputVolume(float volume) = 0;
+};
+
+// Hands every call on to another backend: the base of one that adds to some calls (a queue, a
+// trace) and passes the rest through as they are.
+class ForwardingAudioBackend : public AudioBackend {
+public:
+    void playMusic(const std::string& file, bool loop) override { target().playMusic(file, loop); }
+    void stopMusic() override { target().stopMusic(); }
+    void pauseMusic() override { target().pauseMusic(); }
+    void resumeMusic() override { target().resumeMusic(); }
+    bool isMusicPlaying() const override { return target().isMusicPlaying(); }
+    void setMusicVolume(float volume) override { target().setMusicVolume(volume); }
+    unsigned playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override {
+        return target().playEffect(file, loop, pitch, pan, gain);
+    }
+    void pauseEffect(unsigned id) override { target().pauseEffect(id); }
+    void resumeEffect(unsigned id) override { target().resumeEffect(id); }
+    void stopEffect(unsigned id) override { target().stopEffect(id); }
+    void pauseAllEffects() override { target().pauseAllEffects(); }
+    void resumeAllEffects() override { target().resumeAllEffects(); }
+    void stopAllEffects() override { target().stopAllEffects(); }
+    void setEffectsVolume(float volume) override { target().setEffectsVolume(volume); }
+    void setOutputVolume(float volume) override { target().setOutputVolume(volume); }
+
+protected:
+    // The backend the calls go to now.
+    virtual AudioBackend& target() = 0;
+    virtual const AudioBackend& target() const = 0;
 };
 
 // A backend without sound: remembers the music state and every effect (so tests can read them).
@@ -63,10 +88,7 @@ public:
     void resumeAllEffects() override;
     void stopAllEffects() override;
     void setEffectsVolume(float volume) override { effectsVolume_ = volume; }
-    void setMuted(bool muted) override { muted_ = muted; }
-    bool isMuted() const override { return muted_; }
-    void setMasterVolume(float volume) override { masterVolume_ = volume; }
-    float getMasterVolume() const override { return masterVolume_; }
+    void setOutputVolume(float volume) override { outputVolume_ = volume; }
 
     // The music asked for last ("" before any), even when its file is missing.
     const std::string& getMusicFile() const { return musicFile_; }
@@ -74,6 +96,7 @@ public:
     bool isMusicPaused() const { return musicPaused_; }
     float getMusicVolume() const { return musicVolume_; }
     float getEffectsVolume() const { return effectsVolume_; }
+    float getOutputVolume() const { return outputVolume_; }
     // Every effect played, by id; nullptr for an id never handed out.
     const Effect* getEffect(unsigned id) const;
     const std::map<unsigned, Effect>& getEffects() const { return effects_; }
@@ -85,8 +108,7 @@ private:
     bool musicPaused_ = false;
     float musicVolume_ = 1.0f;
     float effectsVolume_ = 1.0f;
-    bool muted_ = false;
-    float masterVolume_ = 1.0f;
+    float outputVolume_ = 1.0f;
     unsigned nextEffectId_ = 1;
     std::map<unsigned, Effect> effects_;
 };
@@ -98,7 +120,7 @@ std::unique_ptr<AudioBackend> createSilentAudioBackend();
 // the silent backend does. Music and effects asked for before the open start from their
 // beginning when the device opens (a few frames in), except effects stopped before that, which
 // are never heard.
-class QueuedAudioBackend final : public AudioBackend {
+class QueuedAudioBackend final : public ForwardingAudioBackend {
 public:
     // Hands everything asked so far to the device, which takes every request from then on.
     // Only the first call counts.
@@ -111,7 +133,6 @@ public:
     void stopMusic() override;
     void pauseMusic() override;
     void resumeMusic() override;
-    bool isMusicPlaying() const override;
     void setMusicVolume(float volume) override;
     unsigned playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
     void pauseEffect(unsigned id) override;
@@ -121,10 +142,12 @@ public:
     void resumeAllEffects() override;
     void stopAllEffects() override;
     void setEffectsVolume(float volume) override;
-    void setMuted(bool muted) override;
-    bool isMuted() const override;
-    void setMasterVolume(float volume) override;
-    float getMasterVolume() const override;
+    void setOutputVolume(float volume) override;
+
+protected:
+    // The answers: the shadow's until the open, the device's after it.
+    AudioBackend& target() override;
+    const AudioBackend& target() const override;
 
 private:
     struct Request {
@@ -167,6 +190,13 @@ public:
     static void resumeAllEffects();
     static void stopAllEffects();
     static void setEffectsVolume(float volume);
+
+    // The player's sound switch and master volume (0..1, over the game's own volumes), kept
+    // here whichever backend plays, and handed to every backend installed.
+    static void setMuted(bool muted);
+    static bool isMuted();
+    static void setMasterVolume(float volume);
+    static float getMasterVolume();
 };
 
 }  // namespace engine

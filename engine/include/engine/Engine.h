@@ -15,6 +15,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/ProgressBar.h"
 #include "engine/Random.h"
+#include "engine/Retained.h"
 #include "engine/Runtime.h"
 #include "engine/Scheduler.h"
 #include "engine/Settings.h"

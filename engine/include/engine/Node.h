@@ -56,7 +56,6 @@ public:
 
     void setScale(float scale);
     void setScale(float scaleX, float scaleY);
-    void setScaleX(float scaleX);
     void setScaleY(float scaleY);
     // The x scale; meant for nodes scaled uniformly.
     float getScale() const { return scaleX_; }
@@ -121,8 +120,6 @@ public:
     const std::vector<Node*>& getChildrenInDrawOrder() const;
     // Calls fn for this node and every descendant, in drawing order (back to front).
     void visitInDrawOrder(const std::function<void(Node&)>& fn);
-    // The scene this node belongs to, or nullptr.
-    Scene* getScene() const;
     // True while the node is part of the running scene.
     bool isRunning() const { return running_; }
     virtual void onEnter();
@@ -136,7 +133,6 @@ public:
     // ---- Actions ------------------------------------------------------------------------
     // Starts the action on this node from the next frame on; returns it.
     Action* runAction(Action* action);
-    void stopAction(Action* action);
     void stopAllActions();
     std::size_t getNumberOfRunningActions() const;
 
@@ -147,7 +143,6 @@ public:
     // Runs selector once, delay seconds from now; same restart rule.
     void scheduleOnce(Selector selector, float delay);
     void unschedule(Selector selector);
-    void unscheduleAllCallbacks();
     bool isScheduled(Selector selector) const;
 
     template <class T>

@@ -54,7 +54,6 @@ public:
     // Still emitting.
     bool isActive() const { return active_; }
     void stopSystem();
-    void resetSystem();
     std::size_t getParticleCount() const { return particles_.size(); }
     const std::vector<Particle>& getParticles() const { return particles_; }
     Texture* getTexture() const { return texture_; }

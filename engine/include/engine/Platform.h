@@ -116,7 +116,6 @@ public:
     void launch(Application& app, const Size& deviceFrame);
 
     void setClockMode(ClockMode mode);
-    ClockMode getClockMode() const;
     // Not owned; nullptr for none.
     void setOverlay(ScreenOverlay* overlay) { overlay_ = overlay; }
 

@@ -51,7 +51,6 @@ private:
 class ActionRunner {
 public:
     void add(Action* action, Node* target);  // retains the action until it is done or stopped
-    void remove(Action* action);
     void removeAllFor(const Node* target);
     std::size_t countFor(const Node* target) const;
     std::size_t getActionCount() const;

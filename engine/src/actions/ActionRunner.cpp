@@ -20,19 +20,6 @@ void ActionRunner::add(Action* action, Node* target) {
     running_.push_back(Running{action, target});
 }
 
-void ActionRunner::remove(Action* action) {
-    auto it = std::find_if(running_.begin(), running_.end(), [action](const Running& r) { return r.action == action; });
-    if (it == running_.end()) {
-        return;
-    }
-    it->action = nullptr;
-    action->stop();
-    action->release();
-    if (!updating_) {
-        running_.erase(it);
-    }
-}
-
 void ActionRunner::removeAllFor(const Node* target) {
     for (Running& r : running_) {
         if (r.target == target && r.action) {

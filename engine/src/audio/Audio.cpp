@@ -14,6 +14,20 @@ std::unique_ptr<AudioBackend>& installed() {
     return backend;
 }
 
+struct Output {
+    bool muted = false;
+    float masterVolume = 1.0f;
+};
+
+Output& output() {
+    static Output state;
+    return state;
+}
+
+void applyOutput() {
+    Audio::backend().setOutputVolume(output().muted ? 0.0f : output().masterVolume);
+}
+
 float clampOr(float value, float low, float high, float fallback) {
     return std::isnan(value) ? fallback : std::clamp(value, low, high);
 }
@@ -22,10 +36,12 @@ float clampOr(float value, float low, float high, float fallback) {
 
 void detail::makeAudioState() {
     installed();
+    output();
 }
 
 void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
     installed() = std::move(backend);
+    applyOutput();
 }
 
 AudioBackend& Audio::backend() {
@@ -58,5 +74,19 @@ void Audio::stopAllEffects() { backend().stopAllEffects(); }
 void Audio::setEffectsVolume(float volume) {
     backend().setEffectsVolume(clampOr(volume, 0.0f, 1.0f, 0.0f));
 }
+
+void Audio::setMuted(bool muted) {
+    output().muted = muted;
+    applyOutput();
+}
+
+bool Audio::isMuted() { return output().muted; }
+
+void Audio::setMasterVolume(float volume) {
+    output().masterVolume = clampOr(volume, 0.0f, 1.0f, 0.0f);
+    applyOutput();
+}
+
+float Audio::getMasterVolume() { return output().masterVolume; }
 
 }  // namespace engine

@@ -44,10 +44,6 @@ void QueuedAudioBackend::resumeMusic() {
     request([](AudioBackend& to) { to.resumeMusic(); });
 }
 
-bool QueuedAudioBackend::isMusicPlaying() const {
-    return device_ ? device_->isMusicPlaying() : shadow_.isMusicPlaying();
-}
-
 void QueuedAudioBackend::setMusicVolume(float volume) {
     request([volume](AudioBackend& to) { to.setMusicVolume(volume); });
 }
@@ -105,20 +101,16 @@ void QueuedAudioBackend::setEffectsVolume(float volume) {
     request([volume](AudioBackend& to) { to.setEffectsVolume(volume); });
 }
 
-void QueuedAudioBackend::setMuted(bool muted) {
-    request([muted](AudioBackend& to) { to.setMuted(muted); });
+void QueuedAudioBackend::setOutputVolume(float volume) {
+    request([volume](AudioBackend& to) { to.setOutputVolume(volume); });
 }
 
-bool QueuedAudioBackend::isMuted() const {
-    return device_ ? device_->isMuted() : shadow_.isMuted();
+AudioBackend& QueuedAudioBackend::target() {
+    return device_ ? *device_ : static_cast<AudioBackend&>(shadow_);
 }
 
-void QueuedAudioBackend::setMasterVolume(float volume) {
-    request([volume](AudioBackend& to) { to.setMasterVolume(volume); });
-}
-
-float QueuedAudioBackend::getMasterVolume() const {
-    return device_ ? device_->getMasterVolume() : shadow_.getMasterVolume();
+const AudioBackend& QueuedAudioBackend::target() const {
+    return device_ ? *device_ : static_cast<const AudioBackend&>(shadow_);
 }
 
 }  // namespace engine

@@ -140,13 +140,6 @@ void ParticleSystem::stopSystem() {
     emitCounter_ = 0.0f;
 }
 
-void ParticleSystem::resetSystem() {
-    active_ = valid_;
-    elapsed_ = 0.0;
-    emitCounter_ = 0.0f;
-    particles_.clear();
-}
-
 void ParticleSystem::onEnter() {
     Node::onEnter();
     scheduleUpdate();

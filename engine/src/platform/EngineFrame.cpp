@@ -87,10 +87,6 @@ void EngineFrame::setClockMode(ClockMode mode) {
     clock_.setLockstep(mode == ClockMode::Lockstep);
 }
 
-ClockMode EngineFrame::getClockMode() const {
-    return clock_.isLockstep() ? ClockMode::Lockstep : ClockMode::RealTime;
-}
-
 bool EngineFrame::frame(double now) {
     Runtime& runtime = Runtime::get();
     if (runtime.isEnding()) {

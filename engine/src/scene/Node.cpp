@@ -74,10 +74,6 @@ void Node::setScale(float scaleX, float scaleY) {
     scaleY_ = scaleY;
 }
 
-void Node::setScaleX(float scaleX) {
-    scaleX_ = scaleX;
-}
-
 void Node::setScaleY(float scaleY) {
     scaleY_ = scaleY;
 }
@@ -261,14 +257,6 @@ void Node::visitInDrawOrder(const std::function<void(Node&)>& fn) {
     }
 }
 
-Scene* Node::getScene() const {
-    const Node* root = this;
-    while (root->parent_) {
-        root = root->parent_;
-    }
-    return dynamic_cast<Scene*>(const_cast<Node*>(root));
-}
-
 namespace {
 
 // Calls fn for each child there was at the start, while it is still a child: a child's
@@ -323,12 +311,6 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAction(Action* action) {
-    if (action && action->getTarget() == this) {
-        Runtime::get().getActionRunner().remove(action);
-    }
-}
-
 void Node::stopAllActions() {
     Runtime::get().getActionRunner().removeAllFor(this);
 }
@@ -349,10 +331,6 @@ void Node::scheduleOnce(Selector selector, float delay) {
 
 void Node::unschedule(Selector selector) {
     Runtime::get().getScheduler().unschedule(this, selector);
-}
-
-void Node::unscheduleAllCallbacks() {
-    Runtime::get().getScheduler().unscheduleAll(this);
 }
 
 bool Node::isScheduled(Selector selector) const {

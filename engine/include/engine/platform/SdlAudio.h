@@ -47,11 +47,9 @@ public:
     void stopAllEffects() override;
     void setEffectsVolume(float volume) override;
 
-    // Silences everything while keeping the volumes the game asked for (the mute key).
-    void setMuted(bool muted) override;
-    bool isMuted() const override { return muted_; }
-    void setMasterVolume(float volume) override;
-    float getMasterVolume() const override { return masterVolume_; }
+    // Scales everything while keeping the volumes the game asked for; 0 silences (the mute key).
+    void setOutputVolume(float volume) override;
+    float getOutputVolume() const { return outputVolume_; }
 
 private:
     // What a mixer channel plays for us; id 0 when it is free or its effect was stopped.
@@ -75,8 +73,7 @@ private:
     unsigned nextEffectId_ = 1;
     float musicVolume_ = 1.0f;
     float effectsVolume_ = 1.0f;
-    bool muted_ = false;
-    float masterVolume_ = 1.0f;
+    float outputVolume_ = 1.0f;
 };
 
 }  // namespace engine

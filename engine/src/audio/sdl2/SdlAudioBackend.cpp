@@ -112,7 +112,7 @@ void SdlAudioBackend::setMusicVolume(float volume) {
 }
 
 void SdlAudioBackend::applyMusicVolume() {
-    mix().VolumeMusic(muted_ ? 0 : mixerVolume(masterVolume_ * musicVolume_));
+    mix().VolumeMusic(mixerVolume(outputVolume_ * musicVolume_));
 }
 
 Mix_Chunk* SdlAudioBackend::decoded(const std::string& file) {
@@ -184,16 +184,11 @@ void SdlAudioBackend::setEffectsVolume(float volume) {
 
 void SdlAudioBackend::applyVolume(int channel) {
     const float gain = channels_[static_cast<std::size_t>(channel)].gain;
-    mix().Volume(channel, muted_ ? 0 : mixerVolume(masterVolume_ * gain * effectsVolume_));
+    mix().Volume(channel, mixerVolume(outputVolume_ * gain * effectsVolume_));
 }
 
-void SdlAudioBackend::setMasterVolume(float volume) {
-    masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
-    setMuted(muted_);
-}
-
-void SdlAudioBackend::setMuted(bool muted) {
-    muted_ = muted;
+void SdlAudioBackend::setOutputVolume(float volume) {
+    outputVolume_ = std::clamp(volume, 0.0f, 1.0f);
     applyMusicVolume();
     for (std::size_t channel = 0; channel < channels_.size(); ++channel) applyVolume(static_cast<int>(channel));
 }

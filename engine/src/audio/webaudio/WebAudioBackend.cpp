@@ -1,7 +1,6 @@
 // Web Audio backend: music and effects by id, handed to webaudio.js.
 #include "audio/webaudio/WebAudioBackend.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/Assets.h"
@@ -15,9 +14,8 @@ void engine_audio_music_volume(float volume);
 void engine_audio_play_effect(unsigned id, const char* name, int loop, float pitch, float pan, float gain);
 void engine_audio_effect(unsigned id, int op);
 void engine_audio_effects_volume(float volume);
-// The page's sound switch and master volume (the page may flip the switch itself).
-void engine_audio_set_master(int muted, float volume);
-int engine_audio_is_muted();
+// The level under the page's own sound switch, which the page keeps and flips itself.
+void engine_audio_set_output(float volume);
 }
 
 namespace engine {
@@ -72,13 +70,7 @@ public:
     void resumeAllEffects() override { engine_audio_effect(0, kResume); }
     void stopAllEffects() override { engine_audio_effect(0, kStop); }
     void setEffectsVolume(float volume) override { engine_audio_effects_volume(volume); }
-    void setMuted(bool muted) override { engine_audio_set_master(muted ? 1 : 0, masterVolume_); }
-    bool isMuted() const override { return engine_audio_is_muted() != 0; }
-    void setMasterVolume(float volume) override {
-        masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
-        engine_audio_set_master(isMuted() ? 1 : 0, masterVolume_);
-    }
-    float getMasterVolume() const override { return masterVolume_; }
+    void setOutputVolume(float volume) override { engine_audio_set_output(volume); }
 
 private:
     static void effect(unsigned id, Op op) {
@@ -89,7 +81,6 @@ private:
     bool musicStarted_ = false;
     bool musicPaused_ = false;
     unsigned nextId_ = 1;
-    float masterVolume_ = 1.0f;
 };
 
 }  // namespace

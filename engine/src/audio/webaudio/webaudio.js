@@ -166,15 +166,10 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  engine_audio_set_master__deps: ['$EngineAudio'],
-  engine_audio_set_master: function (muted, volume) {
+  engine_audio_set_output__deps: ['$EngineAudio'],
+  engine_audio_set_output: function (volume) {
     EngineAudio.volume = volume;
-    EngineAudio.setMuted(muted !== 0);
-  },
-
-  engine_audio_is_muted__deps: ['$EngineAudio'],
-  engine_audio_is_muted: function () {
-    return EngineAudio.muted ? 1 : 0;
+    EngineAudio.setMuted(EngineAudio.muted);
   },
 
   engine_audio_init__deps: ['$EngineAudio'],

@@ -389,8 +389,7 @@ void Sdl2Platform::handle(const void* raw) {
             } else if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
                 toggleFullscreen();
             } else if (key == SDLK_m && !alt) {
-                AudioBackend& sound = Audio::backend();
-                sound.setMuted(!sound.isMuted());
+                Audio::setMuted(!Audio::isMuted());
             } else if (key == SDLK_PLUS || key == SDLK_EQUALS || key == SDLK_KP_PLUS) {
                 engine_.key(KeyCode::Plus);
             } else if (key == SDLK_MINUS || key == SDLK_KP_MINUS) {

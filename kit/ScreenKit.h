@@ -1,5 +1,5 @@
-// Pieces the splash, menus and loading screen share: factories, touch and key listeners,
-// button tests, and the title and button animations.
+// Pieces every screen and the play layer share: factories, touch and key listeners, button
+// tests, and the title, button and panel animations.
 #pragma once
 
 #include <functional>
@@ -12,7 +12,7 @@
 #include "engine/Node.h"
 #include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
-#include "screens/OnceOnlyButton.h"
+#include "kit/OnceOnlyButton.h"
 
 // A screen's static factory: init() on a fresh instance, autoreleased on success.
 template <class Screen>
@@ -77,6 +77,3 @@ void runTitleWipeAndBreathing(engine::ProgressBar* title);
 // A result panel popping out of the window's centre: from scale 0 to scale in 0.5 s, with
 // "pop_up_open.mp3" as it starts.
 void runPanelPop(engine::Node* panel, float scale);
-// The result overlays' level-screen button: a click, then level select sliding in from the top
-// over 1.0 s; the button answers once.
-void leaveForLevelSelect(OnceOnlyButton* button);

@@ -5,9 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "inspect/SimDump.h"
-#include "inspect/SimScreens.h"
-#include "inspect/SimScript.h"
-#include "inspect/SimScriptLine.h"
+#include "tools/sim/SimScript.h"
+#include "tools/sim/SimScriptLine.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 
-#include "app/KelvaroMethods.h"
 #include "house/HouseAdArt.h"
 #include "house/HouseAds.h"
+#include "kit/KelvaroMethods.h"
 
 namespace {
 

@@ -11,12 +11,12 @@ class Label;
 class Renderer;
 }  // namespace engine
 
-class DesktopNotice {
+class PlayerNotice {
 public:
-    DesktopNotice() = default;
-    ~DesktopNotice();
-    DesktopNotice(const DesktopNotice&) = delete;
-    DesktopNotice& operator=(const DesktopNotice&) = delete;
+    PlayerNotice() = default;
+    ~PlayerNotice();
+    PlayerNotice(const PlayerNotice&) = delete;
+    PlayerNotice& operator=(const PlayerNotice&) = delete;
 
     // Shows the text from the next frame on: its lines cut at '\n', and at spaces where a line
     // would not fit inside the game's frame.
@@ -49,12 +49,12 @@ inline constexpr const char* kNoSavingNotice =
 // again.
 class NoSavingNotice final : public engine::SettingsObserver {
 public:
-    explicit NoSavingNotice(DesktopNotice& notice) : notice_(notice) {}
+    explicit NoSavingNotice(PlayerNotice& notice) : notice_(notice) {}
     void valueSet(const std::string&, int) override {}
     void flushed() override {}
     void saveFailed() override { notice_.show(kNoSavingNotice); }
     void savingAgain() override { notice_.hide(); }
 
 private:
-    DesktopNotice& notice_;
+    PlayerNotice& notice_;
 };

@@ -1,4 +1,4 @@
-#include "screens/OnceOnlyButton.h"
+#include "kit/OnceOnlyButton.h"
 
 #include <cstdint>
 #include <new>

@@ -1,11 +1,10 @@
-#include "screens/ScreenKit.h"
+#include "kit/ScreenKit.h"
 
 #include <utility>
 
 #include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "engine/Runtime.h"
-#include "screens/Chaptel1LevelScene.h"
 
 engine::Vec2 touchInNode(const engine::Node& node, const engine::Touch& touch) {
     return node.convertToNodeSpace(engine::Runtime::get().convertViewToGL(touch.getLocationInView()));
@@ -67,10 +66,4 @@ void runPanelPop(engine::Node* panel, float scale) {
         engine::ScaleTo::create(0.5f, scale),
         engine::Call::create([] { engine::Audio::playEffect("pop_up_open.mp3"); }),
     }));
-}
-
-void leaveForLevelSelect(OnceOnlyButton* button) {
-    engine::Audio::playEffect("button_touch.mp3");
-    engine::Runtime::get().replaceScene(engine::SlideInFromTop::create(1.0f, Chaptel1LevelScene::createScene()));
-    button->use();
 }

@@ -1,4 +1,4 @@
-#include "tools/desktop/DesktopNotice.h"
+#include "app/PlayerNotice.h"
 
 #include <algorithm>
 #include <sstream>
@@ -50,11 +50,11 @@ std::string wrapped(const engine::Font& font, const std::string& text, float wid
 
 }  // namespace
 
-DesktopNotice::~DesktopNotice() {
+PlayerNotice::~PlayerNotice() {
     if (label_) label_->release();
 }
 
-void DesktopNotice::show(const std::string& text) {
+void PlayerNotice::show(const std::string& text) {
     if (!label_) {
         label_ = engine::Label::createWithTTF(text, kFont, kFontSize, engine::Size(), engine::TextHAlignment::Center);
         label_->retain();
@@ -67,20 +67,20 @@ void DesktopNotice::show(const std::string& text) {
     age_ = 0;
 }
 
-void DesktopNotice::hide() {
+void PlayerNotice::hide() {
     if (text_.empty()) return;
     text_.clear();
     label_->release();
     label_ = nullptr;
 }
 
-void DesktopNotice::advance(long long steps) {
+void PlayerNotice::advance(long long steps) {
     if (text_.empty()) return;
     age_ += steps;
     if (age_ >= kShownSteps) hide();
 }
 
-void DesktopNotice::draw(engine::Renderer& renderer) {
+void PlayerNotice::draw(engine::Renderer& renderer) {
     if (text_.empty()) return;
     float strength = 1.0f;
     if (age_ < kFadeInSteps) {

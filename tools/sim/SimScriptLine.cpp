@@ -1,4 +1,4 @@
-#include "inspect/SimScriptLine.h"
+#include "tools/sim/SimScriptLine.h"
 
 #include <cmath>
 #include <limits>

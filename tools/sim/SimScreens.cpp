@@ -1,9 +1,8 @@
-#include "inspect/SimScreens.h"
+#include "tools/sim/SimScreens.h"
 
 #include <utility>
 
 #include "app/QuilmoreApp.h"
-#include "engine/Runtime.h"
 #include "level/SimpleLevel.h"
 #include "screens/Chaptel1LevelScene.h"
 #include "screens/ChapterScene.h"
@@ -74,19 +73,4 @@ void launchGame(const std::string& startClass, const std::vector<std::pair<std::
     });
     launch(*quilmoreApplication());
     QuilmoreApp::setFirstSceneFactory({});
-}
-
-engine::Scene* shownScene() {
-    engine::Scene* scene = engine::Runtime::get().getRunningScene();
-    if (auto* slide = engine::asSlideIn(scene)) {
-        return slide->getIncoming();
-    }
-    return scene;
-}
-
-engine::Node* contentLayerOf(engine::Scene* scene) {
-    if (!scene || scene->getChildren().empty()) {
-        return nullptr;
-    }
-    return scene->getChildren().front();
 }

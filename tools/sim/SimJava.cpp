@@ -1,8 +1,8 @@
-#include "inspect/SimJava.h"
+#include "tools/sim/SimJava.h"
 
 #include <nlohmann/json.hpp>
 
-#include "app/KelvaroMethods.h"
+#include "kit/KelvaroMethods.h"
 
 namespace {
 

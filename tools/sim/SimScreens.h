@@ -1,5 +1,5 @@
-// The screens a simulator run can start on, by class name, how a run launches the game on
-// one of them, and which scene the player sees.
+// The screens a simulator run can start on, by class name, and how a run launches the game on
+// one of them.
 #pragma once
 
 #include <functional>
@@ -20,8 +20,3 @@ const std::vector<std::string>& startScreenNames();
 // built, so they win over what launching writes. startClass "" starts on the splash.
 void launchGame(const std::string& startClass, const std::vector<std::pair<std::string, std::string>>& sets,
                 const std::function<void(engine::Application& app)>& launch);
-
-// The scene the player sees: during a slide-in, the incoming one.
-engine::Scene* shownScene();
-// The scene's content layer (its first child), or nullptr.
-engine::Node* contentLayerOf(engine::Scene* scene);

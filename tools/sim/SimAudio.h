@@ -1,12 +1,12 @@
 // The sound engine as the simulator plays it: the silent backend, with a trace of every call.
 #pragma once
 
-#include <memory>
-
 #include "engine/Audio.h"
 #include "inspect/SimTrace.h"
 
-class TracingAudio : public engine::AudioBackend {
+// The player's switch and master volume are not the game's doing: passed on, not traced, as
+// are the questions.
+class TracingAudio : public engine::ForwardingAudioBackend {
 public:
     explicit TracingAudio(TraceFn trace);
 
@@ -14,7 +14,6 @@ public:
     void stopMusic() override;
     void pauseMusic() override;
     void resumeMusic() override;
-    bool isMusicPlaying() const override;
     void setMusicVolume(float volume) override;
     unsigned playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
     void pauseEffect(unsigned id) override;
@@ -24,15 +23,12 @@ public:
     void resumeAllEffects() override;
     void stopAllEffects() override;
     void setEffectsVolume(float volume) override;
-    // The player's switch and master volume are not the game's doing: kept, not traced.
-    void setMuted(bool muted) override { muted_ = muted; }
-    bool isMuted() const override { return muted_; }
-    void setMasterVolume(float volume) override { masterVolume_ = volume; }
-    float getMasterVolume() const override { return masterVolume_; }
+
+protected:
+    engine::AudioBackend& target() override { return silent_; }
+    const engine::AudioBackend& target() const override { return silent_; }
 
 private:
-    bool muted_ = false;
-    float masterVolume_ = 1.0f;
     TraceFn trace_;
-    std::unique_ptr<engine::AudioBackend> silent_;
+    engine::SilentAudioBackend silent_;
 };

@@ -15,8 +15,8 @@
 
 #include "engine/Input.h"
 #include "engine/Math.h"
-#include "inspect/SimOptions.h"
-#include "inspect/SimScript.h"
+#include "tools/sim/SimOptions.h"
+#include "tools/sim/SimScript.h"
 
 namespace engine {
 class Node;

@@ -1,14 +1,14 @@
-#include "app/Kelvaro.h"
+#include "kit/Kelvaro.h"
 
 #include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "app/KelvaroMethods.h"
 #include "engine/JavaBridge.h"
 #include "engine/Numbers.h"
 #include "engine/Runtime.h"
+#include "kit/KelvaroMethods.h"
 
 using namespace kelvaro;
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "inspect/SimOptions.h"
+#include "tools/sim/SimOptions.h"
 
 // Options a program adds to the simulator's own. A valued option's handler returns "" or what
 // is wrong with the value.

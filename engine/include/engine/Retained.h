@@ -1,6 +1,9 @@
-// A member pointer that keeps its node alive while it holds it, so a node the scene graph has
-// already dropped (a finished burst, a trail that removed itself) never leaves it dangling.
+// A member pointer that keeps its reference-counted object alive while it holds it, so a node
+// the scene graph has already dropped (a finished burst, a trail that removed itself) never
+// leaves it dangling.
 #pragma once
+
+namespace engine {
 
 template <class T>
 class Retained {
@@ -32,3 +35,5 @@ public:
 private:
     T* object_ = nullptr;
 };
+
+}  // namespace engine

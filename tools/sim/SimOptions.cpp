@@ -1,9 +1,9 @@
-#include "inspect/SimOptions.h"
+#include "tools/sim/SimOptions.h"
 
 #include <filesystem>
 
-#include "inspect/SimScreens.h"
 #include "state/GameStateFields.h"
+#include "tools/sim/SimScreens.h"
 
 std::string simAssetFolder(const SimOptions& options) {
     return options.assets.empty() ? std::string(QUILMORE_ASSET_DIR) : options.assets;

@@ -1,4 +1,4 @@
-#include "inspect/SimSession.h"
+#include "tools/sim/SimSession.h"
 
 #include <cmath>
 #include <filesystem>
@@ -9,14 +9,11 @@
 
 #include "app/QuilmoreApp.h"
 #include "engine/Runtime.h"
-#include "engine/Step.h"
 #include "engine/Settings.h"
+#include "engine/Step.h"
 #include "engine/platform/Bootstrap.h"
 #include "engine/platform/Headless.h"
-#include "inspect/SimAudio.h"
 #include "inspect/SimDump.h"
-#include "inspect/SimJava.h"
-#include "inspect/SimScreens.h"
 #include "inspect/SimTrace.h"
 #include "level/DailyPuzzle.h"
 #include "level/SimpleLevel.h"
@@ -24,6 +21,9 @@
 #include "state/GameStateFields.h"
 #include "state/ShareHook.h"
 #include "state/Today.h"
+#include "tools/sim/SimAudio.h"
+#include "tools/sim/SimJava.h"
+#include "tools/sim/SimScreens.h"
 
 using nlohmann::ordered_json;
 

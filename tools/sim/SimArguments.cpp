@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/Numbers.h"
-#include "inspect/SimArguments.h"
+#include "tools/sim/SimArguments.h"
 
 namespace {
 

@@ -1,0 +1,3 @@
+// A level reaching up into a screen, and down into the kit, which is allowed.
+#include "kit/ScreenKit.h"
+#include "screens/LevelComplate.h"

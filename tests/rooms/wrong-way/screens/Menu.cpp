@@ -1,0 +1,2 @@
+// A screen including the level below it: allowed.
+#include "level/SimpleLevel.h"
