@@ -113,11 +113,12 @@ struct DesktopSession::Impl {
 
     // One display refresh: events, at most `most` game steps, then (unless a screenshot
     // nobody watches is still to come) drawing, with the screenshot when its frame is drawn.
-    void refresh(long long most) {
+    // Returns the steps run.
+    long long refresh(long long most) {
         openSoundWhenLoaded();
         if (!platform->handleEvents()) {
             closed = true;
-            return;
+            return 0;
         }
         refreshBegan = std::chrono::steady_clock::now();
         if (screenshotPending()) {
@@ -133,9 +134,10 @@ struct DesktopSession::Impl {
         notice.advance(ran);
         // Before a screenshot nobody watches: the frames are played, not drawn.
         if (screenshotPending() && steps != shotStep) {
-            return;
+            return ran;
         }
         frame.draw();
+        return ran;
     }
 
     // Off the path to the first frame: the mixer's library loads on a thread once the first
@@ -180,10 +182,13 @@ struct DesktopSession::Impl {
         }
     }
 
+    // A refresh on which the game is held (away, under a page, waiting for pictures) passes a
+    // step's time of the count, as the simulator's frames do, so a wait always ends.
     void runSteps(long long count) {
-        const long long target = steps + count;
-        while (steps < target && !stopped()) {
-            refresh(target - steps);
+        long long left = count;
+        while (left > 0 && !stopped()) {
+            const long long ran = refresh(left);
+            left -= ran > 0 ? ran : platform->engineFrame().isPlaying() ? 0 : 1;
         }
     }
 

@@ -95,6 +95,8 @@ public:
     // True while a picture it would show now on a frame of that size is still on its way: the
     // game is held and the overlay is not drawn until it is in, as for a scene change.
     virtual bool waitsForPicture(const PlatformBackend& backend, const Size& frame) const;
+    // True while it covers the whole game (a page over it): the game is held where it is.
+    virtual bool coversGame() const;
 };
 
 enum class ClockMode {
@@ -133,9 +135,6 @@ public:
 
     void pointer(const PointerEvent& event);
     void wheel(const Vec2& viewPoint, float steps);
-    // Every pointer down is given up, as when the window will not see their ends (it lost
-    // the focus): the game's touch is cancelled, unless the overlay holds it.
-    void cancelPointers();
     void backKey();
     void key(KeyCode code);
     void background();
@@ -149,10 +148,20 @@ public:
     const std::vector<ActivePointer>& getPointers() const { return pointers_; }
     bool isHoldingScene() const { return holding_; }
     bool isSurfaceLost() const { return surfaceLost_; }
+    // In the background, or without a surface: no steps, no input.
+    bool isAway() const { return backgrounded_ || surfaceLost_; }
+    // Neither away, nor covered by the overlay, nor waiting for pictures: steps are run.
+    bool isPlaying() const { return !isAway() && !covered_ && !holding_; }
     long long getStepCount() const { return steps_; }
 
 private:
     bool holdForPictures();
+    bool holdUnderOverlay();
+    // Every pointer down is given up, as when the window will not see their ends (it lost
+    // the focus): the game's touch is cancelled, unless the overlay holds it.
+    void cancelPointers();
+    void goAway();
+    void comeBack();
     // An overlay is set and has every picture it shows now.
     bool overlayReady() const;
     void trackPointer(const PointerEvent& event);
@@ -168,6 +177,8 @@ private:
     long long gameTouch_ = 0;    // the pointer the game's listeners follow, while held
     bool overlayHasTouch_ = false;
     bool holding_ = false;       // a scene change waits for its pictures
+    bool covered_ = false;       // the overlay covers the game
+    bool backgrounded_ = false;  // the backend reported the background
     bool surfaceLost_ = false;
     long long steps_ = 0;
 };

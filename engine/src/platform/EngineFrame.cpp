@@ -75,6 +75,10 @@ bool ScreenOverlay::waitsForPicture(const PlatformBackend&, const Size&) const {
     return false;
 }
 
+bool ScreenOverlay::coversGame() const {
+    return false;
+}
+
 void EngineFrame::launch(Application& app, const Size& deviceFrame) {
     app_ = &app;
     View::setDefaultFrameSize(deviceFrame);
@@ -103,7 +107,7 @@ bool EngineFrame::frame(double now) {
 
 long long EngineFrame::runStepsDue(double now, long long most) {
     Runtime& runtime = Runtime::get();
-    if (holdForPictures()) {
+    if (isAway() || holdForPictures() || holdUnderOverlay()) {
         return 0;
     }
     const long long due = std::min<long long>(clock_.stepsFor(now), most);
@@ -136,6 +140,19 @@ bool EngineFrame::overlayReady() const {
     return overlay_ && !overlay_->waitsForPicture(backend_, backend_.drawableSize());
 }
 
+// While the overlay covers the game (a page over it) the game is held where it is, and the
+// time it covered is not played.
+bool EngineFrame::holdUnderOverlay() {
+    const bool covered = overlay_ && overlay_->coversGame();
+    if (covered != covered_) {
+        covered_ = covered;
+        if (!covered) {
+            clock_.restart(backend_.wallSeconds());
+        }
+    }
+    return covered;
+}
+
 // A scene change, or what the overlay shows, waits while a picture of it is still on its way;
 // once everything has arrived the incoming scene's sprites take the pictures they asked for,
 // and the time spent waiting is not played.
@@ -162,6 +179,9 @@ bool EngineFrame::holdForPictures() {
 // Gestures hear every pointer but one the overlay took, and none that went down while a scene
 // change waited.
 void EngineFrame::pointer(const PointerEvent& event) {
+    if (isAway() && event.phase == PointerPhase::Down) {
+        return;
+    }
     trackPointer(event);
     routeToGame(event);
     const bool overlays = overlayHasTouch_ && event.id == gameTouch_;
@@ -171,7 +191,7 @@ void EngineFrame::pointer(const PointerEvent& event) {
 }
 
 void EngineFrame::wheel(const Vec2& viewPoint, float steps) {
-    if (!holding_) {
+    if (!holding_ && !isAway()) {
         input().wheel(viewPoint, steps);
     }
 }
@@ -240,6 +260,9 @@ void EngineFrame::cancelPointers() {
 }
 
 void EngineFrame::backKey() {
+    if (isAway()) {
+        return;
+    }
     if (overlay_ && overlay_->back()) {
         return;
     }
@@ -248,18 +271,43 @@ void EngineFrame::backKey() {
 }
 
 void EngineFrame::key(KeyCode code) {
+    if (isAway()) {
+        return;
+    }
     input().keyPressed(code);
     input().keyReleased(code);
 }
 
 void EngineFrame::background() {
+    if (!backgrounded_) {
+        const bool wasAway = isAway();
+        backgrounded_ = true;
+        if (!wasAway) {
+            goAway();
+        }
+    }
+}
+
+void EngineFrame::foreground() {
+    if (backgrounded_) {
+        backgrounded_ = false;
+        if (!isAway()) {
+            comeBack();
+        }
+    }
+}
+
+// The player cannot see the game or reach it: a press the game will not see the end of is
+// given up, and the application is in the background.
+void EngineFrame::goAway() {
+    cancelPointers();
     if (app_) {
         app_->applicationDidEnterBackground();
     }
 }
 
 // Time spent away is not played.
-void EngineFrame::foreground() {
+void EngineFrame::comeBack() {
     if (app_) {
         app_->applicationWillEnterForeground();
     }
@@ -272,10 +320,19 @@ void EngineFrame::resize(const Size& drawable) {
     }
 }
 
+// Without a surface the player sees nothing: the game is in the background until a new one
+// draws.
 void EngineFrame::surfaceLost() {
+    if (surfaceLost_) {
+        return;
+    }
+    const bool wasAway = isAway();
     surfaceLost_ = true;
     if (Renderer* renderer = Runtime::get().getRenderer()) {
         renderer->contextLost();
+    }
+    if (!wasAway) {
+        goAway();
     }
 }
 
@@ -289,8 +346,13 @@ bool EngineFrame::surfaceRestored(std::string* error) {
         }
         return false;
     }
-    surfaceLost_ = false;
     resize(backend_.drawableSize());
+    if (surfaceLost_) {
+        surfaceLost_ = false;
+        if (!isAway()) {
+            comeBack();
+        }
+    }
     return true;
 }
 

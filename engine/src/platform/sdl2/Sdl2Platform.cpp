@@ -5,8 +5,10 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string_view>
+#include <thread>
 
 #include "engine/Audio.h"
 #include "engine/Runtime.h"
@@ -20,6 +22,16 @@ namespace {
 constexpr long long kMousePointer = -1;
 // The share of the screen a window opened without a frame takes, in its tighter direction.
 constexpr float kScreenShare = 0.9f;
+// The refresh rate of a display that does not say (Xvfb, the offscreen driver).
+constexpr int kUnknownRefreshRate = 60;
+
+// Seconds between two refreshes of the display the window is on.
+double refreshInterval(SDL_Window* window) {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window);
+    const bool known = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0;
+    return 1.0 / double(known ? mode.refresh_rate : kUnknownRefreshRate);
+}
 
 // The window size in screen points: the frame if it fits, else the frame (or 3:4 when there
 // is none) scaled to fit the screen's usable area.
@@ -84,6 +96,7 @@ struct Sdl2Platform::Window {
     std::unique_ptr<Gles2Renderer> renderer;
     Size frame;  // asked for on the command line; (0, 0) for none
     bool vsync = true;
+    double lastRefresh = 0.0;  // when the last paced present was due, in wall seconds
 
     // The renderer goes before its context, the context before its window.
     ~Window() {
@@ -179,6 +192,24 @@ void Sdl2Platform::finishDrawing() {
 
 void Sdl2Platform::present() {
     SDL_GL_SwapWindow(window_->window);
+    if (window_->vsync) {
+        waitForRefresh();
+    }
+}
+
+// A swap that returned before the display's next refresh (no vsync: Xvfb, a virtual machine,
+// a driver with it off) is followed by a sleep until that refresh, so a still menu costs a
+// small share of a core. The refreshes keep to one grid, whatever the sleep overshoots.
+void Sdl2Platform::waitForRefresh() {
+    const double interval = refreshInterval(window_->window);
+    const double now = wallSeconds();
+    const double due = window_->lastRefresh + interval;
+    if (now >= due) {
+        window_->lastRefresh = now;
+        return;
+    }
+    std::this_thread::sleep_for(std::chrono::duration<double>(due - now));
+    window_->lastRefresh = due;
 }
 
 Size Sdl2Platform::drawableSize() const {
@@ -234,9 +265,6 @@ void Sdl2Platform::followWindowState() {
     }
     inBackground_ = background;
     if (background) {
-        // A press the window will not see the end of (its release goes to another window) is
-        // cancelled, so the next press is taken.
-        engine_.cancelPointers();
         engine_.background();
     } else {
         engine_.foreground();
