@@ -58,12 +58,6 @@ struct PointerEvent {
     Vec2 viewPoint;  // device view pixels, origin top left, y down
 };
 
-// A pointer that is down now, where it was last seen.
-struct ActivePointer {
-    long long id = 0;
-    Vec2 viewPoint;
-};
-
 // What a backend supplies.
 class PlatformBackend {
 public:
@@ -108,6 +102,8 @@ enum class ClockMode {
 class EngineFrame {
 public:
     static constexpr long long kUnlimitedSteps = std::numeric_limits<long long>::max();
+    // A second tap this soon after a tap, within the tap slop of it, is folded into it.
+    static constexpr double kDoubleTapSeconds = 0.3;
 
     explicit EngineFrame(PlatformBackend& backend) : backend_(backend) {}
     EngineFrame(const EngineFrame&) = delete;
@@ -144,8 +140,6 @@ public:
     // False (logged, with the reason) when the new surface cannot draw; nothing is drawn then.
     bool surfaceRestored(std::string* error = nullptr);
 
-    // Every pointer down now, in the order they went down.
-    const std::vector<ActivePointer>& getPointers() const { return pointers_; }
     bool isHoldingScene() const { return holding_; }
     bool isSurfaceLost() const { return surfaceLost_; }
     // In the background, or without a surface: no steps, no input.
@@ -164,17 +158,32 @@ private:
     void comeBack();
     // An overlay is set and has every picture it shows now.
     bool overlayReady() const;
-    void trackPointer(const PointerEvent& event);
     void routeToGame(const PointerEvent& event);
+    void cancelGameTouch();
+    // The time input is measured in: the steps run in lockstep (exact in a script), else
+    // the wall clock.
+    double inputSeconds() const;
+    bool foldsIntoLastTap(const PointerEvent& event) const;
+    void followLastDown(const PointerEvent& event);
+
+    // The last pointer passed on going down, to fold a second tap into it; none at first.
+    struct LastDown {
+        long long id = 0;
+        double seconds = 0.0;
+        Vec2 viewPoint;
+        bool moved = true;  // beyond the tap slop, or cancelled: no tap
+        bool lifted = true;
+    };
 
     PlatformBackend& backend_;
     Application* app_ = nullptr;
     FixedStepClock clock_;
     ScreenOverlay* overlay_ = nullptr;
     std::function<void()> afterDraw_;
-    std::vector<ActivePointer> pointers_;
+    LastDown lastDown_;
     bool gameTouchHeld_ = false;
     long long gameTouch_ = 0;    // the pointer the game's listeners follow, while held
+    Vec2 gameTouchPoint_;        // where it was last seen
     bool overlayHasTouch_ = false;
     bool holding_ = false;       // a scene change waits for its pictures
     bool covered_ = false;       // the overlay covers the game

@@ -177,12 +177,12 @@ bool EngineFrame::holdForPictures() {
 }
 
 // Gestures hear every pointer but one the overlay took, and none that went down while a scene
-// change waited.
+// change waited. A pointer's touch comes before the pointer itself.
 void EngineFrame::pointer(const PointerEvent& event) {
-    if (isAway() && event.phase == PointerPhase::Down) {
+    if (event.phase == PointerPhase::Down && (isAway() || foldsIntoLastTap(event))) {
         return;
     }
-    trackPointer(event);
+    followLastDown(event);
     routeToGame(event);
     const bool overlays = overlayHasTouch_ && event.id == gameTouch_;
     if (!overlays && !(holding_ && event.phase == PointerPhase::Down)) {
@@ -196,38 +196,54 @@ void EngineFrame::wheel(const Vec2& viewPoint, float steps) {
     }
 }
 
-void EngineFrame::trackPointer(const PointerEvent& event) {
-    auto known = std::find_if(pointers_.begin(), pointers_.end(),
-                              [&event](const ActivePointer& p) { return p.id == event.id; });
+double EngineFrame::inputSeconds() const {
+    return clock_.isLockstep() ? secondsOf(steps_) : backend_.wallSeconds();
+}
+
+// A second tap at the place of a tap just made is the first one's (a double tap, a
+// double-click): it would land on what the first just showed.
+bool EngineFrame::foldsIntoLastTap(const PointerEvent& event) const {
+    return lastDown_.lifted && !lastDown_.moved && inputSeconds() - lastDown_.seconds <= kDoubleTapSeconds &&
+           isWithinTapSlop(event.viewPoint, lastDown_.viewPoint);
+}
+
+void EngineFrame::followLastDown(const PointerEvent& event) {
+    if (event.phase == PointerPhase::Down) {
+        lastDown_ = LastDown{event.id, inputSeconds(), event.viewPoint, false, false};
+        return;
+    }
+    if (event.id != lastDown_.id || lastDown_.lifted) {
+        return;
+    }
     switch (event.phase) {
-        case PointerPhase::Down:
         case PointerPhase::Move:
-            if (known != pointers_.end()) {
-                known->viewPoint = event.viewPoint;
-            } else if (event.phase == PointerPhase::Down) {
-                pointers_.push_back(ActivePointer{event.id, event.viewPoint});
-            }
+            lastDown_.moved = lastDown_.moved || !isWithinTapSlop(event.viewPoint, lastDown_.viewPoint);
             break;
-        case PointerPhase::Up:
-        case PointerPhase::Cancel:
-            if (known != pointers_.end()) {
-                pointers_.erase(known);
-            }
-            break;
+        case PointerPhase::Up: lastDown_.lifted = true; break;
+        case PointerPhase::Cancel: lastDown_.moved = true; lastDown_.lifted = true; break;
+        case PointerPhase::Down: break;
     }
 }
 
 // The game's listeners follow one touch: the first pointer down while none holds it, until it
-// lifts; the others are left to gestures. What is drawn over the game may take that touch
-// when it goes down, and then keeps all of it. While a scene change waits for its pictures no
-// touch begins.
+// lifts; the others are left to gestures. A touch resting where it went down (a thumb on a
+// bar) holds nothing: the next pointer down takes the touch over, and the resting one's is
+// cancelled. What is drawn over the game may take the touch when it goes down, and then keeps
+// all of it. While a scene change waits for its pictures no touch begins.
 void EngineFrame::routeToGame(const PointerEvent& event) {
     if (event.phase == PointerPhase::Down) {
-        if ((gameTouchHeld_ && event.id != gameTouch_) || holding_) {
+        if (holding_) {
             return;
+        }
+        if (gameTouchHeld_ && event.id != gameTouch_) {
+            if (!overlayHasTouch_ && !input().isTouchTap(kGameTouchId)) {
+                return;
+            }
+            cancelGameTouch();
         }
         gameTouchHeld_ = true;
         gameTouch_ = event.id;
+        gameTouchPoint_ = event.viewPoint;
         overlayHasTouch_ = overlay_ && overlay_->press(event.viewPoint, backend_.drawableSize());
         if (!overlayHasTouch_) {
             input().touchBegan(kGameTouchId, event.viewPoint);
@@ -237,6 +253,7 @@ void EngineFrame::routeToGame(const PointerEvent& event) {
     if (!gameTouchHeld_ || event.id != gameTouch_) {
         return;
     }
+    gameTouchPoint_ = event.viewPoint;
     const bool ends = event.phase == PointerPhase::Up || event.phase == PointerPhase::Cancel;
     if (ends) {
         gameTouchHeld_ = false;
@@ -252,11 +269,23 @@ void EngineFrame::routeToGame(const PointerEvent& event) {
     }
 }
 
-void EngineFrame::cancelPointers() {
-    const std::vector<ActivePointer> down = pointers_;
-    for (const ActivePointer& pointer : down) {
-        EngineFrame::pointer({pointer.id, PointerPhase::Cancel, pointer.viewPoint});
+void EngineFrame::cancelGameTouch() {
+    if (!gameTouchHeld_) {
+        return;
     }
+    gameTouchHeld_ = false;
+    if (!overlayHasTouch_) {
+        input().touchCancelled(kGameTouchId, gameTouchPoint_);
+    }
+}
+
+void EngineFrame::cancelPointers() {
+    cancelGameTouch();
+    const std::vector<Pointer> down = input().getPointers();
+    for (const Pointer& pointer : down) {
+        input().pointer(pointer.id, PointerPhase::Cancel, pointer.viewPoint);
+    }
+    lastDown_ = LastDown{};
 }
 
 void EngineFrame::backKey() {

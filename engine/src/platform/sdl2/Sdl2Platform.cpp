@@ -320,12 +320,10 @@ void Sdl2Platform::handle(const void* raw) {
             }
             break;
         // Mouse events SDL makes up from fingers are left out: the fingers come on their own.
-        // The second press of a double-click (SDL counts a press within the system's
-        // double-click time near the last one as a repeat) is the first one's: it would land
-        // on what the first press just showed.
+        // The engine frame folds a double-click's second press into the first.
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID &&
-                event.button.windowID == windowId && event.button.clicks < 2) {
+                event.button.windowID == windowId) {
                 const Vec2 point = fromWindow(event.button.x, event.button.y);
                 if (onFrame(point)) {
                     pointer(kMousePointer, PointerPhase::Down, point);

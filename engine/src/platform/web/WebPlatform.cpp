@@ -72,7 +72,7 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void*) {
 
 // Where the mouse was last seen while its button was down.
 Vec2 lastMousePoint() {
-    for (const ActivePointer& pointer : current->engine.getPointers()) {
+    for (const Pointer& pointer : Runtime::get().getInputDispatcher().getPointers()) {
         if (pointer.id == kMousePointer) return pointer.viewPoint;
     }
     return Vec2();
@@ -81,10 +81,9 @@ Vec2 lastMousePoint() {
 EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void*) {
     const Vec2 at = current->toPixels(event->targetX, event->targetY);
     switch (type) {
-        // The second press of a double-click is the first one's: it would land on what the
-        // first press just showed. Its release then ends nothing.
+        // The engine frame folds a double-click's second press into the first.
         case EMSCRIPTEN_EVENT_MOUSEDOWN:
-            if (event->button == 0 && web::pressClicks() < 2) current->engine.pointer({kMousePointer, PointerPhase::Down, at});
+            if (event->button == 0) current->engine.pointer({kMousePointer, PointerPhase::Down, at});
             break;
         case EMSCRIPTEN_EVENT_MOUSEMOVE: current->engine.pointer({kMousePointer, PointerPhase::Move, at}); break;
         case EMSCRIPTEN_EVENT_MOUSEUP:
@@ -213,7 +212,6 @@ void WebPlatform::launch(Application& app) {
     emscripten_set_webglcontextlost_callback(canvas, nullptr, EM_FALSE, onContextLost);
     emscripten_set_webglcontextrestored_callback(canvas, nullptr, EM_FALSE, onContextRestored);
     web::keepTouches(canvas);
-    web::countClicks();
     web::installBackEntry();
 
     s.engine.launch(app, s.surface.pixelSize());
