@@ -25,5 +25,5 @@ int main() {
     quilmore_native_start(nullptr);
     platform.launch(*quilmoreApplication());
     platform.engineFrame().setOverlay(&overlay);
-    engine::runFrameLoop([] { return platform.frame(); });
+    engine::runFrameLoop([] { return platform.refresh(); });
 }

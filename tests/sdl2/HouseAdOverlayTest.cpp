@@ -192,7 +192,7 @@ TEST_P(LatePictureTest, HoldsTheGameUntilThePictureIsInThenShowsIt) {
     engineFrame.setOverlay(&overlay);
     const auto step = [&] {
         backend.now += 1.0 / 60.0;
-        engineFrame.frame(backend.now);
+        engineFrame.refresh(backend.now);
         return renderer_->readPixels();
     };
     step();

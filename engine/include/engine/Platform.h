@@ -1,18 +1,19 @@
 // The one shape of every platform: what a backend supplies (PlatformBackend) and the engine
-// frame it drives (EngineFrame). The headless simulator, the SDL2 desktop and the page are
-// backends; Android is meant to be a fourth, filling in the same parts.
+// frame it drives (EngineFrame). The headless simulator, the SDL2 desktop, the page and
+// Android are the backends; engine/src/platform/BackendTemplate.cpp is the outline a new one
+// copies.
 //
 // A backend, start to end:
 //   1. Services. Fill PlatformServices (engine/platform/Bootstrap.h) with its log, sound,
 //      Java side and settings store, then installPlatformServices(...) once; nothing is
-//      installed around it. Then the application's native start hook.
+//      installed or replaced around it. Then the application's native start hook.
 //   2. Surface. Call app.initSurfaceAttributes(), create the drawing surface with
 //      View::getSurfaceAttributes(); if it can draw, create the renderer and hand it to
 //      Runtime::setRenderer. No GPU (the simulator): no renderer, nothing is drawn.
 //   3. Launch. EngineFrame frame(backend); frame.launch(app, deviceFrameSize).
 //   4. Every display refresh (a while loop, requestAnimationFrame, a render callback, a
-//      virtual clock): frame.frame(backend.wallSeconds()). It runs the fixed steps the clock
-//      calls for, draws once, the overlay over the game, then calls backend.present().
+//      virtual clock): frame.refresh(backend.wallSeconds()). It runs the fixed steps the
+//      clock calls for, draws once, the overlay over the game, then calls backend.present().
 //      False once the game asked to end: leave the loop.
 //   5. Events, as they arrive, in device view pixels (origin top left, y down):
 //        frame.pointer({id, phase, point})  every pointer: down, move, up, cancel; the mouse
@@ -31,11 +32,24 @@
 //   6. End: Runtime::setRenderer(nullptr) before the surface goes, then
 //      removePlatformServices().
 //
-// The engine owns the rules, so no backend repeats them: the 1/60 s step and the clock
-// (real time or lockstep), which pointer the game's single-touch listeners get (the first one
-// down, until it lifts; every pointer stays in getPointers() for gestures), the back key as a
-// press and a release, what is drawn over the game (ScreenOverlay) seeing touches and the back
-// key first, and a scene change (or the overlay) held until the pictures it shows are in.
+// The engine owns the rules, so no backend repeats them:
+//   - Time: the 1/60 s step and the clock (real time or lockstep). While the game is away (in
+//     the background, or without a surface) no step runs and no input is taken; pointers down
+//     when it went away are cancelled, and the time away is not played. The same holds while
+//     the overlay covers the game (a page over it), and while a scene change (or the overlay)
+//     waits for the pictures it shows.
+//   - Pointers: the input dispatcher keeps the one record of them (InputDispatcher::
+//     getPointers: where each went down and is, and whether it wandered beyond the tap slop).
+//     A second tap within kDoubleTapSeconds and the tap slop of a tap is folded into it: none
+//     of it is heard. The game's single-touch listeners follow one pointer: the first down
+//     while none holds the touch, until it lifts; a pointer still resting within the tap slop
+//     of where it went down gives the touch up (cancelled) to the next pointer down.
+//   - Order, for each pointer event: first the overlay (it may take a pointer as it goes
+//     down, and then keeps all of it), then the game's touch (began, moved, ended, cancelled),
+//     then the pointer listeners, which find the record already updated (a pointer going down
+//     is in it, one lifting is gone). So a touch listener sees, when its touch begins, every
+//     other pointer down but not its own.
+//   - Keys: the back key as a press and a release, the overlay first.
 #pragma once
 
 #include <functional>
@@ -119,8 +133,8 @@ public:
     void setOverlay(ScreenOverlay* overlay) { overlay_ = overlay; }
 
     // One display refresh: runStepsDue, then draw. False once the game asked to end.
-    bool frame(double now);
-    // The two halves of frame, for a driver that runs a given number of steps (a script in
+    bool refresh(double now);
+    // The two halves of a refresh, for a driver that runs a given number of steps (a script in
     // real time) or draws only some refreshes (a screenshot): the steps the clock calls for
     // at now, at most `most` of them; returns how many ran.
     long long runStepsDue(double now, long long most = kUnlimitedSteps);

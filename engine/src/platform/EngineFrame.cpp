@@ -95,7 +95,7 @@ ClockMode EngineFrame::getClockMode() const {
     return clock_.isLockstep() ? ClockMode::Lockstep : ClockMode::RealTime;
 }
 
-bool EngineFrame::frame(double now) {
+bool EngineFrame::refresh(double now) {
     Runtime& runtime = Runtime::get();
     if (runtime.isEnding()) {
         return false;
@@ -113,7 +113,7 @@ long long EngineFrame::runStepsDue(double now, long long most) {
     const long long due = std::min<long long>(clock_.stepsFor(now), most);
     long long ran = 0;
     while (ran < due && !runtime.isEnding()) {
-        runtime.mainLoop(float(kStepSeconds));
+        runtime.step(float(kStepSeconds));
         ++ran;
         ++steps_;
         if (holdForPictures()) {

@@ -27,7 +27,7 @@ public:
     void launch(Application& app);
     // One display refresh: the fixed steps the wall clock calls for, then one drawing.
     // Returns false once the game asked to end.
-    bool frame();
+    bool refresh();
     // The engine frame the page drives (an overlay over the game is set on it).
     EngineFrame& engineFrame();
     // True when the page's address asks for the house ads (?ads=1).

@@ -111,7 +111,7 @@ void AndroidPlatform::surfaceLost() {
 bool AndroidPlatform::drawFrame() {
     if (ended_) return false;
     if (!launched_ || contextLost_) return true;
-    if (frame_.frame(wallSeconds())) return true;
+    if (frame_.refresh(wallSeconds())) return true;
     end();
     return false;
 }

@@ -24,7 +24,7 @@ void HeadlessPlatform::launch(Application& app) {
 // moment the frame reaches (a 1.0 s delay started at 0 fires at 1.0, not one frame earlier).
 void HeadlessPlatform::advanceFrame() {
     ++frame_;
-    engine_.frame(now());
+    engine_.refresh(now());
 }
 
 void HeadlessPlatform::advance(double seconds) {

@@ -217,8 +217,8 @@ void WebPlatform::launch(Application& app) {
     s.engine.launch(app, s.surface.pixelSize());
 }
 
-bool WebPlatform::frame() {
-    return state_->engine.frame(state_->wallSeconds());
+bool WebPlatform::refresh() {
+    return state_->engine.refresh(state_->wallSeconds());
 }
 
 void runFrameLoop(std::function<bool()> iteration) {
