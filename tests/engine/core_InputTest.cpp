@@ -301,7 +301,7 @@ TEST_F(InputTest, EveryKeyListenerOfTheRunningSceneGetsEveryKey) {
     listen(child(scene, 0), "child");
     listen(other, "other");
     engine::HeadlessPlatform platform(Size(768, 1024));
-    platform.back();
+    platform.backKey();
     EXPECT_EQ(keys, (std::vector<std::string>{"child:pressed", "scene:pressed", "child:released", "scene:released"}));
 }
 

@@ -8,9 +8,11 @@
 //      Java side and settings store, then installPlatformServices(...) once; nothing is
 //      installed or replaced around it. Then the application's native start hook.
 //   2. Surface. Call app.initSurfaceAttributes(), create the drawing surface with
-//      View::getSurfaceAttributes(); if it can draw, create the renderer and hand it to
-//      Runtime::setRenderer. No GPU (the simulator): no renderer, nothing is drawn.
-//   3. Launch. EngineFrame frame(backend); frame.launch(app, deviceFrameSize).
+//      View::getSurfaceAttributes(), make its GPU context current and call
+//      frame.surfaceCreated(makeRenderer): the frame makes the renderer and owns it. No GPU
+//      (the simulator): no surface, no renderer, nothing is drawn.
+//   3. Launch. frame.launch(app, deviceFrameSize), the frame being the backend's one
+//      EngineFrame.
 //   4. Every display refresh (a while loop, requestAnimationFrame, a render callback, a
 //      virtual clock): frame.refresh(backend.wallSeconds()). It runs the fixed steps the
 //      clock calls for, draws once, the overlay over the game, then calls backend.present().
@@ -26,10 +28,10 @@
 //                                           page hidden, onPause/onResume); the backend
 //                                           reports each change once
 //        frame.resize(drawableSize)         the surface changed size
-//        frame.surfaceLost() / surfaceRestored()
+//        frame.surfaceLost() / surfaceCreated(makeRenderer)
 //                                           the GPU context went away / a new one is current;
 //                                           the renderer rebuilds what it drew with
-//   6. End: Runtime::setRenderer(nullptr) before the surface goes, then
+//   6. End: frame.surfaceDestroyed() while the context is still current, then
 //      removePlatformServices().
 //
 // The engine owns the rules, so no backend repeats them:
@@ -54,6 +56,7 @@
 
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -119,7 +122,12 @@ public:
     // A second tap this soon after a tap, within the tap slop of it, is folded into it.
     static constexpr double kDoubleTapSeconds = 0.3;
 
-    explicit EngineFrame(PlatformBackend& backend) : backend_(backend) {}
+    // Makes the renderer for the GPU context current now; nullptr, with the reason, when it
+    // cannot draw there.
+    using RendererMaker = std::function<std::unique_ptr<Renderer>(std::string* error)>;
+
+    explicit EngineFrame(PlatformBackend& backend);
+    ~EngineFrame();
     EngineFrame(const EngineFrame&) = delete;
     EngineFrame& operator=(const EngineFrame&) = delete;
 
@@ -150,9 +158,16 @@ public:
     void background();
     void foreground();
     void resize(const Size& drawable);
+    // A surface whose GPU context is current now: the first makes the renderer (the run
+    // level's from then on), a later one has it rebuild what it drew with (a surface that
+    // comes without a loss reported counts as one). False, logged with the reason, when the
+    // surface cannot draw; nothing is drawn then.
+    bool surfaceCreated(const RendererMaker& makeRenderer, std::string* error = nullptr);
     void surfaceLost();
-    // False (logged, with the reason) when the new surface cannot draw; nothing is drawn then.
-    bool surfaceRestored(std::string* error = nullptr);
+    // The surface goes for good, its context still current: the renderer goes first.
+    void surfaceDestroyed();
+    // The renderer the frame made; nullptr before the first surface and after the last.
+    Renderer* getRenderer() const { return renderer_.get(); }
 
     bool isHoldingScene() const { return holding_; }
     bool isSurfaceLost() const { return surfaceLost_; }
@@ -190,6 +205,7 @@ private:
     };
 
     PlatformBackend& backend_;
+    std::unique_ptr<Renderer> renderer_;
     Application* app_ = nullptr;
     FixedStepClock clock_;
     ScreenOverlay* overlay_ = nullptr;

@@ -79,8 +79,15 @@ bool ScreenOverlay::coversGame() const {
     return false;
 }
 
+EngineFrame::EngineFrame(PlatformBackend& backend) : backend_(backend) {}
+
+EngineFrame::~EngineFrame() {
+    surfaceDestroyed();
+}
+
 void EngineFrame::launch(Application& app, const Size& deviceFrame) {
     app_ = &app;
+    Runtime::get().setRenderer(renderer_.get());
     View::setDefaultFrameSize(deviceFrame);
     app.applicationDidFinishLaunching();
     resize(backend_.drawableSize());
@@ -357,19 +364,30 @@ void EngineFrame::surfaceLost() {
     }
     const bool wasAway = isAway();
     surfaceLost_ = true;
-    if (Renderer* renderer = Runtime::get().getRenderer()) {
-        renderer->contextLost();
+    if (renderer_) {
+        renderer_->contextLost();
     }
     if (!wasAway) {
         goAway();
     }
 }
 
-bool EngineFrame::surfaceRestored(std::string* error) {
+bool EngineFrame::surfaceCreated(const RendererMaker& makeRenderer, std::string* error) {
     std::string problem;
-    Renderer* renderer = Runtime::get().getRenderer();
-    if (renderer && !renderer->contextRestored(&problem)) {
-        log(LogPriority::Error, "Platform", "the new GPU context cannot draw: " + problem);
+    if (!renderer_) {
+        // The first surface: a backend that cannot draw on it says so itself.
+        renderer_ = makeRenderer(&problem);
+        Runtime::get().setRenderer(renderer_.get());
+    } else {
+        surfaceLost();
+        if (!renderer_->contextRestored(&problem)) {
+            log(LogPriority::Error, "Platform", "the new GPU context cannot draw: " + problem);
+            problem = problem.empty() ? "cannot draw" : problem;
+        } else {
+            problem.clear();
+        }
+    }
+    if (!renderer_ || !problem.empty()) {
         if (error) {
             *error = problem;
         }
@@ -383,6 +401,15 @@ bool EngineFrame::surfaceRestored(std::string* error) {
         }
     }
     return true;
+}
+
+void EngineFrame::surfaceDestroyed() {
+    if (renderer_) {
+        if (Runtime::get().getRenderer() == renderer_.get()) {
+            Runtime::get().setRenderer(nullptr);
+        }
+        renderer_.reset();
+    }
 }
 
 }  // namespace engine

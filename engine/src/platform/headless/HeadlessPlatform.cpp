@@ -5,12 +5,6 @@
 
 namespace engine {
 
-namespace {
-
-constexpr long long kPointerId = 0;
-
-}  // namespace
-
 HeadlessPlatform::HeadlessPlatform(const Size& frame) : frameSize_(frame) {
     engine_.setClockMode(ClockMode::Lockstep);
 }
@@ -36,18 +30,6 @@ void HeadlessPlatform::advance(double seconds) {
 
 double HeadlessPlatform::now() const {
     return secondsOf(static_cast<long long>(frame_));
-}
-
-void HeadlessPlatform::touchBegan(const Vec2& viewPoint) {
-    engine_.pointer({kPointerId, PointerPhase::Down, viewPoint});
-}
-
-void HeadlessPlatform::touchMoved(const Vec2& viewPoint) {
-    engine_.pointer({kPointerId, PointerPhase::Move, viewPoint});
-}
-
-void HeadlessPlatform::touchEnded(const Vec2& viewPoint) {
-    engine_.pointer({kPointerId, PointerPhase::Up, viewPoint});
 }
 
 }  // namespace engine

@@ -88,24 +88,21 @@ void requestSurface(const SurfaceAttributes& attributes) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 }
 
+std::unique_ptr<Renderer> makeRenderer(std::string* error) {
+    return Gles2Renderer::create(error);
+}
+
 }  // namespace
 
+// The engine frame (with its renderer) goes before the window: the context before the window.
 struct Sdl2Platform::Window {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
-    std::unique_ptr<Gles2Renderer> renderer;
     Size frame;  // asked for on the command line; (0, 0) for none
     bool vsync = true;
     double lastRefresh = 0.0;  // when the last paced present was due, in wall seconds
 
-    // The renderer goes before its context, the context before its window.
     ~Window() {
-        if (renderer) {
-            if (Runtime::get().getRenderer() == renderer.get()) {
-                Runtime::get().setRenderer(nullptr);
-            }
-            renderer.reset();
-        }
         if (context) {
             SDL_GL_DeleteContext(context);
         }
@@ -144,12 +141,12 @@ std::unique_ptr<Sdl2Platform> Sdl2Platform::open(Application& app, const Sdl2Win
         return fail(std::string("no OpenGL ES 2.0 context: ") + SDL_GetError());
     }
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    std::unique_ptr<Sdl2Platform> platform(new Sdl2Platform(app, std::move(window)));
     std::string problem;
-    window->renderer = Gles2Renderer::create(&problem);
-    if (!window->renderer) {
+    if (!platform->engine_.surfaceCreated(makeRenderer, &problem)) {
         return fail("the OpenGL ES 2.0 context cannot draw: " + problem);
     }
-    return std::unique_ptr<Sdl2Platform>(new Sdl2Platform(app, std::move(window)));
+    return platform;
 }
 
 Sdl2Platform::Sdl2Platform(Application& app, std::unique_ptr<Window> window)
@@ -163,7 +160,6 @@ void Sdl2Platform::launch() {
     // really has.
     const bool haveFrame = window_->frame.width >= 1.0f && window_->frame.height >= 1.0f;
     const FrameBox box = frameBoxIn(haveFrame ? window_->frame : windowDrawableSize());
-    Runtime::get().setRenderer(window_->renderer.get());
     engine_.launch(app_, Size(float(box.width), float(box.height)));
     refit();
 }
@@ -182,8 +178,9 @@ bool Sdl2Platform::handleEvents() {
     return !closed_;
 }
 
+// The frame's renderer is always the one makeRenderer made.
 Gles2Renderer& Sdl2Platform::renderer() {
-    return *window_->renderer;
+    return static_cast<Gles2Renderer&>(*engine_.getRenderer());
 }
 
 void Sdl2Platform::finishDrawing() {
@@ -236,7 +233,7 @@ void Sdl2Platform::toggleFullscreen() {
 void Sdl2Platform::refit() {
     const Size drawable = windowDrawableSize();
     const FrameBox box = frameBoxIn(drawable);
-    window_->renderer->setFrameOrigin(box.x, int(drawable.height) - box.y - box.height);
+    renderer().setFrameOrigin(box.x, int(drawable.height) - box.y - box.height);
     engine_.resize(Size(float(box.width), float(box.height)));
 }
 
@@ -251,7 +248,7 @@ bool Sdl2Platform::remakeContext(std::string* error) {
         return false;
     }
     SDL_GL_SetSwapInterval(window_->vsync ? 1 : 0);
-    if (!engine_.surfaceRestored(error)) {
+    if (!engine_.surfaceCreated(makeRenderer, error)) {
         return false;
     }
     refit();
