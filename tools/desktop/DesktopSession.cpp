@@ -219,6 +219,13 @@ DesktopSession::DesktopSession(DesktopOptions options) : impl_(std::make_unique<
     services.seed = impl_->options.game.seed;
     services.log = consoleLog([impl = impl_.get()] { impl->notice.show(kNoSavingNotice); });
     services.java = std::move(answers);
+    // The sound device opens once the first frame is shown (see openSoundWhenLoaded).
+    auto sound = std::make_unique<engine::QueuedAudioBackend>();
+    impl_->sound = sound.get();
+    services.audio = std::move(sound);
+    if (const std::string path = settingsPath(impl_->options); !path.empty()) {
+        services.settings = engine::createUserSettingsBackend(path);
+    }
     engine::installPlatformServices(std::move(services));
     resetGameState();
 }
@@ -234,14 +241,6 @@ bool DesktopSession::start(std::string* error) {
     if (impl_->platform) {
         return true;
     }
-    const std::string path = settingsPath(impl_->options);
-    if (!path.empty()) {
-        engine::Settings::setBackend(engine::createUserSettingsBackend(path));
-    }
-    auto sound = std::make_unique<engine::QueuedAudioBackend>();
-    impl_->sound = sound.get();
-    engine::Audio::setBackend(std::move(sound));
-
     engine::Sdl2WindowOptions window;
     window.frame = impl_->options.game.frame;
     window.title = kAppTitle;

@@ -237,7 +237,7 @@ void WebPlatform::launch(Application& app) {
     web::keepTouches(canvas);
     web::installBackEntry();
 
-    s.engine.launch(app, s.surface.pixelSize());
+    engine_.launch(app, s.surface.pixelSize());
 }
 
 bool WebPlatform::refresh() {
