@@ -1,6 +1,6 @@
 // The one shape of every platform: what a backend supplies (PlatformBackend) and the engine
 // frame it drives (EngineFrame). The headless simulator, the SDL2 desktop, the page and
-// Android are the backends; engine/src/platform/BackendTemplate.cpp is the outline a new one
+// Android are the backends; engine/src/platform/BackendTemplate.h is the outline a new one
 // copies.
 //
 // A backend, start to end:
