@@ -43,7 +43,8 @@ async function drawnColour(page, rect) {
 
 // Guards the hold while a picture is late: with the house ads' package on its way, More Games
 // on the splash holds the game (the page shows its progress, nothing of the more-games page is
-// drawn) until the package is in, then shows the page; with level 1's picture on its way the
+// drawn) until the package is in, then shows the page, under which the game stays held until
+// it closes; with level 1's picture on its way the
 // level does not start and, once the picture is in, it starts showing it.
 test('the more-games page and a level each wait for their pictures, then show them', { skip: shared.skip }, async () => {
   const held = heldFiles(['**/packages/house.pack', '**/levels/Level_01.png']);
@@ -70,11 +71,12 @@ test('the more-games page and a level each wait for their pictures, then show th
       await page.waitForTimeout(300);
       const open = await drawnColour(page, middle);
       assert.ok(colourDistance(before, open) > 30, `the page covers the title once in (${before} then ${open})`);
-      assert.equal(await clockMoves(page), true, 'the game is still held');
+      assert.equal(await clockMoves(page), false, 'the game played on under the page');
       await tapMoreGamesClose(page);
       await page.waitForTimeout(500);
       const closed = await drawnColour(page, middle);
       assert.ok(colourDistance(before, closed) < colourDistance(before, open) / 3, `the splash again, not ${closed}`);
+      assert.equal(await clockMoves(page), true, 'the game is still held once the page closed');
 
       const playing = playLevel(page, 1);
       await page.waitForSelector('#waiting:not([hidden])', { timeout: 30000 });
