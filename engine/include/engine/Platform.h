@@ -37,9 +37,10 @@
 // The engine owns the rules, so no backend repeats them:
 //   - Time: the 1/60 s step and the clock (real time or lockstep). While the game is away (in
 //     the background, or without a surface) no step runs and no input is taken; pointers down
-//     when it went away are cancelled, and the time away is not played. The same holds while
-//     the overlay covers the game (a page over it), and while a scene change (or the overlay)
-//     waits for the pictures it shows.
+//     when it went away are cancelled, and the time away is not played. No step runs either,
+//     and that time is not played, while the overlay covers the game (a page over it, which
+//     takes every touch), and while a scene change (or the overlay) waits for the pictures it
+//     shows (no touch begins then).
 //   - Pointers: the input dispatcher keeps the one record of them (InputDispatcher::
 //     getPointers: where each went down and is, and whether it wandered beyond the tap slop).
 //     A second tap within kDoubleTapSeconds and the tap slop of a tap is folded into it: none
