@@ -73,7 +73,7 @@ void BM_BusySceneVirtualSeconds(benchmark::State& state) {
     Runtime& runtime = Runtime::get();
     for (auto _ : state) {
         for (int f = 0; f < kFramesPerSecond; ++f) {
-            runtime.mainLoop(1.0f / 60.0f);
+            runtime.step(1.0f / 60.0f);
         }
     }
     benchmark::DoNotOptimize(calls);
@@ -107,7 +107,7 @@ void BM_DrawPhaseWalk(benchmark::State& state) {
     buildScene(calls);
     NullRenderer renderer;
     Runtime& runtime = Runtime::get();
-    runtime.mainLoop(1.0f / 60.0f);
+    runtime.step(1.0f / 60.0f);
     runtime.setRenderer(&renderer);
     for (auto _ : state) runtime.drawFrame();
     benchmark::DoNotOptimize(renderer.items);

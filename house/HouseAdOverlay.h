@@ -31,6 +31,8 @@ public:
     void draw(engine::Renderer& renderer, const engine::Size& frame) override;
     // A picture of what is shown now that has not been loaded and is still on its way.
     bool waitsForPicture(const engine::PlatformBackend& backend, const engine::Size& frame) const override;
+    // The more-games page covers the game while it is open.
+    bool coversGame() const override { return ads_.isMoreGamesOpen(); }
 
 private:
     engine::Texture* picture(const char* name);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Input.h"
@@ -184,22 +185,17 @@ public:
     PictureZoom zoom;
     // Shared by every node drawn on the picture: the two windows while zoomed, none at 1x.
     std::shared_ptr<engine::NodeViews> pictureviews = std::make_shared<engine::NodeViews>();
-    struct Finger {
-        long long id;
-        engine::Vec2 start;  // where it went down, in the layer's space
-        engine::Vec2 point;  // where it is now
-    };
-    std::vector<Finger> fingers;  // every pointer down, first down first
-    // The pinch of the first two fingers, from where they were when the second went down (or
-    // the first lifted): the scene point held under their midpoint, the scale and their gap.
+    // The pinch of the first two pointers down, from where they were when the second went
+    // down (or the first lifted): the scene point held under their midpoint, the scale and
+    // their gap.
     engine::Vec2 pinchheld;
     float pinchscale = 1.0f;
     float pinchgap = 0.0f;
-    engine::Vec2 touchstart;      // where the game's touch began, in the layer's space
-    // 1 once the game's touch is no tap: another finger was down with it, or it moved too far.
-    int touchgesture = 0;
-    // 1 while a touch that found nothing on the picture waits to end as a tap and cost a life.
-    int pendingmiss = 0;
+    // Set once the game's touch is no tap: another pointer in play was down with it, or one
+    // moved beyond the tap slop.
+    bool touchGesture = false;
+    // Set while a touch that found nothing on the picture waits to end as a tap and cost a life.
+    bool pendingMiss = false;
     engine::Vec2 misspoint;  // the picture point it landed on
 
 private:
@@ -222,6 +218,9 @@ private:
     void showZoom();
     void startPinch();
     bool canZoom() const;
+    // A pointer (other than `besides`) is down and in play: it went down on the picture or
+    // has moved (a finger resting on a bar is not).
+    bool isPointerInPlay(std::optional<long long> besides) const;
     // Where a picture point is shown on the layer now (in its copy's window).
     engine::Vec2 shownAt(const engine::Vec2& picturePoint) const { return zoom.toLayer(picturePoint); }
     // Marker placement and mode start, from the level table.

@@ -333,7 +333,7 @@ void SimpleLevel::listenForInput() {
     engine::TouchListener* touches =
         listenForTouches(this, true, &touchlocation, [this](engine::Touch* touch) { return onTouchBegan(touch); });
     touches->onTouchEnded = [this](engine::Touch* touch) { onTouchEnded(touch); };
-    touches->onTouchCancelled = [this](engine::Touch*) { pendingmiss = 0; };
+    touches->onTouchCancelled = [this](engine::Touch*) { pendingMiss = false; };
     listenForGestures();
     listenForKeyReleases(this, [this](engine::KeyCode key) { onKeyReleased(key); });
 }

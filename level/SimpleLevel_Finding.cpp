@@ -25,19 +25,19 @@ engine::FrameAnimation* markerPulse(const char* prefix) {
 }  // namespace
 
 // A find acts when the touch begins; a miss waits for the touch's end, so a pinch or a drag
-// that started on the picture costs nothing. A touch that begins while another finger is down
-// is part of a gesture: it neither finds nor misses.
+// that started on the picture costs nothing. A touch that begins while another finger in play
+// is down is part of a gesture: it neither finds nor misses. (Its own pointer is heard after
+// its touch, so every pointer down now is another one.)
 bool SimpleLevel::onTouchBegan(engine::Touch* touch) {
     touchlocation = touchInNode(*this, *touch);
-    touchstart = touchlocation;
-    touchgesture = fingers.empty() ? 0 : 1;
-    pendingmiss = 0;
+    touchGesture = isPointerInPlay(std::nullopt);
+    pendingMiss = false;
     const std::optional<engine::Vec2> onPicture = zoom.toPicture(touchlocation);
-    if (levelscenevar == 0 && touchgesture == 0 && !(onPicture && findDifferenceAt(*onPicture))) {
+    if (levelscenevar == 0 && !touchGesture && !(onPicture && findDifferenceAt(*onPicture))) {
         if (isHit(Hint_Bulb, touchlocation) && hintCurrentValue >= 1 && findobject <= 6 && hintactive == 0) {
             useHint();
         } else if (onPicture && isHit(levelbg, *onPicture) && healthmanage >= 1) {
-            pendingmiss = 1;
+            pendingMiss = true;
             misspoint = *onPicture;
         }
     }

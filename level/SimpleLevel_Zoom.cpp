@@ -12,8 +12,6 @@
 
 namespace {
 
-// How far a touch may wander and still be a tap, in the layer's units.
-constexpr float kTapSlop = 10.0f;
 // One wheel notch or key press: three make 2x, six make 4x.
 const float kNotch = std::cbrt(2.0f);
 
@@ -27,6 +25,10 @@ engine::Vec2 midpoint(const engine::Vec2& a, const engine::Vec2& b) {
 
 engine::Vec2 layerPoint(const engine::Node& layer, const engine::Vec2& viewPoint) {
     return layer.convertToNodeSpace(engine::Runtime::get().convertViewToGL(viewPoint));
+}
+
+const std::vector<engine::Pointer>& pointersDown() {
+    return engine::Runtime::get().getInputDispatcher().getPointers();
 }
 
 }  // namespace
@@ -81,54 +83,64 @@ bool SimpleLevel::canZoom() const {
 // The pinch measures from its start, so where the copy's edge held the picture back nothing is
 // lost: the scene point it began on comes back under the fingers.
 void SimpleLevel::startPinch() {
-    if (fingers.size() >= 2) {
-        const engine::Vec2 middle = midpoint(fingers[0].point, fingers[1].point);
-        pinchheld = zoom.heldAt(middle);
+    const std::vector<engine::Pointer>& pointers = pointersDown();
+    if (pointers.size() >= 2) {
+        const engine::Vec2 first = layerPoint(*this, pointers[0].viewPoint);
+        const engine::Vec2 second = layerPoint(*this, pointers[1].viewPoint);
+        pinchheld = zoom.heldAt(midpoint(first, second));
         pinchscale = zoom.getScale();
-        pinchgap = distance(fingers[0].point, fingers[1].point);
+        pinchgap = distance(first, second);
     }
 }
 
+bool SimpleLevel::isPointerInPlay(std::optional<long long> besides) const {
+    for (const engine::Pointer& pointer : pointersDown()) {
+        const std::optional<engine::Vec2> onPicture = zoom.toPicture(layerPoint(*this, pointer.downViewPoint));
+        if (pointer.id != besides && (pointer.moved || (onPicture && isHit(levelbg, *onPicture)))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The engine's record of the pointers is up to date when this is heard: a pointer going down
+// is in it, one lifting no longer.
 void SimpleLevel::onPointer(long long id, engine::PointerPhase phase, const engine::Vec2& viewPoint) {
-    const engine::Vec2 at = layerPoint(*this, viewPoint);
-    auto finger = std::find_if(fingers.begin(), fingers.end(), [id](const Finger& f) { return f.id == id; });
+    const std::vector<engine::Pointer>& pointers = pointersDown();
     if (phase == engine::PointerPhase::Down) {
-        if (!fingers.empty()) {
-            touchgesture = 1;
+        if (isPointerInPlay(id)) {
+            touchGesture = true;
         }
-        if (finger == fingers.end()) {
-            fingers.push_back(Finger{id, at, at});
-            startPinch();
-        }
-        return;
-    }
-    if (finger == fingers.end()) {
-        return;
-    }
-    if (phase != engine::PointerPhase::Move) {
-        fingers.erase(finger);
         startPinch();
         return;
     }
-    if (distance(at, finger->start) > kTapSlop) {
-        touchgesture = 1;
+    if (phase != engine::PointerPhase::Move) {
+        startPinch();
+        return;
     }
-    const engine::Vec2 was = finger->point;
-    const bool pinching = fingers.size() >= 2 && finger - fingers.begin() < 2;
-    finger->point = at;
+    auto pointer = std::find_if(pointers.begin(), pointers.end(), [id](const engine::Pointer& p) { return p.id == id; });
+    if (pointer == pointers.end()) {
+        return;
+    }
+    if (pointer->moved) {
+        touchGesture = true;
+    }
+    const bool pinching = pointers.size() >= 2 && pointer - pointers.begin() < 2;
     if (!canZoom()) {
         startPinch();
         return;
     }
     if (pinching) {
         // The picture follows the two fingers' midpoint and grows as they part.
-        const float gap = distance(fingers[0].point, fingers[1].point);
+        const engine::Vec2 first = layerPoint(*this, pointers[0].viewPoint);
+        const engine::Vec2 second = layerPoint(*this, pointers[1].viewPoint);
+        const float gap = distance(first, second);
         if (pinchgap > 1.0f && gap > 1.0f) {
-            zoom.hold(pinchheld, midpoint(fingers[0].point, fingers[1].point), pinchscale * gap / pinchgap);
+            zoom.hold(pinchheld, midpoint(first, second), pinchscale * gap / pinchgap);
             showZoom();
         }
-    } else if (fingers.size() == 1 && touchgesture == 1) {
-        zoom.panBy(at - was);
+    } else if (pointers.size() == 1 && touchGesture) {
+        zoom.panBy(layerPoint(*this, viewPoint) - layerPoint(*this, pointer->previousViewPoint));
         showZoom();
     }
 }
@@ -162,11 +174,11 @@ void SimpleLevel::onZoomKey(engine::KeyCode key) {
 // open and no exit pop-up over it.
 void SimpleLevel::onTouchEnded(engine::Touch* touch) {
     touchlocation = touchInNode(*this, *touch);
-    if (pendingmiss == 0) {
+    if (!pendingMiss) {
         return;
     }
-    pendingmiss = 0;
-    const bool tap = touchgesture == 0 && distance(touchlocation, touchstart) <= kTapSlop;
+    pendingMiss = false;
+    const bool tap = !touchGesture && touch->isTap();
     if (tap && levelscenevar == 0 && open_check == 0 && healthmanage >= 1) {
         wrongTouch(misspoint);
     }

@@ -40,5 +40,5 @@ int main() {
         shownAt = steps;
         if (engine::Renderer* renderer = engine::Runtime::get().getRenderer()) notice.draw(*renderer);
     });
-    engine::runFrameLoop([] { return platform.frame(); });
+    engine::runFrameLoop([] { return platform.refresh(); });
 }

@@ -179,6 +179,28 @@ TEST_F(AndroidGlueTest, ALostSurfaceIsRebuiltAndShowsTheSameScreen) {
     EXPECT_EQ(open_check, 1);
 }
 
+// Catches a surface lost without a pause (the GPU reset under the game): the clock ran on and
+// a tap on the dark screen cost a life. Until a new surface draws, the game is away.
+TEST_F(AndroidGlueTest, WhileTheSurfaceIsLostTheLevelNeitherPlaysNorHearsTaps) {
+    play(kToLevelOne);
+    ASSERT_EQ(shownSceneName(), "SimpleLevel");
+    const auto clock = [] { return dumpShownScene()["level"]["second"]; };
+    const auto shown = clock();
+    target_.loseSurface();
+    target_.wait(3.0);
+    target_.tap(300, 300);  // on nothing of the picture: a miss, were it heard
+    target_.wait(3.0);
+    EXPECT_EQ(healthmanage, 3);
+    target_.newSurface();
+    target_.frames(1);
+    EXPECT_EQ(clock(), shown) << "the clock ran while nothing was shown";
+    target_.wait(2.0);
+    EXPECT_NE(clock(), shown) << "the clock did not go on with the new surface";
+    target_.tap(300, 300);
+    target_.wait(0.2);
+    EXPECT_EQ(healthmanage, 2) << "a tap after the new surface is not heard";
+}
+
 TEST_F(AndroidGlueTest, FramesWhileInTheBackgroundDoNotPlay) {
     // The splash's Play button rises at 8.7 s; five seconds in, it is not there yet.
     target_.wait(5.0);

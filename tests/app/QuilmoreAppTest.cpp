@@ -104,12 +104,12 @@ TEST_F(QuilmoreAppTest, BackgroundStopsFramesAndForegroundRestartsThem) {
     engine::Scene* scene = engine::Runtime::get().getRunningScene();
     calls_.clear();
 
-    platform.enterBackground();
+    platform.background();
     EXPECT_FALSE(engine::Runtime::get().isAnimating());
     platform.advance(3.0);
     EXPECT_TRUE(calls("java").empty()) << "the once-a-second fitting ran in the background";
 
-    platform.enterForeground();
+    platform.foreground();
     EXPECT_TRUE(engine::Runtime::get().isAnimating());
     platform.advance(1.0);
     EXPECT_EQ(calls("java").size(), 1u);

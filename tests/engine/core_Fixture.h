@@ -98,13 +98,13 @@ protected:
     }
     static void frames(int count) {
         for (int i = 0; i < count; ++i) {
-            runtime().mainLoop(kFrame);
+            runtime().step(kFrame);
         }
     }
     // Runs frames until done() holds after one; returns that frame's number (1-based), or 0.
     static int frameWhen(const std::function<bool()>& done, int maxFrames = 600) {
         for (int f = 1; f <= maxFrames; ++f) {
-            runtime().mainLoop(kFrame);
+            runtime().step(kFrame);
             if (done()) {
                 return f;
             }

@@ -301,7 +301,7 @@ TEST_F(InputTest, EveryKeyListenerOfTheRunningSceneGetsEveryKey) {
     listen(child(scene, 0), "child");
     listen(other, "other");
     engine::HeadlessPlatform platform(Size(768, 1024));
-    platform.back();
+    platform.backKey();
     EXPECT_EQ(keys, (std::vector<std::string>{"child:pressed", "scene:pressed", "child:released", "scene:released"}));
 }
 
@@ -324,14 +324,16 @@ TEST_F(InputTest, PointerListenersHearEveryFingerAndTheWheel) {
 
     EngineFrame& frame = platform.engineFrame();
     frame.pointer({7, PointerPhase::Down, Vec2(10, 10)});
+    frame.pointer({7, PointerPhase::Move, Vec2(40, 10)});  // beyond the tap slop: it holds the touch
     frame.pointer({8, PointerPhase::Down, Vec2(20, 20)});
     frame.pointer({8, PointerPhase::Move, Vec2(30, 30)});
-    frame.pointer({7, PointerPhase::Up, Vec2(10, 10)});
+    frame.pointer({7, PointerPhase::Up, Vec2(40, 10)});
     frame.pointer({8, PointerPhase::Cancel, Vec2(30, 30)});
     frame.pointer({9, PointerPhase::Move, Vec2(30, 30)});  // never went down
     frame.wheel(Vec2(40, 50), 3.0f);
-    EXPECT_EQ(heard, (std::vector<std::string>{"7:down", "8:down", "8:move", "7:up", "8:cancel", "wheel 40 3"}));
-    EXPECT_EQ(log, (std::vector<std::string>{"touch:began", "touch:ended"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"7:down", "7:move", "8:down", "8:move", "7:up", "8:cancel", "wheel 40 3"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"touch:began", "touch:moved", "touch:ended"}));
+    EXPECT_TRUE(input().getPointers().empty());
 
     // An overlay that takes a touch keeps all of it.
     struct Taker : ScreenOverlay {
@@ -348,13 +350,77 @@ TEST_F(InputTest, PointerListenersHearEveryFingerAndTheWheel) {
     EXPECT_TRUE(heard.empty());
 
     // A leaving scene hears no new finger, nor anything more of it.
-    frame.pointer({1, PointerPhase::Down, Vec2(10, 10)});
+    frame.pointer({1, PointerPhase::Down, Vec2(100, 100)});
     Runtime::get().replaceScene(Scene::create());
-    frame.pointer({2, PointerPhase::Down, Vec2(10, 10)});
-    frame.pointer({2, PointerPhase::Up, Vec2(10, 10)});
-    frame.pointer({1, PointerPhase::Up, Vec2(10, 10)});
+    frame.pointer({2, PointerPhase::Down, Vec2(200, 200)});
+    frame.pointer({2, PointerPhase::Up, Vec2(200, 200)});
+    frame.pointer({1, PointerPhase::Up, Vec2(100, 100)});
     frame.wheel(Vec2(1, 1), 1.0f);
     EXPECT_EQ(heard, (std::vector<std::string>{"1:down", "1:up"}));
+}
+
+// Catches a resting finger that keeps every other finger from the game (a thumb on a bar), a
+// moving one that loses its touch to a new finger, and a double tap heard as two taps. Each
+// case is pointer events in turn, a number of steps before each; the log is what the game's
+// single-touch listener heard.
+TEST_F(InputTest, TheGameTouchPassesFromARestingFingerAndADoubleTapIsOne) {
+    struct Event {
+        int stepsBefore;
+        long long id;
+        PointerPhase phase;
+        Vec2 at;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Event> events;
+        std::vector<std::string> heard;
+    };
+    constexpr auto kDown = PointerPhase::Down, kMove = PointerPhase::Move, kUp = PointerPhase::Up;
+    const Case cases[] = {
+        {"a finger resting where it went down gives the touch to the next",
+         {{0, 1, kDown, {10, 900}}, {5, 2, kDown, {300, 300}}, {1, 2, kUp, {300, 300}}, {1, 1, kUp, {10, 900}}},
+         {"began 10", "cancelled", "began 300", "ended"}},
+        {"a finger that moved keeps it",
+         {{0, 1, kDown, {10, 900}}, {1, 1, kMove, {60, 900}}, {1, 2, kDown, {300, 300}}, {1, 2, kUp, {300, 300}},
+          {1, 1, kUp, {60, 900}}},
+         {"began 10", "moved", "ended"}},
+        {"a second tap at once at the same place is the first one's",
+         {{0, 1, kDown, {300, 300}}, {1, 1, kUp, {300, 300}}, {5, 2, kDown, {304, 303}}, {1, 2, kUp, {304, 303}}},
+         {"began 300", "ended"}},
+        {"a second tap after the double-tap time is its own",
+         {{0, 1, kDown, {300, 300}}, {1, 1, kUp, {300, 300}}, {18, 2, kDown, {300, 300}}, {1, 2, kUp, {300, 300}}},
+         {"began 300", "ended", "began 300", "ended"}},
+        {"a second tap beyond the tap slop is its own",
+         {{0, 1, kDown, {300, 300}}, {1, 1, kUp, {300, 300}}, {5, 2, kDown, {315, 300}}, {1, 2, kUp, {315, 300}}},
+         {"began 300", "ended", "began 315", "ended"}},
+        {"a press after a drag is its own",
+         {{0, 1, kDown, {300, 300}}, {1, 1, kMove, {340, 300}}, {1, 1, kUp, {300, 300}}, {1, 2, kDown, {300, 300}},
+          {1, 2, kUp, {300, 300}}},
+         {"began 300", "moved", "ended", "began 300", "ended"}},
+    };
+    for (const Case& c : cases) {
+        Runtime::reset();
+        Scene* fresh = Scene::create();
+        runtime().runWithScene(fresh);
+        std::vector<std::string> heard;
+        auto* listener = TouchListener::create();
+        listener->onTouchBegan = [&heard](Touch* touch) {
+            heard.push_back("began " + std::to_string(int(touch->getLocationInView().x)));
+            return true;
+        };
+        listener->onTouchMoved = [&heard](Touch*) { heard.push_back("moved"); };
+        listener->onTouchEnded = [&heard](Touch*) { heard.push_back("ended"); };
+        listener->onTouchCancelled = [&heard](Touch*) { heard.push_back("cancelled"); };
+        input().addListenerWithSceneGraphPriority(listener, fresh);
+        HeadlessPlatform platform(Size(768, 1024));
+        for (const Event& event : c.events) {
+            for (int step = 0; step < event.stepsBefore; ++step) {
+                platform.advanceFrame();
+            }
+            platform.pointer({event.id, event.phase, event.at});
+        }
+        EXPECT_EQ(heard, c.heard) << c.name;
+    }
 }
 
 }  // namespace

@@ -312,12 +312,12 @@ TEST_F(CoreTest, HeadlessPlatformDrivesTheApplication) {
     platform.advance(0.5);
     platform.advance(1.0 / 120.0 + 1e-9);
     EXPECT_EQ(platform.getFrame(), 31u);
-    platform.enterBackground();
+    platform.background();
     platform.advance(1.0);
     EXPECT_EQ(platform.getFrame(), 91u);
     EXPECT_DOUBLE_EQ(platform.now(), 91.0 / 60.0);
     EXPECT_EQ(runtime().getFrameCount(), 31u);
-    platform.enterForeground();
+    platform.foreground();
     EXPECT_EQ(app.calls.back(), "foreground");
 
     Vec2 seen;
@@ -328,8 +328,8 @@ TEST_F(CoreTest, HeadlessPlatformDrivesTheApplication) {
         return true;
     };
     input().addListenerWithSceneGraphPriority(listener, runtime().getRunningScene());
-    platform.touchBegan(Vec2(96, 128));
-    platform.touchEnded(Vec2(96, 128));
+    platform.pointer({0, PointerPhase::Down, Vec2(96, 128)});
+    platform.pointer({0, PointerPhase::Up, Vec2(96, 128)});
     EXPECT_EQ(seen, Vec2(192, 768));
 }
 

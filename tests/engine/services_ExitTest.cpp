@@ -97,11 +97,11 @@ struct ExitCase {
     Settings::getInstance()->setIntegerForKey("kept", 1);
     Runtime& runtime = Runtime::get();
     runtime.runWithScene(sceneOfEveryService());
-    runtime.mainLoop(1.0f / 60.0f);
+    runtime.step(1.0f / 60.0f);
     if (moment == Moment::ScenePending) runtime.replaceScene(sceneOfEveryService());
     if (moment == Moment::MidSlide) {
         runtime.replaceScene(SlideInFromTop::create(1.0f, sceneOfEveryService()));
-        runtime.mainLoop(1.0f / 60.0f);
+        runtime.step(1.0f / 60.0f);
     }
     if (moment == Moment::Paused) runtime.pause();
     std::exit(0);

@@ -140,7 +140,7 @@ engine::Scene* ServicesTest::runScene() {
 }
 
 void ServicesTest::frames(int count) {
-    for (int i = 0; i < count; ++i) engine::Runtime::get().mainLoop(1.0f / 60.0f);
+    for (int i = 0; i < count; ++i) engine::Runtime::get().step(1.0f / 60.0f);
 }
 
 }  // namespace services_test

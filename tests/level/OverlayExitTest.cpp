@@ -122,6 +122,7 @@ TEST_F(ExitPopUp, GoingWithItsSceneUnansweredGivesBackWhatItTook) {
 // Catches a more-games button that works once only or closes the pop-up.
 TEST_F(ExitPopUp, MoreGamesAsksForThePageOnEveryPress) {
     tapOn(session, popUp->moreGamesButton);
+    session.wait(0.4);  // later than a double tap, which would be one press
     tapOn(session, popUp->moreGamesButton);
     EXPECT_EQ(javaCalls(session, "moreApps").size(), 2u);
     EXPECT_EQ(open_check, 1);

@@ -146,6 +146,7 @@ TEST(LevelZoom, ASecondFingerNeitherFindsNorMisses) {
     EXPECT_FALSE(player.isFound(1));
     EXPECT_EQ(healthmanage, 3);
 
+    session.wait(0.4);  // a tap at once would be folded into the third finger's
     player.tap(one);
     EXPECT_TRUE(player.isFound(1));
 }

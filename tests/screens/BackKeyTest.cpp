@@ -57,6 +57,7 @@ TEST_P(MoreGames, OpensThePageOnEveryTap) {
     session->clearEvents();
     for (int tap = 0; tap < 3; ++tap) {
         ASSERT_TRUE(session->tapNode("moreGamesButton"));
+        session->wait(0.4);  // later than a double tap, which would be one press
     }
     EXPECT_EQ(javaCalls(*session, "moreApps").size(), 3u);
     EXPECT_EQ(effectsPlayed(*session), std::vector<std::string>(3, c.click));

@@ -163,6 +163,7 @@ struct LateCase {
     const char* name;
     const char* call;  // what the game asks the Java side for
     const char* picture;
+    bool coversGame;  // the game stays held while it is shown
 };
 
 class LatePictureTest : public HouseAdOverlayTest, public ::testing::WithParamInterface<LateCase> {};
@@ -191,7 +192,7 @@ TEST_P(LatePictureTest, HoldsTheGameUntilThePictureIsInThenShowsIt) {
     engineFrame.setOverlay(&overlay);
     const auto step = [&] {
         backend.now += 1.0 / 60.0;
-        engineFrame.frame(backend.now);
+        engineFrame.refresh(backend.now);
         return renderer_->readPixels();
     };
     step();
@@ -207,13 +208,13 @@ TEST_P(LatePictureTest, HoldsTheGameUntilThePictureIsInThenShowsIt) {
     backend.arriving.clear();
     const engine::Image shown = step();
     expectNear(meanOf(shown, place), meanOverBlack(GetParam().picture), "the picture once it is in");
-    EXPECT_GT(engineFrame.getStepCount(), before);
+    EXPECT_EQ(engineFrame.getStepCount() > before, !GetParam().coversGame);
     EXPECT_EQ(backend.waits, (std::vector<bool>{true, false}));
     engine::Runtime::get().setRenderer(nullptr);
     std::filesystem::remove_all(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ads, LatePictureTest,
-                         ::testing::Values(LateCase{"MoreGamesPage", "moreApps", house::kMoreGamesPicture},
-                                           LateCase{"Banner", "bannerAdTop", house::kBannerPicture}),
+                         ::testing::Values(LateCase{"MoreGamesPage", "moreApps", house::kMoreGamesPicture, true},
+                                           LateCase{"Banner", "bannerAdTop", house::kBannerPicture, false}),
                          [](const auto& param) { return std::string(param.param.name); });

@@ -1,5 +1,7 @@
 #include "tests/support/LevelPlayer.h"
 
+#include "engine/Platform.h"
+
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -26,6 +28,15 @@ void LevelPlayer::frames(int count) {
     for (int i = 0; i < count; ++i) {
         session_->frame();
     }
+}
+
+void LevelPlayer::tap(const engine::Vec2& point) {
+    if (lastTap_ == point && session_->now() - lastTapTime_ <= engine::EngineFrame::kDoubleTapSeconds) {
+        session_->wait(engine::EngineFrame::kDoubleTapSeconds);
+    }
+    lastTap_ = point;
+    lastTapTime_ = session_->now();
+    session_->tap(point.x, point.y);
 }
 
 void LevelPlayer::tapNode(const std::string& name) { EXPECT_TRUE(session_->tapNode(name)) << name; }

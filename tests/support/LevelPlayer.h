@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Math.h"
@@ -26,7 +27,9 @@ public:
 
     void wait(double seconds) { session_->wait(seconds); }
     void frames(int count);
-    void tap(const engine::Vec2& point) { session_->tap(point.x, point.y); }
+    // A tap of its own: at the place of the last one it first waits out the double-tap time,
+    // as a player tapping there again does (sooner, the game folds it into the last).
+    void tap(const engine::Vec2& point);
     void tapNode(const std::string& name);
     void back() { session_->back(); }
 
@@ -43,6 +46,8 @@ public:
     engine::Vec2 emptySpot() const;
 
 private:
+    std::optional<engine::Vec2> lastTap_;
+    double lastTapTime_ = 0.0;
     std::unique_ptr<SimSession> session_;
     int levelNumber_ = 0;
 };

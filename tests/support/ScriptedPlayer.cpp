@@ -11,6 +11,8 @@
 
 namespace {
 constexpr double kBetweenTaps = 0.2;
+// A wrong tap at the same place again comes later than a double tap would.
+constexpr double kBetweenMisses = 0.4;
 // A level's slowest opening (night and hard) lasts 4 s; a lost rapid rush round 22 s.
 constexpr double kOpeningTimeout = 5.0;
 constexpr double kRapidRoundTimeout = 25.0;
@@ -103,7 +105,7 @@ bool ScriptedPlayer::loseOnLives(int level) {
     const engine::Vec2 wrong = spotWithoutDifference(level);
     for (int touch = 0; touch < 3; ++touch) {
         session_.tap(wrong.x, wrong.y);
-        session_.wait(kBetweenTaps);
+        session_.wait(kBetweenMisses);
     }
     return healthmanage == 0 && waitForOverlay("LevelFailed", 2.0);
 }

@@ -64,7 +64,8 @@ function changedShare(a, b, rect) {
 
 // Guards the hold while a picture is late: with the house ads' package on its way, More Games
 // on the splash holds the game (the page shows its progress, nothing of the more-games page is
-// drawn) until the package is in, then shows the page; with level 1's picture on its way the
+// drawn) until the package is in, then shows the page, under which the game stays held until
+// it closes; with level 1's picture on its way the
 // level does not start and, once the picture is in, it starts showing it.
 test('the more-games page and a level each wait for their pictures, then show them', { skip: shared.skip }, async () => {
   const held = heldFiles(['**/packages/house.pack', '**/levels/Level_01.png']);
@@ -94,11 +95,12 @@ test('the more-games page and a level each wait for their pictures, then show th
       const open = meanColour(openShot, middle);
       const covered = changedShare(beforeShot, openShot, middle);
       assert.ok(covered > 0.5, `the page covers the title once in (${Math.round(covered * 100)} % of it changed)`);
-      assert.equal(await clockMoves(page), true, 'the game is still held');
+      assert.equal(await clockMoves(page), false, 'the game played on under the page');
       await tapMoreGamesClose(page);
       await page.waitForTimeout(500);
       const closed = await drawnColour(page, middle);
       assert.ok(colourDistance(before, closed) < colourDistance(before, open) / 3, `the splash again, not ${closed}`);
+      assert.equal(await clockMoves(page), true, 'the game is still held once the page closed');
 
       const playing = playLevel(page, 1);
       await page.waitForSelector('#waiting:not([hidden])', { timeout: 30000 });

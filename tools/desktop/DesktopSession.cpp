@@ -100,11 +100,12 @@ struct DesktopSession::Impl {
 
     // One display refresh: events, at most `most` game steps, then (unless a screenshot
     // nobody watches is still to come) drawing, with the screenshot when its frame is drawn.
-    void refresh(long long most) {
+    // Returns the steps run.
+    long long refresh(long long most) {
         openSoundWhenLoaded();
         if (!platform->handleEvents()) {
             closed = true;
-            return;
+            return 0;
         }
         refreshBegan = std::chrono::steady_clock::now();
         if (screenshotPending()) {
@@ -120,9 +121,10 @@ struct DesktopSession::Impl {
         notice.advance(ran);
         // Before a screenshot nobody watches: the frames are played, not drawn.
         if (screenshotPending() && steps != shotStep) {
-            return;
+            return ran;
         }
         frame.draw();
+        return ran;
     }
 
     // Off the path to the first frame: the mixer's library loads on a thread once the first
@@ -167,10 +169,13 @@ struct DesktopSession::Impl {
         }
     }
 
+    // A refresh on which the game is held (away, under a page, waiting for pictures) passes a
+    // step's time of the count, as the simulator's frames do, so a wait always ends.
     void runSteps(long long count) {
-        const long long target = steps + count;
-        while (steps < target && !stopped()) {
-            refresh(target - steps);
+        long long left = count;
+        while (left > 0 && !stopped()) {
+            const long long ran = refresh(left);
+            left -= ran > 0 ? ran : platform->engineFrame().isPlaying() ? 0 : 1;
         }
     }
 
@@ -201,6 +206,13 @@ DesktopSession::DesktopSession(DesktopOptions options) : impl_(std::make_unique<
     services.seed = impl_->options.game.seed;
     services.log = consoleLog;
     services.java = std::move(answers);
+    // The sound device opens once the first frame is shown (see openSoundWhenLoaded).
+    auto sound = std::make_unique<engine::QueuedAudioBackend>();
+    impl_->sound = sound.get();
+    services.audio = std::move(sound);
+    if (const std::string path = settingsPath(impl_->options); !path.empty()) {
+        services.settings = engine::createUserSettingsBackend(path);
+    }
     engine::installPlatformServices(std::move(services));
     engine::Settings::setObserver(&impl_->noSaving);
     resetGameState();
@@ -223,14 +235,6 @@ bool DesktopSession::start(std::string* error) {
     if (impl_->platform) {
         return true;
     }
-    const std::string path = settingsPath(impl_->options);
-    if (!path.empty()) {
-        engine::Settings::setBackend(engine::createUserSettingsBackend(path));
-    }
-    auto sound = std::make_unique<engine::QueuedAudioBackend>();
-    impl_->sound = sound.get();
-    engine::Audio::setBackend(std::move(sound));
-
     engine::Sdl2WindowOptions window;
     window.frame = impl_->options.game.frame;
     window.title = kAppTitle;

@@ -274,19 +274,19 @@ void SimSession::back() {
     if (!impl_->platform || ended()) {
         return;
     }
-    impl_->platform->back();
+    impl_->platform->backKey();
     impl_->lookForOverlays();
 }
 
 void SimSession::background() {
     if (impl_->platform) {
-        impl_->platform->enterBackground();
+        impl_->platform->background();
     }
 }
 
 void SimSession::foreground() {
     if (impl_->platform) {
-        impl_->platform->enterForeground();
+        impl_->platform->foreground();
     }
 }
 

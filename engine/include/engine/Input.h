@@ -7,7 +7,8 @@
 // only to the listeners that claimed the began. Buttons take the touches that land on them.
 // Every key event goes to every key listener of the running scene; nothing swallows keys.
 // Pointer listeners see every pointer (every finger, the mouse) and the wheel, for gestures of
-// several fingers; nothing claims or swallows them.
+// several fingers; nothing claims or swallows them. The dispatcher keeps the one record of the
+// pointers they heard go down (getPointers), updated before they hear each event.
 // While a scene change is pending (Runtime::replaceScene) the running scene is leaving: no new
 // touch or key reaches it, and the event whose listener asked for the change stops there.
 #pragma once
@@ -22,21 +23,31 @@ namespace engine {
 
 class Node;
 
+// How far a touch or pointer may wander from where it went down and still be a tap, in design
+// points.
+inline constexpr float kTapSlop = 10.0f;
+
+// True when two device view points lie within the tap slop of each other.
+bool isWithinTapSlop(const Vec2& viewPoint, const Vec2& otherViewPoint);
+
 class Touch {
 public:
-    Touch(int id, const Vec2& viewPoint, const Vec2& previousViewPoint)
-        : id_(id), view_(viewPoint), previousView_(previousViewPoint) {}
+    Touch(int id, const Vec2& viewPoint, const Vec2& previousViewPoint, bool tap = true)
+        : id_(id), view_(viewPoint), previousView_(previousViewPoint), tap_(tap) {}
     int getId() const { return id_; }
     // Device view coordinates: pixels, origin top left, y down.
     const Vec2& getLocationInView() const { return view_; }
     const Vec2& getPreviousLocationInView() const { return previousView_; }
     // The same point in world (design) coordinates.
     Vec2 getLocation() const;
+    // True while the touch has never wandered beyond the tap slop from where it began.
+    bool isTap() const { return tap_; }
 
 private:
     int id_;
     Vec2 view_;
     Vec2 previousView_;
+    bool tap_;
 };
 
 // The keys the game reacts to: the back key, and Plus, Minus and Zero that zoom in, zoom out
@@ -44,6 +55,15 @@ private:
 enum class KeyCode { Back, Plus, Minus, Zero };
 
 enum class PointerPhase { Down, Move, Up, Cancel };
+
+// A pointer down now, as the pointer listeners heard it.
+struct Pointer {
+    long long id = 0;  // the backend's own: a finger's id, the mouse's
+    Vec2 downViewPoint;  // where it went down, device view pixels
+    Vec2 viewPoint;      // where it is now
+    Vec2 previousViewPoint;  // where it was before its last move
+    bool moved = false;  // it has wandered beyond the tap slop: no tap any more
+};
 
 class InputListener : public RefCounted {
 public:
@@ -106,9 +126,13 @@ public:
     void keyPressed(KeyCode key);
     void keyReleased(KeyCode key);
     // Every pointer, for the pointer listeners; a pointer going down while touches are off or
-    // the scene is leaving is not heard, nor anything more of it.
-    void pointer(long long id, PointerPhase phase, const Vec2& viewPoint);
+    // the scene is leaving is not heard, nor anything more of it. False when it was not heard.
+    bool pointer(long long id, PointerPhase phase, const Vec2& viewPoint);
     void wheel(const Vec2& viewPoint, float steps);
+    // The pointers heard going down that have not lifted, first down first.
+    const std::vector<Pointer>& getPointers() const { return pointers_; }
+    // True while the touch of that id has not wandered beyond the tap slop (or is not down).
+    bool isTouchTap(int id) const;
 
     // While disabled (during a scene transition) touches are dropped.
     void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
@@ -119,7 +143,9 @@ public:
 private:
     struct ActiveTouch {
         int id;
+        Vec2 beganView;
         Vec2 lastView;
+        bool tap = true;
         std::vector<TouchListener*> claimedBy;  // retained
     };
     void dispatchKey(KeyCode key, std::function<void(KeyCode)> KeyListener::*handler);
@@ -127,7 +153,7 @@ private:
     void finishTouch(int id, const Vec2& viewPoint, std::function<void(Touch*)> TouchListener::*handler);
     std::vector<InputListener*> listeners_;  // retained
     std::vector<ActiveTouch> active_;
-    std::vector<long long> heardPointers_;  // pointers down that the pointer listeners heard go down
+    std::vector<Pointer> pointers_;
     bool touchEnabled_ = true;
 };
 

@@ -2,17 +2,18 @@
 // visible node to a Renderer with its world transform; the renderer turns that into pixels.
 //
 // How a platform uses it:
-//   1. Make the drawing context current (an OpenGL ES 2.0 / WebGL 1 context), then create the
-//      renderer (engine/render/Gles2Renderer.h) and give it to Runtime::setRenderer. Without a
-//      renderer (the headless platform) the draw phase draws nothing.
+//   1. Make the drawing context current (an OpenGL ES 2.0 / WebGL 1 context), then hand the
+//      engine frame's surfaceCreated a maker of the renderer (engine/render/Gles2Renderer.h):
+//      the frame owns it and gives it to Runtime::setRenderer. Without a renderer (the
+//      headless platform) the draw phase draws nothing.
 //   2. Per display refresh the engine frame (engine/Platform.h) runs the game steps due, then
 //      Runtime::drawFrame() once, then anything drawn over the game (Renderer::drawScreenImage),
 //      then the platform swaps buffers.
 //   3. Screenshots: after drawFrame (and any overlays), Gles2Renderer::readPixels, then writePng.
-//   4. Before the context goes away for good: Runtime::setRenderer(nullptr), then destroy the
-//      renderer. A context lost and replaced (a phone's pause, a browser's GPU reset, the
-//      desktop remaking its context) goes through the engine frame's surfaceLost and
-//      surfaceRestored instead, which keep the renderer and rebuild its GPU objects.
+//   4. Before the context goes away for good: the engine frame's surfaceDestroyed. A context
+//      lost and replaced (a phone's pause, a browser's GPU reset, the desktop remaking its
+//      context) goes through the frame's surfaceLost and surfaceCreated instead, which keep
+//      the renderer and rebuild its GPU objects.
 //
 // Alpha convention, for the whole engine: pictures are stored with straight alpha (as PNG
 // holds them); a renderer multiplies colour by alpha when it uploads them and blends

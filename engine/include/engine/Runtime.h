@@ -149,10 +149,10 @@ public:
     void setShowStats(bool show) { showStats_ = show; }
     bool isShowingStats() const { return showStats_; }
 
-    // One frame: apply a pending scene change, advance actions, scheduled functions and
+    // One step: apply a pending scene change, advance actions, scheduled functions and
     // transitions by dt (unless paused or stopped), then drain the autorelease pool. After a
     // scene has left, pictures nothing uses any more leave the texture cache.
-    void mainLoop(float dt);
+    void step(float dt);
     // Virtual seconds of frames run so far (stopped frames do not count).
     double getTime() const { return time_; }
     unsigned long getFrameCount() const { return frames_; }
@@ -162,7 +162,7 @@ public:
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
     Renderer* getRenderer() const { return renderer_; }
     // Hands the renderer every visible node of the running scene in drawing order, both scenes
-    // of a slide under way (the covered one first). Once per display refresh, after mainLoop.
+    // of a slide under way (the covered one first). Once per display refresh, after step.
     void drawFrame();
 
     Scheduler& getScheduler() { return *scheduler_; }

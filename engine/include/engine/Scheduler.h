@@ -1,5 +1,5 @@
 // Timers for scheduled member functions and the runner that steps every node's actions.
-// Both advance only from Runtime::mainLoop, in order of registration, and stand still while
+// Both advance only from Runtime::step, in order of registration, and stand still while
 // the runtime is paused.
 #pragma once
 

@@ -7,6 +7,7 @@
 #include "engine/Input.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "base/Assert.h"
@@ -79,6 +80,12 @@ std::vector<L*> inDispatchOrder(const std::vector<InputListener*>& listeners) {
 
 }  // namespace
 
+bool isWithinTapSlop(const Vec2& viewPoint, const Vec2& otherViewPoint) {
+    const Vec2 a = Runtime::get().convertViewToGL(viewPoint);
+    const Vec2 b = Runtime::get().convertViewToGL(otherViewPoint);
+    return std::hypot(a.x - b.x, a.y - b.y) <= kTapSlop;
+}
+
 InputDispatcher::~InputDispatcher() {
     for (ActiveTouch& touch : active_) {
         for (TouchListener* l : touch.claimedBy) {
@@ -135,7 +142,7 @@ void InputDispatcher::touchBegan(int id, const Vec2& viewPoint) {
     }
     // A touch that begins again without having ended: its old claimers lose it.
     touchCancelled(id, viewPoint);
-    active_.push_back(ActiveTouch{id, viewPoint, {}});
+    active_.push_back(ActiveTouch{id, viewPoint, viewPoint, true, {}});
 
     Touch touch(id, viewPoint, viewPoint);
     Snapshot<TouchListener> snapshot(inDispatchOrder<TouchListener>(listeners_));
@@ -172,7 +179,8 @@ void InputDispatcher::touchMoved(int id, const Vec2& viewPoint) {
     if (entry == active_.end()) {
         return;
     }
-    Touch touch(id, viewPoint, entry->lastView);
+    entry->tap = entry->tap && isWithinTapSlop(viewPoint, entry->beganView);
+    Touch touch(id, viewPoint, entry->lastView, entry->tap);
     entry->lastView = viewPoint;
     Snapshot<TouchListener> snapshot(entry->claimedBy);
     for (TouchListener* listener : snapshot.get()) {
@@ -199,7 +207,7 @@ void InputDispatcher::finishTouch(int id, const Vec2& viewPoint,
     if (entry == active_.end()) {
         return;
     }
-    Touch touch(id, viewPoint, entry->lastView);
+    Touch touch(id, viewPoint, entry->lastView, entry->tap && isWithinTapSlop(viewPoint, entry->beganView));
     // Taken out first: the claimers' references now belong to this call.
     std::vector<TouchListener*> claimers = std::move(entry->claimedBy);
     active_.erase(entry);
@@ -213,19 +221,31 @@ void InputDispatcher::finishTouch(int id, const Vec2& viewPoint,
     }
 }
 
-void InputDispatcher::pointer(long long id, PointerPhase phase, const Vec2& viewPoint) {
-    auto heard = std::find(heardPointers_.begin(), heardPointers_.end(), id);
+bool InputDispatcher::isTouchTap(int id) const {
+    auto entry = std::find_if(active_.begin(), active_.end(), [id](const ActiveTouch& t) { return t.id == id; });
+    return entry == active_.end() || entry->tap;
+}
+
+bool InputDispatcher::pointer(long long id, PointerPhase phase, const Vec2& viewPoint) {
+    auto known = std::find_if(pointers_.begin(), pointers_.end(), [id](const Pointer& p) { return p.id == id; });
     if (phase == PointerPhase::Down) {
         if (!touchEnabled_ || isSceneLeaving()) {
-            return;
+            return false;
         }
-        if (heard == heardPointers_.end()) {
-            heardPointers_.push_back(id);
+        if (known == pointers_.end()) {
+            pointers_.push_back(Pointer{id, viewPoint, viewPoint, viewPoint, false});
+        } else {
+            known->previousViewPoint = known->viewPoint;
+            known->viewPoint = viewPoint;
         }
-    } else if (heard == heardPointers_.end()) {
-        return;
-    } else if (phase != PointerPhase::Move) {
-        heardPointers_.erase(heard);
+    } else if (known == pointers_.end()) {
+        return false;
+    } else if (phase == PointerPhase::Move) {
+        known->previousViewPoint = known->viewPoint;
+        known->viewPoint = viewPoint;
+        known->moved = known->moved || !isWithinTapSlop(viewPoint, known->downViewPoint);
+    } else {
+        pointers_.erase(known);
     }
     Snapshot<PointerListener> snapshot(inDispatchOrder<PointerListener>(listeners_));
     for (PointerListener* listener : snapshot.get()) {
@@ -233,6 +253,7 @@ void InputDispatcher::pointer(long long id, PointerPhase phase, const Vec2& view
             listener->onPointer(id, phase, viewPoint);
         }
     }
+    return true;
 }
 
 void InputDispatcher::wheel(const Vec2& viewPoint, float steps) {

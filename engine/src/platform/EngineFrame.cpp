@@ -75,8 +75,19 @@ bool ScreenOverlay::waitsForPicture(const PlatformBackend&, const Size&) const {
     return false;
 }
 
+bool ScreenOverlay::coversGame() const {
+    return false;
+}
+
+EngineFrame::EngineFrame(PlatformBackend& backend) : backend_(backend) {}
+
+EngineFrame::~EngineFrame() {
+    surfaceDestroyed();
+}
+
 void EngineFrame::launch(Application& app, const Size& deviceFrame) {
     app_ = &app;
+    Runtime::get().setRenderer(renderer_.get());
     View::setDefaultFrameSize(deviceFrame);
     app.applicationDidFinishLaunching();
     resize(backend_.drawableSize());
@@ -87,7 +98,7 @@ void EngineFrame::setClockMode(ClockMode mode) {
     clock_.setLockstep(mode == ClockMode::Lockstep);
 }
 
-bool EngineFrame::frame(double now) {
+bool EngineFrame::refresh(double now) {
     Runtime& runtime = Runtime::get();
     if (runtime.isEnding()) {
         return false;
@@ -99,13 +110,13 @@ bool EngineFrame::frame(double now) {
 
 long long EngineFrame::runStepsDue(double now, long long most) {
     Runtime& runtime = Runtime::get();
-    if (holdForPictures()) {
+    if (isAway() || holdForPictures() || holdUnderOverlay()) {
         return 0;
     }
     const long long due = std::min<long long>(clock_.stepsFor(now), most);
     long long ran = 0;
     while (ran < due && !runtime.isEnding()) {
-        runtime.mainLoop(float(kStepSeconds));
+        runtime.step(float(kStepSeconds));
         ++ran;
         ++steps_;
         if (holdForPictures()) {
@@ -132,6 +143,19 @@ bool EngineFrame::overlayReady() const {
     return overlay_ && !overlay_->waitsForPicture(backend_, backend_.drawableSize());
 }
 
+// While the overlay covers the game (a page over it) the game is held where it is, and the
+// time it covered is not played.
+bool EngineFrame::holdUnderOverlay() {
+    const bool covered = overlay_ && overlay_->coversGame();
+    if (covered != covered_) {
+        covered_ = covered;
+        if (!covered) {
+            clock_.restart(backend_.wallSeconds());
+        }
+    }
+    return covered;
+}
+
 // A scene change, or what the overlay shows, waits while a picture of it is still on its way;
 // once everything has arrived the incoming scene's sprites take the pictures they asked for,
 // and the time spent waiting is not played.
@@ -156,9 +180,12 @@ bool EngineFrame::holdForPictures() {
 }
 
 // Gestures hear every pointer but one the overlay took, and none that went down while a scene
-// change waited.
+// change waited. A pointer's touch comes before the pointer itself.
 void EngineFrame::pointer(const PointerEvent& event) {
-    trackPointer(event);
+    if (event.phase == PointerPhase::Down && (isAway() || foldsIntoLastTap(event))) {
+        return;
+    }
+    followLastDown(event);
     routeToGame(event);
     const bool overlays = overlayHasTouch_ && event.id == gameTouch_;
     if (!overlays && !(holding_ && event.phase == PointerPhase::Down)) {
@@ -167,43 +194,59 @@ void EngineFrame::pointer(const PointerEvent& event) {
 }
 
 void EngineFrame::wheel(const Vec2& viewPoint, float steps) {
-    if (!holding_) {
+    if (!holding_ && !isAway()) {
         input().wheel(viewPoint, steps);
     }
 }
 
-void EngineFrame::trackPointer(const PointerEvent& event) {
-    auto known = std::find_if(pointers_.begin(), pointers_.end(),
-                              [&event](const ActivePointer& p) { return p.id == event.id; });
+double EngineFrame::inputSeconds() const {
+    return clock_.isLockstep() ? secondsOf(steps_) : backend_.wallSeconds();
+}
+
+// A second tap at the place of a tap just made is the first one's (a double tap, a
+// double-click): it would land on what the first just showed.
+bool EngineFrame::foldsIntoLastTap(const PointerEvent& event) const {
+    return lastDown_.lifted && !lastDown_.moved && inputSeconds() - lastDown_.seconds <= kDoubleTapSeconds &&
+           isWithinTapSlop(event.viewPoint, lastDown_.viewPoint);
+}
+
+void EngineFrame::followLastDown(const PointerEvent& event) {
+    if (event.phase == PointerPhase::Down) {
+        lastDown_ = LastDown{event.id, inputSeconds(), event.viewPoint, false, false};
+        return;
+    }
+    if (event.id != lastDown_.id || lastDown_.lifted) {
+        return;
+    }
     switch (event.phase) {
-        case PointerPhase::Down:
         case PointerPhase::Move:
-            if (known != pointers_.end()) {
-                known->viewPoint = event.viewPoint;
-            } else if (event.phase == PointerPhase::Down) {
-                pointers_.push_back(ActivePointer{event.id, event.viewPoint});
-            }
+            lastDown_.moved = lastDown_.moved || !isWithinTapSlop(event.viewPoint, lastDown_.viewPoint);
             break;
-        case PointerPhase::Up:
-        case PointerPhase::Cancel:
-            if (known != pointers_.end()) {
-                pointers_.erase(known);
-            }
-            break;
+        case PointerPhase::Up: lastDown_.lifted = true; break;
+        case PointerPhase::Cancel: lastDown_.moved = true; lastDown_.lifted = true; break;
+        case PointerPhase::Down: break;
     }
 }
 
 // The game's listeners follow one touch: the first pointer down while none holds it, until it
-// lifts; the others are left to gestures. What is drawn over the game may take that touch
-// when it goes down, and then keeps all of it. While a scene change waits for its pictures no
-// touch begins.
+// lifts; the others are left to gestures. A touch resting where it went down (a thumb on a
+// bar) holds nothing: the next pointer down takes the touch over, and the resting one's is
+// cancelled. What is drawn over the game may take the touch when it goes down, and then keeps
+// all of it. While a scene change waits for its pictures no touch begins.
 void EngineFrame::routeToGame(const PointerEvent& event) {
     if (event.phase == PointerPhase::Down) {
-        if ((gameTouchHeld_ && event.id != gameTouch_) || holding_) {
+        if (holding_) {
             return;
+        }
+        if (gameTouchHeld_ && event.id != gameTouch_) {
+            if (!overlayHasTouch_ && !input().isTouchTap(kGameTouchId)) {
+                return;
+            }
+            cancelGameTouch();
         }
         gameTouchHeld_ = true;
         gameTouch_ = event.id;
+        gameTouchPoint_ = event.viewPoint;
         overlayHasTouch_ = overlay_ && overlay_->press(event.viewPoint, backend_.drawableSize());
         if (!overlayHasTouch_) {
             input().touchBegan(kGameTouchId, event.viewPoint);
@@ -213,6 +256,7 @@ void EngineFrame::routeToGame(const PointerEvent& event) {
     if (!gameTouchHeld_ || event.id != gameTouch_) {
         return;
     }
+    gameTouchPoint_ = event.viewPoint;
     const bool ends = event.phase == PointerPhase::Up || event.phase == PointerPhase::Cancel;
     if (ends) {
         gameTouchHeld_ = false;
@@ -228,14 +272,29 @@ void EngineFrame::routeToGame(const PointerEvent& event) {
     }
 }
 
-void EngineFrame::cancelPointers() {
-    const std::vector<ActivePointer> down = pointers_;
-    for (const ActivePointer& pointer : down) {
-        EngineFrame::pointer({pointer.id, PointerPhase::Cancel, pointer.viewPoint});
+void EngineFrame::cancelGameTouch() {
+    if (!gameTouchHeld_) {
+        return;
+    }
+    gameTouchHeld_ = false;
+    if (!overlayHasTouch_) {
+        input().touchCancelled(kGameTouchId, gameTouchPoint_);
     }
 }
 
+void EngineFrame::cancelPointers() {
+    cancelGameTouch();
+    const std::vector<Pointer> down = input().getPointers();
+    for (const Pointer& pointer : down) {
+        input().pointer(pointer.id, PointerPhase::Cancel, pointer.viewPoint);
+    }
+    lastDown_ = LastDown{};
+}
+
 void EngineFrame::backKey() {
+    if (isAway()) {
+        return;
+    }
     if (overlay_ && overlay_->back()) {
         return;
     }
@@ -244,18 +303,43 @@ void EngineFrame::backKey() {
 }
 
 void EngineFrame::key(KeyCode code) {
+    if (isAway()) {
+        return;
+    }
     input().keyPressed(code);
     input().keyReleased(code);
 }
 
 void EngineFrame::background() {
+    if (!backgrounded_) {
+        const bool wasAway = isAway();
+        backgrounded_ = true;
+        if (!wasAway) {
+            goAway();
+        }
+    }
+}
+
+void EngineFrame::foreground() {
+    if (backgrounded_) {
+        backgrounded_ = false;
+        if (!isAway()) {
+            comeBack();
+        }
+    }
+}
+
+// The player cannot see the game or reach it: a press the game will not see the end of is
+// given up, and the application is in the background.
+void EngineFrame::goAway() {
+    cancelPointers();
     if (app_) {
         app_->applicationDidEnterBackground();
     }
 }
 
 // Time spent away is not played.
-void EngineFrame::foreground() {
+void EngineFrame::comeBack() {
     if (app_) {
         app_->applicationWillEnterForeground();
     }
@@ -268,26 +352,60 @@ void EngineFrame::resize(const Size& drawable) {
     }
 }
 
+// Without a surface the player sees nothing: the game is in the background until a new one
+// draws.
 void EngineFrame::surfaceLost() {
+    if (surfaceLost_) {
+        return;
+    }
+    const bool wasAway = isAway();
     surfaceLost_ = true;
-    if (Renderer* renderer = Runtime::get().getRenderer()) {
-        renderer->contextLost();
+    if (renderer_) {
+        renderer_->contextLost();
+    }
+    if (!wasAway) {
+        goAway();
     }
 }
 
-bool EngineFrame::surfaceRestored(std::string* error) {
+bool EngineFrame::surfaceCreated(const RendererMaker& makeRenderer, std::string* error) {
     std::string problem;
-    Renderer* renderer = Runtime::get().getRenderer();
-    if (renderer && !renderer->contextRestored(&problem)) {
-        log(LogPriority::Error, "Platform", "the new GPU context cannot draw: " + problem);
+    if (!renderer_) {
+        // The first surface: a backend that cannot draw on it says so itself.
+        renderer_ = makeRenderer(&problem);
+        Runtime::get().setRenderer(renderer_.get());
+    } else {
+        surfaceLost();
+        if (!renderer_->contextRestored(&problem)) {
+            log(LogPriority::Error, "Platform", "the new GPU context cannot draw: " + problem);
+            problem = problem.empty() ? "cannot draw" : problem;
+        } else {
+            problem.clear();
+        }
+    }
+    if (!renderer_ || !problem.empty()) {
         if (error) {
             *error = problem;
         }
         return false;
     }
-    surfaceLost_ = false;
     resize(backend_.drawableSize());
+    if (surfaceLost_) {
+        surfaceLost_ = false;
+        if (!isAway()) {
+            comeBack();
+        }
+    }
     return true;
+}
+
+void EngineFrame::surfaceDestroyed() {
+    if (renderer_) {
+        if (Runtime::get().getRenderer() == renderer_.get()) {
+            Runtime::get().setRenderer(nullptr);
+        }
+        renderer_.reset();
+    }
 }
 
 }  // namespace engine

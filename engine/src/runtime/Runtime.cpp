@@ -263,7 +263,7 @@ void Runtime::exitScene(Scene* scene) {
 
 // ---- Frame loop -------------------------------------------------------------------------
 
-void Runtime::mainLoop(float dt) {
+void Runtime::step(float dt) {
     if (!animating_) {
         return;
     }

@@ -20,6 +20,7 @@ public:
     int stepsFor(double wallSeconds);
     // Lockstep: exactly one step per refresh whatever the wall clock does (screenshots, tests).
     void setLockstep(bool lockstep) { lockstep_ = lockstep; }
+    bool isLockstep() const { return lockstep_; }
 
 private:
     double last_ = 0.0;

@@ -24,16 +24,12 @@ public:
     // Virtual seconds since launch.
     double now() const;
 
-    // Device view coordinates: pixels, origin top left, y down; one pointer.
-    void touchBegan(const Vec2& viewPoint);
-    void touchMoved(const Vec2& viewPoint);
-    void touchEnded(const Vec2& viewPoint);
-    // Any pointer, for more than one finger.
+    // The contract's events (engine/Platform.h), in device view coordinates: pixels, origin
+    // top left, y down.
     void pointer(const PointerEvent& event) { engine_.pointer(event); }
-    void back() { engine_.backKey(); }
-
-    void enterBackground() { engine_.background(); }
-    void enterForeground() { engine_.foreground(); }
+    void backKey() { engine_.backKey(); }
+    void background() { engine_.background(); }
+    void foreground() { engine_.foreground(); }
 
     const Size& getFrameSize() const { return frameSize_; }
     EngineFrame& engineFrame() { return engine_; }

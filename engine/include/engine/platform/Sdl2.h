@@ -20,6 +20,8 @@ struct Sdl2WindowOptions {
     // The device frame in pixels; (0, 0) opens a 3:4 window that fits the screen. A frame
     // larger than the screen is shown scaled to fit.
     Size frame;
+    // Presents wait for the display's refresh (a swap that does not wait is paced to it);
+    // false draws as fast as the game steps (screenshots, lockstep runs).
     bool vsync = true;
     std::string title;  // the application's name
 };
@@ -54,7 +56,7 @@ public:
     Size drawableSize() const override;
     // The window's whole drawable in pixels.
     Size windowDrawableSize() const;
-    // Shows what was drawn (waits for the display's refresh with vsync).
+    // Shows what was drawn; with vsync, returns at the display's next refresh.
     void present() override;
 
     // Minimised or without the focus: the application is in the background, and no game
@@ -70,6 +72,7 @@ private:
     struct Window;
     Sdl2Platform(Application& app, std::unique_ptr<Window> window);
     void handle(const void* event);
+    void waitForRefresh();
     // The design area fills the frame the window's drawable has now.
     void refit();
     // Goes to the background while minimised or without the focus, and back when neither.

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/Application.h"
 #include "engine/Platform.h"
@@ -12,11 +13,11 @@
 
 namespace engine {
 
-class WebPlatform {
+class WebPlatform final : public PlatformBackend {
 public:
     // canvasSelector: the page's canvas ("#game").
     explicit WebPlatform(const char* canvasSelector);
-    ~WebPlatform();
+    ~WebPlatform() override;
 
     // The browser's backends: Web Audio and localStorage (keys prefixed storePrefix); the Java
     // side is the application's (the house ads). assetRoot is where the page puts the files it
@@ -27,19 +28,28 @@ public:
     void launch(Application& app);
     // One display refresh: the fixed steps the wall clock calls for, then one drawing.
     // Returns false once the game asked to end.
-    bool frame();
+    bool refresh();
     // The engine frame the page drives (an overlay over the game is set on it).
-    EngineFrame& engineFrame();
+    EngineFrame& engineFrame() { return engine_; }
     // True when the page's address asks for the house ads (?ads=1).
     static bool pageShowsAds();
+
+    double wallSeconds() const override;
+    Size drawableSize() const override;
+    void present() override;
+    bool isAssetArriving(const std::string& name) const override;
+    void showWaiting(bool waiting) override;
 
     WebPlatform(const WebPlatform&) = delete;
     WebPlatform& operator=(const WebPlatform&) = delete;
 
-    struct State;
+    // The canvas and what the page's events need of it.
+    struct Page;
+    Page& page() { return *page_; }
 
 private:
-    std::unique_ptr<State> state_;
+    std::unique_ptr<Page> page_;
+    EngineFrame engine_{*this};
 };
 
 // Runs iteration once per display refresh until it returns false: the browser's stand-in for

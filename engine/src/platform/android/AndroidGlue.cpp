@@ -46,23 +46,23 @@ void JNICALL nativeSurfaceLost(JNIEnv*, jclass) {
 }
 
 jboolean JNICALL nativeDrawFrame(JNIEnv*, jclass) {
-    return session && session->drawFrame() ? JNI_TRUE : JNI_FALSE;
+    return session && session->refresh() ? JNI_TRUE : JNI_FALSE;
 }
 
 void JNICALL nativeTouch(JNIEnv*, jclass, jint pointerId, jint action, jfloat x, jfloat y) {
-    if (session) session->touch(pointerId, action, x, y);
+    if (session) session->pointer(pointerId, action, x, y);
 }
 
 void JNICALL nativeBack(JNIEnv*, jclass) {
-    if (session) session->back();
+    if (session) session->backKey();
 }
 
 void JNICALL nativePause(JNIEnv*, jclass) {
-    if (session) session->pause();
+    if (session) session->background();
 }
 
 void JNICALL nativeResume(JNIEnv*, jclass) {
-    if (session) session->resume();
+    if (session) session->foreground();
 }
 
 template <typename Function>

@@ -73,20 +73,12 @@ void AndroidPlatform::surfaceCreated() {
         log(LogPriority::Error, kTag, "no GPU context on the new surface: " + error);
         return;
     }
-    if (!renderer_) {
-        renderer_ = Gles2Renderer::create(&error);
-        if (!renderer_) {
-            log(LogPriority::Error, kTag, "the renderer cannot start: " + error);
-            return;
-        }
-        Runtime::get().setRenderer(renderer_.get());
-        return;
+    const bool first = frame_.getRenderer() == nullptr;
+    if (!frame_.surfaceCreated([](std::string* why) -> std::unique_ptr<Renderer> { return Gles2Renderer::create(why); },
+                               &error) &&
+        first) {
+        log(LogPriority::Error, kTag, "the renderer cannot start: " + error);
     }
-    // Any surface after the first comes with a new context, whether or not the old one was
-    // reported lost.
-    if (!contextLost_) frame_.surfaceLost();
-    contextLost_ = false;
-    frame_.surfaceRestored();
 }
 
 void AndroidPlatform::surfaceChanged(int width, int height) {
@@ -97,42 +89,40 @@ void AndroidPlatform::surfaceChanged(int width, int height) {
         return;
     }
     Application* app = Application::getInstance();
-    if (!app || !renderer_) return;
+    if (!app || !frame_.getRenderer()) return;
     launched_ = true;
     frame_.launch(*app, surface_);
 }
 
 void AndroidPlatform::surfaceLost() {
-    if (!renderer_ || contextLost_ || ended_) return;
-    contextLost_ = true;
-    frame_.surfaceLost();
+    if (!ended_) frame_.surfaceLost();
 }
 
-bool AndroidPlatform::drawFrame() {
+bool AndroidPlatform::refresh() {
     if (ended_) return false;
-    if (!launched_ || contextLost_) return true;
-    if (frame_.frame(wallSeconds())) return true;
+    if (!launched_) return true;
+    if (frame_.refresh(wallSeconds())) return true;
     end();
     return false;
 }
 
-void AndroidPlatform::touch(long long pointerId, int action, float x, float y) {
+void AndroidPlatform::pointer(long long pointerId, int action, float x, float y) {
     const std::optional<PointerPhase> phase = phaseOf(action);
     if (!launched_ || ended_ || !phase || !std::isfinite(x) || !std::isfinite(y)) return;
     frame_.pointer({pointerId, *phase, Vec2(x, y)});
 }
 
-void AndroidPlatform::back() {
+void AndroidPlatform::backKey() {
     if (launched_ && !ended_) frame_.backKey();
 }
 
-void AndroidPlatform::pause() {
+void AndroidPlatform::background() {
     if (!launched_ || ended_ || paused_) return;
     paused_ = true;
     frame_.background();
 }
 
-void AndroidPlatform::resume() {
+void AndroidPlatform::foreground() {
     if (!paused_ || ended_) return;
     paused_ = false;
     frame_.foreground();
@@ -146,8 +136,7 @@ double AndroidPlatform::wallSeconds() const {
 void AndroidPlatform::end() {
     if (ended_ || !started_) return;
     ended_ = true;
-    Runtime::get().setRenderer(nullptr);
-    renderer_.reset();
+    frame_.surfaceDestroyed();
     removePlatformServices();
 }
 

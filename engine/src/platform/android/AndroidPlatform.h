@@ -4,11 +4,9 @@
 
 #include <jni.h>
 
-#include <memory>
 #include <string>
 
 #include "engine/Platform.h"
-#include "engine/Renderer.h"
 
 namespace engine {
 
@@ -31,12 +29,12 @@ public:
     // The surface and its context went: nothing is drawn until the next one.
     void surfaceLost();
     // One refresh. False once the game asked to end (the activity finishes).
-    bool drawFrame();
+    bool refresh();
     // One pointer of a MotionEvent: its id, the masked action and the point in surface pixels.
-    void touch(long long pointerId, int action, float x, float y);
-    void back();
-    void pause();
-    void resume();
+    void pointer(long long pointerId, int action, float x, float y);
+    void backKey();
+    void background();
+    void foreground();
 
     bool hasEnded() const { return ended_; }
 
@@ -50,11 +48,9 @@ private:
     JavaVM* vm_;
     StartHook start_;
     EngineFrame frame_;
-    std::unique_ptr<Renderer> renderer_;
     Size surface_;
     bool started_ = false;
     bool launched_ = false;
-    bool contextLost_ = false;
     bool paused_ = false;
     bool ended_ = false;
 };

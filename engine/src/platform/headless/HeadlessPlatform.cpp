@@ -5,12 +5,6 @@
 
 namespace engine {
 
-namespace {
-
-constexpr long long kPointerId = 0;
-
-}  // namespace
-
 HeadlessPlatform::HeadlessPlatform(const Size& frame) : frameSize_(frame) {
     engine_.setClockMode(ClockMode::Lockstep);
 }
@@ -24,7 +18,7 @@ void HeadlessPlatform::launch(Application& app) {
 // moment the frame reaches (a 1.0 s delay started at 0 fires at 1.0, not one frame earlier).
 void HeadlessPlatform::advanceFrame() {
     ++frame_;
-    engine_.frame(now());
+    engine_.refresh(now());
 }
 
 void HeadlessPlatform::advance(double seconds) {
@@ -36,18 +30,6 @@ void HeadlessPlatform::advance(double seconds) {
 
 double HeadlessPlatform::now() const {
     return secondsOf(static_cast<long long>(frame_));
-}
-
-void HeadlessPlatform::touchBegan(const Vec2& viewPoint) {
-    engine_.pointer({kPointerId, PointerPhase::Down, viewPoint});
-}
-
-void HeadlessPlatform::touchMoved(const Vec2& viewPoint) {
-    engine_.pointer({kPointerId, PointerPhase::Move, viewPoint});
-}
-
-void HeadlessPlatform::touchEnded(const Vec2& viewPoint) {
-    engine_.pointer({kPointerId, PointerPhase::Up, viewPoint});
 }
 
 }  // namespace engine

@@ -5,9 +5,11 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "engine/Audio.h"
 #include "engine/Runtime.h"
@@ -21,6 +23,16 @@ namespace {
 constexpr long long kMousePointer = -1;
 // The share of the screen a window opened without a frame takes, in its tighter direction.
 constexpr float kScreenShare = 0.9f;
+// The refresh rate of a display that does not say (Xvfb, the offscreen driver).
+constexpr int kUnknownRefreshRate = 60;
+
+// Seconds between two refreshes of the display the window is on.
+double refreshInterval(SDL_Window* window) {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window);
+    const bool known = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0;
+    return 1.0 / double(known ? mode.refresh_rate : kUnknownRefreshRate);
+}
 
 // The window size in screen points: the frame if it fits, else the frame (or 3:4 when there
 // is none) scaled to fit the screen's usable area.
@@ -77,27 +89,25 @@ void requestSurface(const SurfaceAttributes& attributes) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 }
 
+std::unique_ptr<Renderer> makeRenderer(std::string* error) {
+    return Gles2Renderer::create(error);
+}
+
 }  // namespace
 
+// The engine frame (with its renderer) goes before the window: the context before the window.
 struct Sdl2Platform::Window {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
-    std::unique_ptr<Gles2Renderer> renderer;
     Size frame;  // asked for on the command line; (0, 0) for none
     bool vsync = true;
     // Fullscreen made by hand where no window manager would make it (see toggleFullscreen),
     // and the window's place to go back to.
     bool filledByHand = false;
     SDL_Rect windowed{};
+    double lastRefresh = 0.0;  // when the last paced present was due, in wall seconds
 
-    // The renderer goes before its context, the context before its window.
     ~Window() {
-        if (renderer) {
-            if (Runtime::get().getRenderer() == renderer.get()) {
-                Runtime::get().setRenderer(nullptr);
-            }
-            renderer.reset();
-        }
         if (context) {
             SDL_GL_DeleteContext(context);
         }
@@ -136,12 +146,12 @@ std::unique_ptr<Sdl2Platform> Sdl2Platform::open(Application& app, const Sdl2Win
         return fail(std::string("no OpenGL ES 2.0 context: ") + SDL_GetError());
     }
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    std::unique_ptr<Sdl2Platform> platform(new Sdl2Platform(app, std::move(window)));
     std::string problem;
-    window->renderer = Gles2Renderer::create(&problem);
-    if (!window->renderer) {
+    if (!platform->engine_.surfaceCreated(makeRenderer, &problem)) {
         return fail("the OpenGL ES 2.0 context cannot draw: " + problem);
     }
-    return std::unique_ptr<Sdl2Platform>(new Sdl2Platform(app, std::move(window)));
+    return platform;
 }
 
 Sdl2Platform::Sdl2Platform(Application& app, std::unique_ptr<Window> window)
@@ -155,7 +165,6 @@ void Sdl2Platform::launch() {
     // really has.
     const bool haveFrame = window_->frame.width >= 1.0f && window_->frame.height >= 1.0f;
     const FrameBox box = frameBoxIn(haveFrame ? window_->frame : windowDrawableSize());
-    Runtime::get().setRenderer(window_->renderer.get());
     engine_.launch(app_, Size(float(box.width), float(box.height)));
     refit();
 }
@@ -174,8 +183,9 @@ bool Sdl2Platform::handleEvents() {
     return !closed_;
 }
 
+// The frame's renderer is always the one makeRenderer made.
 Gles2Renderer& Sdl2Platform::renderer() {
-    return *window_->renderer;
+    return static_cast<Gles2Renderer&>(*engine_.getRenderer());
 }
 
 void Sdl2Platform::finishDrawing() {
@@ -184,6 +194,24 @@ void Sdl2Platform::finishDrawing() {
 
 void Sdl2Platform::present() {
     SDL_GL_SwapWindow(window_->window);
+    if (window_->vsync) {
+        waitForRefresh();
+    }
+}
+
+// A swap that returned before the display's next refresh (no vsync: Xvfb, a virtual machine,
+// a driver with it off) is followed by a sleep until that refresh, so a still menu costs a
+// small share of a core. The refreshes keep to one grid, whatever the sleep overshoots.
+void Sdl2Platform::waitForRefresh() {
+    const double interval = refreshInterval(window_->window);
+    const double now = wallSeconds();
+    const double due = window_->lastRefresh + interval;
+    if (now >= due) {
+        window_->lastRefresh = now;
+        return;
+    }
+    std::this_thread::sleep_for(std::chrono::duration<double>(due - now));
+    window_->lastRefresh = due;
 }
 
 Size Sdl2Platform::drawableSize() const {
@@ -245,7 +273,7 @@ void Sdl2Platform::toggleFullscreen() {
 void Sdl2Platform::refit() {
     const Size drawable = windowDrawableSize();
     const FrameBox box = frameBoxIn(drawable);
-    window_->renderer->setFrameOrigin(box.x, int(drawable.height) - box.y - box.height);
+    renderer().setFrameOrigin(box.x, int(drawable.height) - box.y - box.height);
     engine_.resize(Size(float(box.width), float(box.height)));
 }
 
@@ -260,7 +288,7 @@ bool Sdl2Platform::remakeContext(std::string* error) {
         return false;
     }
     SDL_GL_SetSwapInterval(window_->vsync ? 1 : 0);
-    if (!engine_.surfaceRestored(error)) {
+    if (!engine_.surfaceCreated(makeRenderer, error)) {
         return false;
     }
     refit();
@@ -274,9 +302,6 @@ void Sdl2Platform::followWindowState() {
     }
     inBackground_ = background;
     if (background) {
-        // A press the window will not see the end of (its release goes to another window) is
-        // cancelled, so the next press is taken.
-        engine_.cancelPointers();
         engine_.background();
     } else {
         engine_.foreground();
@@ -332,12 +357,10 @@ void Sdl2Platform::handle(const void* raw) {
             }
             break;
         // Mouse events SDL makes up from fingers are left out: the fingers come on their own.
-        // The second press of a double-click (SDL counts a press within the system's
-        // double-click time near the last one as a repeat) is the first one's: it would land
-        // on what the first press just showed.
+        // The engine frame folds a double-click's second press into the first.
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID &&
-                event.button.windowID == windowId && event.button.clicks < 2) {
+                event.button.windowID == windowId) {
                 const Vec2 point = fromWindow(event.button.x, event.button.y);
                 if (onFrame(point)) {
                     pointer(kMousePointer, PointerPhase::Down, point);

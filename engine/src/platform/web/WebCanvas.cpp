@@ -36,18 +36,7 @@ bool Canvas::createContext(const SurfaceAttributes& attributes) {
         return false;
     }
     emscripten_webgl_make_context_current(context_);
-    std::string error;
-    renderer_ = Gles2Renderer::create(&error);
-    if (!renderer_) {
-        log(LogPriority::Error, "WebPlatform", "cannot draw: " + error);
-        return false;
-    }
-    Runtime::get().setRenderer(renderer_.get());
     return true;
-}
-
-Canvas::~Canvas() {
-    if (renderer_) Runtime::get().setRenderer(nullptr);
 }
 
 void Canvas::makeCurrent() {

@@ -2,14 +2,12 @@
 // its WebGL 1 context and the drawing of each frame.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include <emscripten/html5.h>
 
 #include "engine/Math.h"
 #include "engine/Runtime.h"
-#include "engine/render/Gles2Renderer.h"
 
 namespace engine::web {
 
@@ -19,7 +17,6 @@ public:
     static constexpr double kMaxPixelRatio = 2.0;
 
     explicit Canvas(std::string selector) : selector_(std::move(selector)) {}
-    ~Canvas();
 
     // Matches the drawing buffer to the canvas's laid-out size at the capped pixel ratio.
     void fitToPage();
@@ -27,8 +24,8 @@ public:
     // Device pixels per CSS pixel as drawn (after the cap and rounding).
     double pixelRatio() const { return ratio_; }
 
-    // WebGL 1 with the attributes the application asked for, and the renderer drawing the
-    // running scene into it.
+    // WebGL 1 with the attributes the application asked for, made current. False (logged)
+    // when the browser has none.
     bool createContext(const SurfaceAttributes& attributes);
     // The restored context is the one drawn into again.
     void makeCurrent();
@@ -41,7 +38,6 @@ private:
     int height_ = 0;
     double ratio_ = 1.0;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
-    std::unique_ptr<Gles2Renderer> renderer_;
     bool drawnOnce_ = false;
 };
 

@@ -5,8 +5,6 @@ extern "C" {
 int engine_page_is_arriving(const char* name);
 void engine_page_show_waiting(int waiting);
 void engine_page_keep_touches(const char* selector);
-void engine_page_count_clicks();
-int engine_page_mouse_clicks();
 void engine_page_install_back();
 void engine_page_frame_drawn();
 void engine_page_game_ended();
@@ -26,14 +24,6 @@ void showWaiting(bool waiting) {
 
 void keepTouches(const char* canvasSelector) {
     engine_page_keep_touches(canvasSelector);
-}
-
-void countClicks() {
-    engine_page_count_clicks();
-}
-
-int pressClicks() {
-    return engine_page_mouse_clicks();
 }
 
 void installBackEntry() {

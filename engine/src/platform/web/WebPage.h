@@ -11,11 +11,6 @@ bool isAssetArriving(const std::string& name);
 void showWaiting(bool waiting);
 // Touches on the canvas do nothing in the browser beyond reaching the game.
 void keepTouches(const char* canvasSelector);
-// The page numbers the mouse's presses in a quick run of clicks (see pressClicks).
-void countClicks();
-// The number of the mouse press being handled in its run of clicks: 2 for the second press of
-// a double-click.
-int pressClicks();
 // A history entry of the page's own, so the browser's back is the game's back key.
 void installBackEntry();
 // The first frame is on the screen.

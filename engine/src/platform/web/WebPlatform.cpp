@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Runtime.h"
+#include "engine/render/Gles2Renderer.h"
 #include "platform/web/WebCanvas.h"
 #include "platform/web/WebPage.h"
 #include "store/local/LocalStorageSettingsBackend.h"
@@ -23,35 +24,55 @@ namespace {
 // The mouse is a pointer of its own; touches carry the browser's identifiers.
 constexpr long long kMousePointer = -1;
 
+std::unique_ptr<Renderer> makeRenderer(std::string* error) {
+    return Gles2Renderer::create(error);
+}
+
 }  // namespace
 
-struct WebPlatform::State final : PlatformBackend {
-    explicit State(const char* selector) : canvas(selector), surface(selector) {}
-
-    double wallSeconds() const override { return emscripten_get_now() / 1000.0; }
-    Size drawableSize() const override { return surface.pixelSize(); }
-    void present() override { surface.presented(); }
-    bool isAssetArriving(const std::string& name) const override { return web::isAssetArriving(name); }
-    void showWaiting(bool waiting) override { web::showWaiting(waiting); }
+struct WebPlatform::Page {
+    explicit Page(const char* selector) : canvas(selector), surface(selector) {}
 
     Vec2 toPixels(double cssX, double cssY) const {
         return Vec2(float(cssX * surface.pixelRatio()), float(cssY * surface.pixelRatio()));
     }
 
-    void refit() {
-        surface.fitToPage();
-        engine.resize(surface.pixelSize());
-    }
-
     std::string canvas;
     web::Canvas surface;
-    EngineFrame engine{*this};
     bool hidden = false;
 };
 
+double WebPlatform::wallSeconds() const {
+    return emscripten_get_now() / 1000.0;
+}
+
+Size WebPlatform::drawableSize() const {
+    return page_->surface.pixelSize();
+}
+
+void WebPlatform::present() {
+    page_->surface.presented();
+}
+
+bool WebPlatform::isAssetArriving(const std::string& name) const {
+    return web::isAssetArriving(name);
+}
+
+void WebPlatform::showWaiting(bool waiting) {
+    web::showWaiting(waiting);
+}
+
 namespace {
 
-WebPlatform::State* current = nullptr;
+WebPlatform* current = nullptr;
+
+EngineFrame& engine() {
+    return current->engineFrame();
+}
+
+WebPlatform::Page& page() {
+    return current->page();
+}
 
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void*) {
     for (int i = 0; i < event->numTouches; ++i) {
@@ -64,7 +85,7 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void*) {
             case EMSCRIPTEN_EVENT_TOUCHEND: phase = PointerPhase::Up; break;
             default: break;
         }
-        current->engine.pointer({point.identifier, phase, current->toPixels(point.targetX, point.targetY)});
+        engine().pointer({point.identifier, phase, page().toPixels(point.targetX, point.targetY)});
     }
     // The page cancels what the browser would make of the touch (web_page.js).
     return EM_FALSE;
@@ -72,26 +93,25 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void*) {
 
 // Where the mouse was last seen while its button was down.
 Vec2 lastMousePoint() {
-    for (const ActivePointer& pointer : current->engine.getPointers()) {
+    for (const Pointer& pointer : Runtime::get().getInputDispatcher().getPointers()) {
         if (pointer.id == kMousePointer) return pointer.viewPoint;
     }
     return Vec2();
 }
 
 EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void*) {
-    const Vec2 at = current->toPixels(event->targetX, event->targetY);
+    const Vec2 at = page().toPixels(event->targetX, event->targetY);
     switch (type) {
-        // The second press of a double-click is the first one's: it would land on what the
-        // first press just showed. Its release then ends nothing.
+        // The engine frame folds a double-click's second press into the first.
         case EMSCRIPTEN_EVENT_MOUSEDOWN:
-            if (event->button == 0 && web::pressClicks() < 2) current->engine.pointer({kMousePointer, PointerPhase::Down, at});
+            if (event->button == 0) engine().pointer({kMousePointer, PointerPhase::Down, at});
             break;
-        case EMSCRIPTEN_EVENT_MOUSEMOVE: current->engine.pointer({kMousePointer, PointerPhase::Move, at}); break;
+        case EMSCRIPTEN_EVENT_MOUSEMOVE: engine().pointer({kMousePointer, PointerPhase::Move, at}); break;
         case EMSCRIPTEN_EVENT_MOUSEUP:
-            if (event->button == 0) current->engine.pointer({kMousePointer, PointerPhase::Up, at});
+            if (event->button == 0) engine().pointer({kMousePointer, PointerPhase::Up, at});
             break;
         // Leaving the canvas lifts the button where it was last seen.
-        default: current->engine.pointer({kMousePointer, PointerPhase::Up, lastMousePoint()}); break;
+        default: engine().pointer({kMousePointer, PointerPhase::Up, lastMousePoint()}); break;
     }
     return EM_TRUE;
 }
@@ -105,7 +125,7 @@ EM_BOOL onWheel(int, const EmscriptenWheelEvent* event, void*) {
     if (event->deltaMode == DOM_DELTA_PAGE) perNotch = 1.0;
     double steps = -event->deltaY / perNotch;
     if (event->mouse.ctrlKey) steps *= 2.0;
-    current->engine.wheel(current->toPixels(event->mouse.targetX, event->mouse.targetY), float(steps));
+    engine().wheel(page().toPixels(event->mouse.targetX, event->mouse.targetY), float(steps));
     return EM_TRUE;
 }
 
@@ -113,13 +133,13 @@ EM_BOOL onKey(int, const EmscriptenKeyboardEvent* event, void*) {
     if (event->repeat) return EM_FALSE;
     const std::string key = event->key;
     if (key == "Escape") {
-        current->engine.backKey();
+        engine().backKey();
     } else if (key == "+" || key == "=") {
-        current->engine.key(KeyCode::Plus);
+        engine().key(KeyCode::Plus);
     } else if (key == "-") {
-        current->engine.key(KeyCode::Minus);
+        engine().key(KeyCode::Minus);
     } else if (key == "0") {
-        current->engine.key(KeyCode::Zero);
+        engine().key(KeyCode::Zero);
     } else {
         return EM_FALSE;
     }
@@ -128,49 +148,46 @@ EM_BOOL onKey(int, const EmscriptenKeyboardEvent* event, void*) {
 
 EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
     const bool hidden = event->hidden != 0;
-    if (hidden == current->hidden) return EM_FALSE;
-    current->hidden = hidden;
+    if (hidden == page().hidden) return EM_FALSE;
+    page().hidden = hidden;
     if (hidden) {
-        current->engine.background();
+        engine().background();
     } else {
-        current->engine.foreground();
+        engine().foreground();
     }
     return EM_FALSE;
 }
 
 // Keeping the default from happening tells the browser the page will take a new context.
 EM_BOOL onContextLost(int, const void*, void*) {
-    current->engine.surfaceLost();
+    engine().surfaceLost();
     return EM_TRUE;
 }
 
 EM_BOOL onContextRestored(int, const void*, void*) {
-    current->surface.makeCurrent();
-    current->engine.surfaceRestored();
+    page().surface.makeCurrent();
+    engine().surfaceCreated(makeRenderer);
     return EM_TRUE;
 }
 
 EM_BOOL onResize(int, const EmscriptenUiEvent*, void*) {
-    current->refit();
+    page().surface.fitToPage();
+    engine().resize(page().surface.pixelSize());
     return EM_FALSE;
 }
 
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE void engine_web_back() {
-    if (current) current->engine.backKey();
-}
-
-EngineFrame& WebPlatform::engineFrame() {
-    return state_->engine;
+    if (current) engine().backKey();
 }
 
 bool WebPlatform::pageShowsAds() {
     return web::adsShown();
 }
 
-WebPlatform::WebPlatform(const char* canvasSelector) : state_(std::make_unique<State>(canvasSelector)) {
-    current = state_.get();
+WebPlatform::WebPlatform(const char* canvasSelector) : page_(std::make_unique<Page>(canvasSelector)) {
+    current = this;
 }
 
 WebPlatform::~WebPlatform() {
@@ -192,10 +209,15 @@ PlatformServices WebPlatform::services(const char* assetRoot, const char* storeP
 }
 
 void WebPlatform::launch(Application& app) {
-    State& s = *state_;
+    Page& s = *page_;
     s.surface.fitToPage();
     app.initSurfaceAttributes();
-    s.surface.createContext(View::getSurfaceAttributes());
+    if (s.surface.createContext(View::getSurfaceAttributes())) {
+        std::string error;
+        if (!engine_.surfaceCreated(makeRenderer, &error)) {
+            log(LogPriority::Error, "WebPlatform", "cannot draw: " + error);
+        }
+    }
 
     const char* canvas = s.canvas.c_str();
     emscripten_set_touchstart_callback(canvas, nullptr, EM_FALSE, onTouch);
@@ -213,14 +235,13 @@ void WebPlatform::launch(Application& app) {
     emscripten_set_webglcontextlost_callback(canvas, nullptr, EM_FALSE, onContextLost);
     emscripten_set_webglcontextrestored_callback(canvas, nullptr, EM_FALSE, onContextRestored);
     web::keepTouches(canvas);
-    web::countClicks();
     web::installBackEntry();
 
-    s.engine.launch(app, s.surface.pixelSize());
+    engine_.launch(app, s.surface.pixelSize());
 }
 
-bool WebPlatform::frame() {
-    return state_->engine.frame(state_->wallSeconds());
+bool WebPlatform::refresh() {
+    return engine_.refresh(wallSeconds());
 }
 
 void runFrameLoop(std::function<bool()> iteration) {

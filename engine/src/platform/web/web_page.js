@@ -20,17 +20,6 @@ mergeInto(LibraryManager.library, {
       }, { passive: false });
     });
   },
-  engine_page_count_clicks: function () {
-    // The browser numbers each press of a quick run of clicks at one place (2 for the second
-    // press of a double-click, by the system's double-click time); the game's mouse handler,
-    // which runs after this one, asks for the number of the press it handles.
-    window.addEventListener('mousedown', function (event) {
-      Module['mouseClicks'] = event.detail;
-    }, { capture: true });
-  },
-  engine_page_mouse_clicks: function () {
-    return Module['mouseClicks'] || 1;
-  },
   engine_page_install_back: function () {
     // Our own entry: the browser's back pops it, the game sees its back key, and the
     // entry is put back so the next back does the same.
