@@ -33,6 +33,7 @@ bool Canvas::createContext(const SurfaceAttributes& attributes) {
     if (context_ <= 0) {
         log(LogPriority::Error, "WebPlatform", "this browser cannot draw with WebGL");
         context_ = 0;
+        cannotDraw();
         return false;
     }
     emscripten_webgl_make_context_current(context_);
@@ -40,6 +41,7 @@ bool Canvas::createContext(const SurfaceAttributes& attributes) {
     renderer_ = Gles2Renderer::create(&error);
     if (!renderer_) {
         log(LogPriority::Error, "WebPlatform", "cannot draw: " + error);
+        cannotDraw();
         return false;
     }
     Runtime::get().setRenderer(renderer_.get());

@@ -9,6 +9,7 @@ void engine_page_count_clicks();
 int engine_page_mouse_clicks();
 void engine_page_install_back();
 void engine_page_frame_drawn();
+void engine_page_cannot_draw();
 void engine_page_game_ended();
 int engine_page_ads_shown();
 void engine_page_console(int priority, const char* text);
@@ -42,6 +43,10 @@ void installBackEntry() {
 
 void frameDrawn() {
     engine_page_frame_drawn();
+}
+
+void cannotDraw() {
+    engine_page_cannot_draw();
 }
 
 void gameEnded() {
