@@ -56,9 +56,9 @@ export function startServer(port = 0, root = site) {
   });
 }
 
-export async function launch() {
+export async function launch(extraArgs = []) {
   const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
-  return chromium.launch({ executablePath: chromiumPath, args });
+  return chromium.launch({ executablePath: chromiumPath, args: args.concat(extraArgs) });
 }
 
 // Every console error and uncaught exception of the page, and its console lines.
@@ -179,6 +179,24 @@ export function pageRect(canvas, box) {
   return { left: topLeft.x, top: topLeft.y, right: bottomRight.x, bottom: bottomRight.y };
 }
 
+// True when the element is on the screen and light text is drawn over its box (the page's
+// texts are light on a dark ground), in a screenshot.
+export async function showsText(page, selector) {
+  const box = await page.locator(selector).boundingBox();
+  if (!box || box.width < 1 || box.height < 1) return false;
+  const shot = await screenshotPixels(page);
+  let light = 0;
+  let all = 0;
+  for (let y = Math.floor(box.y); y < Math.min(shot.height, box.y + box.height); y++) {
+    for (let x = Math.floor(box.x); x < Math.min(shot.width, box.x + box.width); x++) {
+      const at = (y * shot.width + x) * 4;
+      if (shot.rgba[at] + shot.rgba[at + 1] + shot.rgba[at + 2] > 3 * 160) light += 1;
+      all += 1;
+    }
+  }
+  return light > all * 0.02;
+}
+
 // Taps the more-games page's close button: a disc at (700, 68) of the 768 x 1024 page
 // picture, fitted to the canvas's width.
 export async function tapMoreGamesClose(page) {
@@ -244,12 +262,13 @@ export async function winLevel(page, level) {
   return waitForDump(page, 'the level-complete overlay', (d) => hasNode(d, 'LevelComplate'));
 }
 
-// One browser for the tests of a file; skip is the reason to skip them, or false.
-export function useBrowser() {
+// One browser for the tests of a file, started with these arguments; skip is the reason to
+// skip them, or false.
+export function useBrowser(args = []) {
   const missing = checkSetUp();
   const shared = { browser: null, skip: missing || false };
   before(async () => {
-    if (!missing) shared.browser = await launch();
+    if (!missing) shared.browser = await launch(args);
   });
   after(async () => {
     if (shared.browser) await shared.browser.close();
@@ -261,8 +280,9 @@ export function useBrowser() {
 // a phone unless told; prepare(context) runs before the page opens, for routes and init
 // scripts), a page with its console watched. The body gets { page, seen, server, context,
 // reopen }; reopen() closes the page and opens a new one, as a returning player does. Once
-// the body is done the page has logged no error; then, pass or fail, all of it is closed.
-export async function withPage(shared, body, { device = PHONE, root = site, prepare = null } = {}) {
+// the body is done the page has logged no error but those matching allowedErrors (the
+// browser's own lines about fetches a test made fail); then, pass or fail, all of it is closed.
+export async function withPage(shared, body, { device = PHONE, root = site, prepare = null, allowedErrors = [] } = {}) {
   const server = await startServer(0, root);
   const context = await shared.browser.newContext(device);
   const session = { page: null, seen: null, server, context };
@@ -276,7 +296,8 @@ export async function withPage(shared, body, { device = PHONE, root = site, prep
     if (prepare) await prepare(context);
     await session.reopen();
     const result = await body(session);
-    assert.deepEqual(session.seen.errors, [], session.seen.lines.join('\n'));
+    const errors = session.seen.errors.filter((text) => !allowedErrors.some((allowed) => allowed.test(text)));
+    assert.deepEqual(errors, [], session.seen.lines.join('\n'));
     return result;
   } finally {
     await context.close();
