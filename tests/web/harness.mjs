@@ -1,21 +1,18 @@
 // What the browser tests share: the site's server, Debian's Chromium on a phone's portrait
 // screen, the game's dump, and taps at design points (768 x 1024, origin bottom left).
-import { spawn, execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { inflateSync } from 'node:zlib';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 import assert from 'node:assert/strict';
 import { before, after } from 'node:test';
 import { chromium } from 'playwright-core';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-export const repo = path.resolve(here, '../..');
-export const site = process.env.QUILMORE_SITE || path.join(repo, 'build-web/site');
-const chromiumPath = process.env.QUILMORE_CHROMIUM || '/usr/bin/chromium';
-const simPath = process.env.QUILMORE_SIM || path.join(repo, 'build-test/tools/sim/quilmore-sim');
+import { site, designToPage } from './site.mjs';
 
-export const DESIGN = { width: 768, height: 1024 };
+export { repo, site, DESIGN, layouts, startServer, designToPage } from './site.mjs';
+
+const chromiumPath = process.env.QUILMORE_CHROMIUM || '/usr/bin/chromium';
+
 // A phone held upright: 412 x 915 CSS pixels at a device pixel ratio of 2.625, by touch.
 export const PHONE = { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
 
@@ -23,37 +20,6 @@ export function checkSetUp() {
   if (!existsSync(chromiumPath)) return `no Chromium at ${chromiumPath}`;
   if (!existsSync(path.join(site, 'index.html'))) return `no web site in ${site} (build it first)`;
   return null;
-}
-
-// The level layout table as quilmore-sim prints it.
-export function layouts() {
-  return JSON.parse(execFileSync(simPath, ['--layouts'], { encoding: 'utf8' })).levels;
-}
-
-// Starts tools/web/serve.py on a free port; resolves with its address and a stop().
-export function startServer(port = 0, root = site) {
-  return new Promise((resolve, reject) => {
-    const server = spawn('python3', [path.join(repo, 'tools/web/serve.py'), '--root', root, '--port', String(port)],
-      { stdio: ['ignore', 'pipe', process.env.DBG_SERVER ? 'inherit' : 'inherit'] });
-    let exited = false;
-    server.on('exit', () => { exited = true; });
-    server.on('error', reject);
-    server.stdout.setEncoding('utf8');
-    server.stdout.on('data', (text) => {
-      const found = text.match(/http:\/\/[0-9.]+:(\d+)\//);
-      if (found) {
-        resolve({
-          url: found[0],
-          port: Number(found[1]),
-          stop: () => new Promise((done) => {
-            if (exited) return done();
-            server.once('exit', done);
-            server.kill();
-          }),
-        });
-      }
-    });
-  });
 }
 
 export async function launch(extraArgs = []) {
@@ -103,11 +69,6 @@ export function visibleNode(d, name) {
 
 export function hasNode(d, name) {
   return visibleNode(d, name) !== null;
-}
-
-// A design point's place on the page, in CSS pixels, through the canvas as the page lays it out.
-export function designToPage(canvasBox, x, y) {
-  return { x: canvasBox.x + (x / DESIGN.width) * canvasBox.width, y: canvasBox.y + (1 - y / DESIGN.height) * canvasBox.height };
 }
 
 // A tap by touch at a design point.
