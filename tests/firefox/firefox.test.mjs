@@ -9,7 +9,7 @@ import path from 'node:path';
 import { site, layouts } from '../web/site.mjs';
 import {
   useFirefox, launchFirefox, withPage, waitForDump, waitForScene, visibleNode, clickDesign, clickInto, waitForText,
-  shownText, pause,
+  shownText, pause, waitInPage,
 } from './harness.mjs';
 
 const shared = useFirefox();
@@ -66,7 +66,7 @@ test('after a visit the game starts with the host gone', { skip: shared.skip }, 
   await withPage(shared.browser, async ({ page, server, seen }) => {
     await page.goto(server.url);
     await waitForScene(page, 'Devive_Vavive_Daririd');
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 60000 });
+    await waitInPage(page, 'the build kept', () => navigator.serviceWorker.controller !== null);
     await server.stop();
     await page.reload();
     await toLevelSelect(page);
