@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { before, after } from 'node:test';
 import { chromium } from 'playwright-core';
 
-import { site, designToPage } from './site.mjs';
+import { site, designToPage, layouts, startServer } from './site.mjs';
 
 export { repo, site, DESIGN, layouts, startServer, designToPage } from './site.mjs';
 
