@@ -181,8 +181,6 @@
   var retryTimer = null;
   var retryDelay = RETRY_FIRST_MS;
   var waitingShown = false;
-  var everyFileIn;
-  var allFilesIn = new Promise(function (resolve) { everyFileIn = resolve; });
 
   function fileJob(url, size, take, files) {
     var job = {
@@ -232,7 +230,6 @@
     if (running === 0 && !queue.length && !failing.size && allPicturesAt === null) {
       allPicturesAt = performance.now();
       byId('waiting').hidden = true;
-      everyFileIn();
     }
   }
 
@@ -452,19 +449,15 @@
       return registration || null;
     }).catch(function () { return null; });
 
-  // Once the game's first frame is up, so a look for a new build never competes with what the
-  // game needs first. A first visit keeps the build once the page has fetched all of it: the
-  // worker then takes every file from the browser's cache, checked by its tag, instead of
-  // fetching it a second time over the same link.
+  // Once the game's first frame is up, so neither a first visit's download of the whole build
+  // nor a look for a new one competes with what the game needs first.
   function keepOffline() {
     startChecked.then(function (registration) {
       if (registration) {
         lookForUpdate(registration);
         return registration;
       }
-      return allFilesIn.then(function () {
-        return navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' });
-      });
+      return navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' });
     }).then(function (registration) {
       document.addEventListener('visibilitychange', function () {
         if (document.visibilityState === 'visible' && !gameEnded) lookForUpdate(registration);
