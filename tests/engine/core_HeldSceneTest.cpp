@@ -1,8 +1,8 @@
 // A scene change held while a picture of the incoming scene is still on its way: the back key
 // calls it off, and the scene that asked for it runs and hears input again.
-#include <set>
-#include <string>
+#include <vector>
 
+#include "ArrivingBackend.h"
 #include "core_Fixture.h"
 #include "engine/Platform.h"
 #include "engine/Sprite.h"
@@ -11,19 +11,6 @@ using namespace engine;
 using core_test::CoreTest;
 
 namespace {
-
-// A page's platform whose pictures named are still on their way; the clock is stepped by hand.
-struct ArrivingBackend final : PlatformBackend {
-    double wallSeconds() const override { return now; }
-    Size drawableSize() const override { return {768.0f, 1024.0f}; }
-    void present() override {}
-    bool isAssetArriving(const std::string& name) const override { return arriving.contains(name); }
-    void showWaiting(bool waiting) override { waits.push_back(waiting); }
-
-    double now = 0;
-    std::set<std::string> arriving;
-    std::vector<bool> waits;
-};
 
 class HeldSceneTest : public CoreTest {
 protected:
