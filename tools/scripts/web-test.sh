@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the web site from the test build's assets and plays it in Debian's Chromium.
+# Builds the web site from the test build's assets and plays it in Debian's Chromium, and the
+# core of it in Debian's firefox-esr.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 if ! tools/scripts/need-packages.sh chromium; then
