@@ -3,11 +3,15 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  useBrowser, withPage, waitForDump, waitForScene, tapNodeInto, winLevel, tapNode, showsText,
+  useBrowser, withPage, waitForDump, waitForScene, tapNodeInto, winLevel, tapNode, showsText, screenshotPixels,
+  meanColour, colourDistance,
 } from './harness.mjs';
 
 const shared = useBrowser();
 const withoutWebGL = useBrowser(['--disable-webgl']);
+
+// The Retry button's face, under its dark label.
+const RETRY_COLOUR = [0xf2, 0xb1, 0x34];
 
 // The browser's own console line for a fetch a test made fail.
 const FAILED_FETCH = /^Failed to load resource/;
@@ -46,7 +50,9 @@ for (const { name, pattern, recover } of LOAD_CASES) {
       assert.match(await page.innerText('#trouble-what'), /could not be loaded/);
       assert.match(await page.innerText('#trouble-advice'), /connection/);
       assert.ok(await showsText(page, '#trouble-what'), 'the message is drawn');
-      assert.ok(await showsText(page, '#retry') || await page.isVisible('#retry'), 'the Retry button is there');
+      const button = await page.locator('#retry').boundingBox();
+      const drawn = meanColour(await screenshotPixels(page), { left: button.x, top: button.y, right: button.x + button.width, bottom: button.y + button.height });
+      assert.ok(colourDistance(drawn, RETRY_COLOUR) < 60, `the Retry button is drawn (${drawn})`);
       await context.unroute(pattern);
       if (recover === 'retry') {
         await page.tap('#retry');
