@@ -141,6 +141,14 @@ bool Chaptel1LevelScene::init() {
 }
 
 bool Chaptel1LevelScene::onTouchBegan(engine::Touch* touch) {
+    // A touch reaches this scene only while no scene change is pending: a box used for a change
+    // that was called off (the back key while the level's picture could not come) acts again.
+    for (OnceOnlyButton* box : levelBoxes) {
+        if (box) {
+            box->rearm();
+        }
+    }
+    backButton->rearm();
     touchPoint = touchInNode(*this, *touch);
     if (const Chapter* chosen = chapterByNumber(chapterManage)) {
         for (int level = chosen->first; level <= chosen->last; ++level) {

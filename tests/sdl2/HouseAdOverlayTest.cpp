@@ -7,10 +7,10 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "ArrivingBackend.h"
 #include "RenderFixture.h"
 #include "engine/Assets.h"
 #include "engine/Platform.h"
@@ -145,20 +145,6 @@ TEST_F(HouseAdOverlayTest, APictureThatDoesNotLoadLeavesTheFrameAlone) {
 
 namespace {
 
-// A page's platform: the pictures named are still on their way (not in the asset folder yet);
-// the clock is stepped by hand.
-struct ArrivingBackend final : engine::PlatformBackend {
-    double wallSeconds() const override { return now; }
-    engine::Size drawableSize() const override { return {float(kWidth), float(kHeight)}; }
-    void present() override {}
-    bool isAssetArriving(const std::string& name) const override { return arriving.contains(name); }
-    void showWaiting(bool waiting) override { waits.push_back(waiting); }
-
-    double now = 0;
-    std::set<std::string> arriving;
-    std::vector<bool> waits;
-};
-
 struct LateCase {
     const char* name;
     const char* call;  // what the game asks the Java side for
@@ -186,6 +172,7 @@ TEST_P(LatePictureTest, HoldsTheGameUntilThePictureIsInThenShowsIt) {
     HouseAds ads(HouseAds::Mode::Shown);
     HouseAdOverlay overlay(ads);
     ArrivingBackend backend;
+    backend.size = engine::Size(float(kWidth), float(kHeight));
     backend.arriving = {GetParam().picture};
     engine::EngineFrame engineFrame(backend);
     engineFrame.setClockMode(engine::ClockMode::Lockstep);

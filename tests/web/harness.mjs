@@ -1,22 +1,18 @@
 // What the browser tests share: the site's server, Debian's Chromium on a phone's portrait
 // screen, the game's dump, and taps at design points (768 x 1024, origin bottom left).
-import { spawn, execFileSync } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, readdirSync, rmSync } from 'node:fs';
-import os from 'node:os';
+import { existsSync } from 'node:fs';
 import { inflateSync } from 'node:zlib';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 import assert from 'node:assert/strict';
 import { before, after } from 'node:test';
 import { chromium } from 'playwright-core';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-export const repo = path.resolve(here, '../..');
-export const site = process.env.QUILMORE_SITE || path.join(repo, 'build-web/site');
-const chromiumPath = process.env.QUILMORE_CHROMIUM || '/usr/bin/chromium';
-const simPath = process.env.QUILMORE_SIM || path.join(repo, 'build-test/tools/sim/quilmore-sim');
+import { site, designToPage, layouts, startServer } from './site.mjs';
 
-export const DESIGN = { width: 768, height: 1024 };
+export { repo, site, DESIGN, layouts, startServer, servePackedSite, designToPage } from './site.mjs';
+
+const chromiumPath = process.env.QUILMORE_CHROMIUM || '/usr/bin/chromium';
+
 // A phone held upright: 412 x 915 CSS pixels at a device pixel ratio of 2.625, by touch.
 export const PHONE = { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
 
@@ -26,81 +22,9 @@ export function checkSetUp() {
   return null;
 }
 
-// The level layout table as quilmore-sim prints it.
-export function layouts() {
-  return JSON.parse(execFileSync(simPath, ['--layouts'], { encoding: 'utf8' })).levels;
-}
-
-// Starts tools/web/serve.py on a free port; resolves with its address and a stop().
-export function startServer(port = 0, root = site) {
-  return new Promise((resolve, reject) => {
-    const server = spawn('python3', [path.join(repo, 'tools/web/serve.py'), '--root', root, '--port', String(port)],
-      { stdio: ['ignore', 'pipe', process.env.DBG_SERVER ? 'inherit' : 'inherit'] });
-    let exited = false;
-    server.on('exit', () => { exited = true; });
-    server.on('error', reject);
-    server.stdout.setEncoding('utf8');
-    server.stdout.on('data', (text) => {
-      const found = text.match(/http:\/\/[0-9.]+:(\d+)\//);
-      if (found) {
-        resolve({
-          url: found[0],
-          port: Number(found[1]),
-          stop: () => new Promise((done) => {
-            if (exited) return done();
-            server.once('exit', done);
-            server.kill();
-          }),
-        });
-      }
-    });
-  });
-}
-
-// The site as a player's host has it: the archive web-build.sh packs, unpacked under
-// /games/quilmore/ of a folder that `python3 -m http.server` serves with its own types and no
-// header of ours (with wasmType, .wasm goes as that type, as some hosts send it). Resolves as
-// startServer does, its url the game's folder.
-const OTHER_WASM_TYPE = `import functools, http.server, sys
-http.server.SimpleHTTPRequestHandler.extensions_map['.wasm'] = sys.argv[2]
-handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=sys.argv[1])
-http.server.test(handler, port=0, bind='127.0.0.1')`;
-
-export function servePackedSite({ wasmType = null } = {}) {
-  const archive = readdirSync(path.dirname(site)).find((name) => /^quilmore-site-.*\.tar\.gz$/.test(name));
-  assert.ok(archive, `no site archive beside ${site} (tools/scripts/web-build.sh packs it)`);
-  const host = mkdtempSync(path.join(os.tmpdir(), 'quilmore-host-'));
-  mkdirSync(path.join(host, 'games'));
-  execFileSync('tar', ['-C', path.join(host, 'games'), '-xzf', path.join(path.dirname(site), archive)]);
-  return new Promise((resolve, reject) => {
-    const args = wasmType ? ['-u', '-c', OTHER_WASM_TYPE, host, wasmType]
-      : ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', host];
-    const server = spawn('python3', args, { stdio: ['ignore', 'pipe', 'ignore'] });
-    let exited = false;
-    server.on('exit', () => { exited = true; });
-    server.on('error', reject);
-    server.stdout.setEncoding('utf8');
-    server.stdout.on('data', (text) => {
-      const found = text.match(/port (\d+)/);
-      if (found) {
-        resolve({
-          url: `http://127.0.0.1:${found[1]}/games/quilmore/`,
-          port: Number(found[1]),
-          stop: () => new Promise((done) => {
-            const gone = () => { rmSync(host, { recursive: true, force: true }); done(); };
-            if (exited) return gone();
-            server.once('exit', gone);
-            server.kill();
-          }),
-        });
-      }
-    });
-  });
-}
-
-export async function launch() {
+export async function launch(extraArgs = []) {
   const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
-  return chromium.launch({ executablePath: chromiumPath, args });
+  return chromium.launch({ executablePath: chromiumPath, args: args.concat(extraArgs) });
 }
 
 // Every console error and uncaught exception of the page, and its console lines.
@@ -145,11 +69,6 @@ export function visibleNode(d, name) {
 
 export function hasNode(d, name) {
   return visibleNode(d, name) !== null;
-}
-
-// A design point's place on the page, in CSS pixels, through the canvas as the page lays it out.
-export function designToPage(canvasBox, x, y) {
-  return { x: canvasBox.x + (x / DESIGN.width) * canvasBox.width, y: canvasBox.y + (1 - y / DESIGN.height) * canvasBox.height };
 }
 
 // A tap by touch at a design point.
@@ -221,6 +140,24 @@ export function pageRect(canvas, box) {
   return { left: topLeft.x, top: topLeft.y, right: bottomRight.x, bottom: bottomRight.y };
 }
 
+// True when the element is on the screen and light text is drawn over its box (the page's
+// texts are light on a dark ground), in a screenshot.
+export async function showsText(page, selector) {
+  const box = await page.locator(selector).boundingBox();
+  if (!box || box.width < 1 || box.height < 1) return false;
+  const shot = await screenshotPixels(page);
+  let light = 0;
+  let all = 0;
+  for (let y = Math.floor(box.y); y < Math.min(shot.height, box.y + box.height); y++) {
+    for (let x = Math.floor(box.x); x < Math.min(shot.width, box.x + box.width); x++) {
+      const at = (y * shot.width + x) * 4;
+      if (shot.rgba[at] + shot.rgba[at + 1] + shot.rgba[at + 2] > 3 * 160) light += 1;
+      all += 1;
+    }
+  }
+  return light > all * 0.02;
+}
+
 // Taps the more-games page's close button: a disc at (700, 68) of the 768 x 1024 page
 // picture, fitted to the canvas's width.
 export async function tapMoreGamesClose(page) {
@@ -281,12 +218,13 @@ export async function winLevel(page, level) {
   return waitForDump(page, 'the level-complete overlay', (d) => hasNode(d, 'LevelComplate'));
 }
 
-// One browser for the tests of a file; skip is the reason to skip them, or false.
-export function useBrowser() {
+// One browser for the tests of a file, started with these arguments; skip is the reason to
+// skip them, or false.
+export function useBrowser(args = []) {
   const missing = checkSetUp();
   const shared = { browser: null, skip: missing || false };
   before(async () => {
-    if (!missing) shared.browser = await launch();
+    if (!missing) shared.browser = await launch(args);
   });
   after(async () => {
     if (shared.browser) await shared.browser.close();
@@ -298,8 +236,9 @@ export function useBrowser() {
 // a phone unless told; prepare(context) runs before the page opens, for routes and init
 // scripts), a page with its console watched. The body gets { page, seen, server, context,
 // reopen }; reopen() closes the page and opens a new one, as a returning player does. Once
-// the body is done the page has logged no error; then, pass or fail, all of it is closed.
-export async function withPage(shared, body, { device = PHONE, root = site, prepare = null, serve = null } = {}) {
+// the body is done the page has logged no error but those matching allowedErrors (the
+// browser's own lines about fetches a test made fail); then, pass or fail, all of it is closed.
+export async function withPage(shared, body, { device = PHONE, root = site, prepare = null, serve = null, allowedErrors = [] } = {}) {
   const server = await (serve ? serve() : startServer(0, root));
   const context = await shared.browser.newContext(device);
   const session = { page: null, seen: null, server, context };
@@ -313,7 +252,8 @@ export async function withPage(shared, body, { device = PHONE, root = site, prep
     if (prepare) await prepare(context);
     await session.reopen();
     const result = await body(session);
-    assert.deepEqual(session.seen.errors, [], session.seen.lines.join('\n'));
+    const errors = session.seen.errors.filter((text) => !allowedErrors.some((allowed) => allowed.test(text)));
+    assert.deepEqual(errors, [], session.seen.lines.join('\n'));
     return result;
   } finally {
     await context.close();

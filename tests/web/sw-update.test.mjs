@@ -1,5 +1,6 @@
-// A returning player gets a new build of the web site: the page asks for it at every start
-// and takes it over, whole, at the next start.
+// A returning player gets a new build of the web site: the game starts at once from the kept
+// build, the page asks for a newer one once the game is up, and the new one, fetched whole in
+// the background, runs from the next start.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -40,10 +41,20 @@ async function waitForWaitingBuild(page, timeout = 30000) {
   }
 }
 
+// The moments the page asked its service worker to look for a new build, in the page's clock.
+function recordUpdateChecks() {
+  const update = ServiceWorkerRegistration.prototype.update;
+  window.updateChecks = [];
+  ServiceWorkerRegistration.prototype.update = function lookingForUpdate(...args) {
+    window.updateChecks.push(performance.now());
+    return update.apply(this, args);
+  };
+}
+
 // Guards the update: a first visit keeps build A; the site is rebuilt with a new title (B);
-// the first return still runs A while it fetches B whole; the second return runs B, and only
-// B's files are kept.
-test('a rebuilt site reaches a returning player on the second return, whole', { skip: shared.skip }, async () => {
+// the first return runs A, started without looking for B first, and fetches B whole
+// meanwhile; the second return runs B, and only B's files are kept.
+test('a rebuilt site reaches a returning player on the next start, never holding the first frame', { skip: shared.skip }, async () => {
   const work = mkdtempSync(path.join(os.tmpdir(), 'quilmore-update-'));
   const pageFolder = path.join(work, 'page');
   const site = path.join(work, 'site');
@@ -62,8 +73,14 @@ test('a rebuilt site reaches a returning player on the second return, whole', { 
       // A return is the page opened again after it was closed, as a returning player does.
       const firstReturn = await reopen();
       await visit(firstReturn, server.url);
+      assert.equal(await firstReturn.title(), 'Quilmore', 'the kept build runs');
       // The new worker, fetched and installed with all of build B, waits for the next start.
       await waitForWaitingBuild(firstReturn);
+      const { firstFrame, checks } = await firstReturn.evaluate(() => ({
+        firstFrame: window.quilmore.timings().firstFrame, checks: window.updateChecks,
+      }));
+      assert.ok(checks.length > 0, 'the page looked for a new build');
+      assert.ok(checks.every((at) => at >= firstFrame), `looked for a new build before the first frame (${firstFrame} ms; ${checks})`);
       assert.equal(await firstReturn.title(), 'Quilmore', 'the running game is left alone');
 
       const secondReturn = await reopen();
@@ -71,7 +88,7 @@ test('a rebuilt site reaches a returning player on the second return, whole', { 
       await secondReturn.waitForFunction(() => document.title === 'Quilmore, new build', null, { timeout: 15000 });
       await waitForScene(secondReturn, 'Devive_Vavive_Daririd');
       assert.deepEqual(await secondReturn.evaluate(() => caches.keys()), [`${newCache} ${server.url}`], 'only the new build is kept');
-    }, { root: site });
+    }, { root: site, prepare: (context) => context.addInitScript(recordUpdateChecks) });
   } finally {
     rmSync(work, { recursive: true, force: true });
   }

@@ -2,7 +2,8 @@
 // starts, the rest in the background in the order a player needs them), tells the game
 // whether to show its house ads (?ads=1), offers a sound toggle and window.quilmore for tests
 // and bug reports, keeps the page still while it is played, and keeps the build for offline
-// play, taking a new one at the next start.
+// play, taking a new one at the next start. When it cannot fetch or draw what the game needs
+// it says so, and tries again once it can.
 (function () {
   'use strict';
 
@@ -12,12 +13,17 @@
   var ASSET_ROOT = '/assets';
   var MUTED_KEY = 'quilmore-page.muted';
   var FETCHES_AT_ONCE = 3;
+  // A file given up for now is tried again when the browser is back online, and after a wait
+  // that doubles from the first to the longest.
+  var RETRY_FIRST_MS = 2000;
+  var RETRY_LONGEST_MS = 30000;
   var params = new URLSearchParams(location.search);
   var started = performance.now();
   var firstFrameAt = null;
   var allPicturesAt = null;
   var gameRunning = false;
   var gameEnded = false;
+  var cannotDraw = false;
   var byId = function (id) { return document.getElementById(id); };
 
   // [Section] Fetching and unpacking
@@ -63,18 +69,67 @@
     });
   }
 
-  function withRetries(what, attempt) {
-    var tries = 0;
+  // Up to tries attempts, a little apart; resolves with the result or null.
+  function withRetries(what, attempt, tries) {
+    var tried = 0;
     var once = function () {
       return attempt().catch(function (error) {
-        tries += 1;
-        if (tries >= 4) throw error;
-        return new Promise(function (resolve) { setTimeout(resolve, 500 * tries); }).then(once);
+        tried += 1;
+        if (tried >= tries) throw error;
+        return new Promise(function (resolve) { setTimeout(resolve, 500 * tried); }).then(once);
       });
     };
     return once().catch(function (error) {
       console.warn('quilmore: could not fetch ' + what + ' (' + error.message + ')');
       return null;
+    });
+  }
+
+  // [Section] What the page says when the game cannot load or draw, in the loader's place
+
+  var troubleRetries = [];
+
+  function showTrouble(what, advice, canRetry) {
+    var loader = byId('loader');
+    loader.classList.remove('gone');
+    loader.classList.add('trouble');
+    byId('trouble-what').textContent = what;
+    byId('trouble-advice').textContent = advice;
+    byId('retry').hidden = !canRetry;
+    byId('sound').hidden = true;
+  }
+
+  function hideTrouble() {
+    byId('loader').classList.remove('trouble');
+    byId('sound').hidden = false;
+  }
+
+  // A file the game cannot start without did not come: the player is told, and it is fetched
+  // again by the Retry button or as soon as the browser is back online.
+  function loadFailed(what, error, retry) {
+    console.warn('quilmore: could not load ' + what + ' (' + error.message + ')');
+    troubleRetries.push(retry);
+    showTrouble('Quilmore could not be loaded.', 'Check the connection, then try again.', true);
+  }
+
+  function retryLoading() {
+    if (!troubleRetries.length) return;
+    var retries = troubleRetries;
+    troubleRetries = [];
+    hideTrouble();
+    retries.forEach(function (retry) { retry(); });
+  }
+
+  byId('retry').addEventListener('click', retryLoading);
+  window.addEventListener('online', retryLoading);
+
+  // Settles once attempt() has succeeded, however many retries that takes.
+  function untilLoaded(what, attempt) {
+    return new Promise(function (resolve) {
+      var once = function () {
+        attempt().then(resolve, function (error) { loadFailed(what, error, once); });
+      };
+      once();
     });
   }
 
@@ -130,7 +185,9 @@
   }
 
   var first = SITE.packages[0];
-  var firstPackage = fetchBytes(first.url, first.size, function (fraction) { setBar(byId('loader'), fraction); });
+  var firstPackage = untilLoaded(first.url, function () {
+    return fetchBytes(first.url, first.size, function (fraction) { setBar(byId('loader'), fraction); }).then(unpack);
+  });
 
   // The newest open level first, then the ones it opens, then the older ones.
   function levelOrder() {
@@ -145,41 +202,100 @@
     return order;
   }
 
-  function fetchInBackground() {
-    var queue = SITE.packages.slice(1).map(function (pack) {
-      return function () {
-        return withRetries(pack.url, function () { return fetchBytes(pack.url, pack.size); }).then(function (buffer) {
-          if (buffer) store(unpack(buffer));
-          else pack.files.forEach(function (name) { arriving.delete(name); });
+  // The rest, a few fetches at a time in the order of the queue. A file that cannot be fetched
+  // stays on its way, so what needs it waits for it (the game's wait says a connection is
+  // needed), and is tried again later.
+  var queue = [];
+  var running = 0;
+  var total = 0;
+  var failing = new Set();
+  var givenUp = [];
+  var retryTimer = null;
+  var retryDelay = RETRY_FIRST_MS;
+  var waitingShown = false;
+
+  function fileJob(url, size, take, files) {
+    var job = {
+      tries: 4,
+      run: function () {
+        var tries = job.tries;
+        job.tries = 1;
+        return withRetries(url, function () { return fetchBytes(url, size); }, tries).then(function (buffer) {
+          if (!buffer) return false;
+          try {
+            take(buffer);
+          } catch (error) {
+            // Damaged on the way: what needed it makes do without it.
+            console.warn('quilmore: ' + url + ' is damaged (' + error.message + ')');
+            files.forEach(function (name) { arriving.delete(name); });
+          }
+          return true;
         });
-      };
+      },
+    };
+    return job;
+  }
+
+  function showConnectionNeeded() {
+    byId('connection-needed').hidden = !(waitingShown && failing.size > 0);
+  }
+
+  function runJob(job) {
+    running += 1;
+    job.run().then(function (arrived) {
+      running -= 1;
+      if (arrived) {
+        failing.delete(job);
+      } else {
+        failing.add(job);
+        givenUp.push(job);
+        retryLater();
+      }
+      showConnectionNeeded();
+      setBar(byId('waiting'), 1 - (queue.length + running + failing.size) / total);
+      startFetches();
+    });
+  }
+
+  function startFetches() {
+    while (running < FETCHES_AT_ONCE && queue.length) runJob(queue.shift());
+    if (running === 0 && !queue.length && !failing.size && allPicturesAt === null) {
+      allPicturesAt = performance.now();
+      byId('waiting').hidden = true;
+    }
+  }
+
+  // The files given up for now go first, once more.
+  function retryGivenUp() {
+    clearTimeout(retryTimer);
+    retryTimer = null;
+    queue = givenUp.concat(queue);
+    givenUp = [];
+    startFetches();
+  }
+
+  function retryLater() {
+    if (retryTimer !== null) return;
+    retryTimer = setTimeout(retryGivenUp, retryDelay);
+    retryDelay = Math.min(retryDelay * 2, RETRY_LONGEST_MS);
+  }
+
+  window.addEventListener('online', function () {
+    retryDelay = RETRY_FIRST_MS;
+    if (givenUp.length) retryGivenUp();
+  });
+
+  function fetchInBackground() {
+    SITE.packages.slice(1).forEach(function (pack) {
+      queue.push(fileJob(pack.url, pack.size, function (buffer) { store(unpack(buffer)); }, pack.files));
     });
     levelOrder().forEach(function (level) {
-      queue.push(function () {
-        return withRetries(level.url, function () { return fetchBytes(level.url, level.size); }).then(function (buffer) {
-          if (buffer) store([{ name: level.name, bytes: new Uint8Array(buffer) }]);
-          else arriving.delete(level.name);
-        });
-      });
+      queue.push(fileJob(level.url, level.size, function (buffer) {
+        store([{ name: level.name, bytes: new Uint8Array(buffer) }]);
+      }, [level.name]));
     });
-    // A few fetches at a time, started in the order of the queue.
-    var total = queue.length;
-    var running = 0;
-    var next = function () {
-      while (running < FETCHES_AT_ONCE && queue.length) {
-        running += 1;
-        queue.shift()().then(function () {
-          running -= 1;
-          setBar(byId('waiting'), 1 - (queue.length + running) / total);
-          next();
-        });
-      }
-      if (running === 0 && !queue.length && allPicturesAt === null) {
-        allPicturesAt = performance.now();
-        byId('waiting').hidden = true;
-      }
-    };
-    next();
+    total = queue.length;
+    startFetches();
   }
 
   // [Section] Sound toggle (the M key too), remembered
@@ -232,11 +348,16 @@
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
     page: {
-      showWaiting: function (waiting) { byId('waiting').hidden = !waiting; },
+      showWaiting: function (waiting) {
+        waitingShown = waiting;
+        byId('waiting').hidden = !waiting;
+        showConnectionNeeded();
+      },
       // The rest of the game's files are fetched once the splash is up, so they never
       // hold it back.
       frameDrawn: function () {
         firstFrameAt = performance.now();
+        if (cannotDraw) return;
         byId('loader').classList.add('gone');
         fetchInBackground();
         if ('serviceWorker' in navigator) keepOffline();
@@ -253,22 +374,34 @@
         if (navigator.share) navigator.share({ text: text }).catch(copy);
         else copy();
       },
+      cannotDraw: function () {
+        cannotDraw = true;
+        showTrouble('Quilmore cannot draw in this browser.',
+          'It needs WebGL: turn on hardware acceleration in the browser\'s settings, or try another browser.', false);
+      },
       gameEnded: function () {
         gameEnded = true;
         byId('ended').hidden = false;
       },
     },
+    // The program is fetched and compiled here, so a failed fetch can be tried again.
+    instantiateWasm: function (imports, receiveInstance) {
+      untilLoaded('quilmore.wasm', function () {
+        return fetch('quilmore.wasm', { credentials: 'same-origin' }).then(function (response) {
+          if (!response.ok) throw new Error('quilmore.wasm: ' + response.status);
+          return WebAssembly.instantiateStreaming(response, imports);
+        });
+      }).then(function (result) { receiveInstance(result.instance, result.module); });
+      return {};
+    },
     preRun: [function () {
       Module.addRunDependency('first-package');
       Module.addRunDependency('update-check');
       startChecked.then(function () { Module.removeRunDependency('update-check'); });
-      firstPackage.then(function (buffer) {
+      firstPackage.then(function (files) {
         Module.FS.mkdir(ASSET_ROOT);
-        store(unpack(buffer));
+        store(files);
         Module.removeRunDependency('first-package');
-      }, function (error) {
-        console.error('quilmore: the game could not be loaded (' + error.message + ')');
-        byId('loader').querySelector('p').textContent = 'Quilmore could not be loaded. Check the connection and reload.';
       });
     }],
     postRun: [function () {
@@ -277,6 +410,19 @@
     }],
   };
   byId('play-again').addEventListener('click', function () { location.reload(); });
+
+  // The program's script, tried again in a new element when it did not come.
+  function watchProgramScript(script) {
+    script.addEventListener('error', function () {
+      loadFailed('quilmore.js', new Error('not fetched'), function () {
+        var again = document.createElement('script');
+        again.src = script.getAttribute('src');
+        watchProgramScript(again);
+        document.head.appendChild(again);
+      });
+    });
+  }
+  watchProgramScript(document.querySelector('script[src$="quilmore.js"]'));
 
   window.quilmore = Object.freeze({
     // The prefix of the game's keys in localStorage.
@@ -300,57 +446,65 @@
     filesArriving: function () { return arriving.size; },
   });
 
-  // [Section] Offline: the service worker keeps the build. Every start and every return to
-  // the page asks for a newer one, which is kept whole beside the running one and takes over
-  // at the next start.
-  //
-  // Chromium leaves a service worker's update pending for as long as the page's main thread
-  // is kept busy, as the running game keeps it: the checks are made while the game stands
-  // still, before its first frame and with its frames held on a return, for a few seconds
-  // at most so a stalled network never holds the game.
+  // [Section] Offline: the service worker keeps the build. The game starts at once from what
+  // is kept; once its first frame is up the page asks for a newer build, which the worker
+  // fetches whole beside the running one and which takes over at the next start.
 
-  var CHECK_SECONDS = 4;
-
-  function atMost(seconds, promise) {
-    return Promise.race([promise, new Promise(function (resolve) { setTimeout(resolve, seconds * 1000); })]);
-  }
+  // Chromium starts a new build's worker only when the page's main thread has a moment, which
+  // the running game may never leave it: a look that has not settled after a moment holds the
+  // game's frames (the picture stays) until it has, for a few seconds at most. A look that
+  // finds nothing new settles at once and holds nothing.
+  var LOOK_ALONE_MS = 1000;
+  var HOLD_AT_MOST_MS = 4000;
 
   function lookForUpdate(registration) {
     // Not while a build is being installed: its check is under way.
-    if (!registration.active || registration.installing) return Promise.resolve();
-    return atMost(CHECK_SECONDS, registration.update().catch(function () {
-      // offline: the build we have goes on
-    }));
+    if (!registration.active || registration.installing) return;
+    var settled = false;
+    var held = false;
+    var settle = function () {
+      settled = true;
+      if (held && !gameEnded) Module.resumeMainLoop();
+      held = false;
+    };
+    registration.update().then(settle, settle);
+    setTimeout(function () {
+      if (settled || gameEnded) return;
+      held = true;
+      Module.pauseMainLoop();
+      setTimeout(settle, HOLD_AT_MOST_MS);
+    }, LOOK_ALONE_MS);
   }
 
   // A build fetched whole on an earlier visit takes over now, before the game starts: the
-  // page starts again under it.
+  // page starts again under it, from the cache. (A new tab gets it without this: the worker
+  // of the old build has nothing left to serve.)
   function takeOver(registration) {
     navigator.serviceWorker.addEventListener('controllerchange', function () { location.reload(); });
     registration.waiting.postMessage('take-over');
-    return atMost(CHECK_SECONDS, new Promise(function () {}));
+    // Should the new build not take over, the one running starts after a while.
+    return new Promise(function (resolve) { setTimeout(resolve, 4000); }).then(function () { return registration; });
   }
 
-  // Settles when the game may start.
+  // Settles when the game may start: at once, unless a new build waits to take over.
   var startChecked = !('serviceWorker' in navigator) ? Promise.resolve(null)
     : navigator.serviceWorker.getRegistration().then(function (registration) {
-      if (!registration) return null;
-      if (registration.waiting && navigator.serviceWorker.controller) return takeOver(registration).then(function () { return registration; });
-      return lookForUpdate(registration).then(function () { return registration; });
+      if (registration && registration.waiting && navigator.serviceWorker.controller) return takeOver(registration);
+      return registration || null;
     }).catch(function () { return null; });
 
-  // Once the game's first frame is up, so a first visit's download of the whole build never
-  // competes with what the game needs first.
+  // Once the game's first frame is up, so neither a first visit's download of the whole build
+  // nor a look for a new one competes with what the game needs first.
   function keepOffline() {
     startChecked.then(function (registration) {
-      return registration || navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' });
+      if (registration) {
+        lookForUpdate(registration);
+        return registration;
+      }
+      return navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' });
     }).then(function (registration) {
       document.addEventListener('visibilitychange', function () {
-        if (document.visibilityState !== 'visible' || gameEnded) return;
-        Module.pauseMainLoop();
-        lookForUpdate(registration).then(function () {
-          if (!gameEnded) Module.resumeMainLoop();
-        });
+        if (document.visibilityState === 'visible' && !gameEnded) lookForUpdate(registration);
       });
     }, function (error) {
       console.warn('quilmore: no offline play (' + error.message + ')');

@@ -127,6 +127,8 @@ public:
     Scene* getRunningScene() const { return running_; }
     // The scene asked for by replaceScene that the next frame will run, or nullptr.
     Scene* getPendingScene() const { return next_; }
+    // Calls off the pending scene change, if any: the running scene goes on as it was.
+    void cancelPendingScene();
 
     // Stops every action and scheduled function until resume or the next scene change;
     // input keeps arriving.

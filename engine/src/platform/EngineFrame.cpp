@@ -291,11 +291,18 @@ void EngineFrame::cancelPointers() {
     lastDown_ = LastDown{};
 }
 
+// The back key while a scene change waits for its pictures calls the change off, so a player
+// without a connection is not stuck waiting for a picture that cannot come.
 void EngineFrame::backKey() {
     if (isAway()) {
         return;
     }
     if (overlay_ && overlay_->back()) {
+        return;
+    }
+    if (holding_ && incomingScene() && waitsForPicture(incomingScene(), backend_)) {
+        Runtime::get().cancelPendingScene();
+        holdForPictures();
         return;
     }
     input().keyPressed(KeyCode::Back);

@@ -149,6 +149,14 @@ void Runtime::replaceScene(Scene* scene) {
     next_ = scene;
 }
 
+void Runtime::cancelPendingScene() {
+    if (next_) {
+        next_->cleanup();
+        next_->release();
+        next_ = nullptr;
+    }
+}
+
 void Runtime::applyPendingScene() {
     if (!next_) {
         return;

@@ -33,6 +33,7 @@ bool Canvas::createContext(const SurfaceAttributes& attributes) {
     if (context_ <= 0) {
         log(LogPriority::Error, "WebPlatform", "this browser cannot draw with WebGL");
         context_ = 0;
+        cannotDraw();
         return false;
     }
     emscripten_webgl_make_context_current(context_);

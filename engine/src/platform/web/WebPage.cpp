@@ -7,6 +7,7 @@ void engine_page_show_waiting(int waiting);
 void engine_page_keep_touches(const char* selector);
 void engine_page_install_back();
 void engine_page_frame_drawn();
+void engine_page_cannot_draw();
 void engine_page_game_ended();
 int engine_page_ads_shown();
 void engine_page_console(int priority, const char* text);
@@ -32,6 +33,10 @@ void installBackEntry() {
 
 void frameDrawn() {
     engine_page_frame_drawn();
+}
+
+void cannotDraw() {
+    engine_page_cannot_draw();
 }
 
 void gameEnded() {

@@ -15,6 +15,8 @@ void keepTouches(const char* canvasSelector);
 void installBackEntry();
 // The first frame is on the screen.
 void frameDrawn();
+// The browser cannot draw the game: the page says so and what to try.
+void cannotDraw();
 // One log line in the browser's console, at the engine's priority (0 debug .. 3 error).
 void consoleLine(int priority, const char* text);
 // True when the page's address asks for the house ads (?ads=1).

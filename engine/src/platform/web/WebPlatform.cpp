@@ -216,6 +216,7 @@ void WebPlatform::launch(Application& app) {
         std::string error;
         if (!engine_.surfaceCreated(makeRenderer, &error)) {
             log(LogPriority::Error, "WebPlatform", "cannot draw: " + error);
+            web::cannotDraw();
         }
     }
 

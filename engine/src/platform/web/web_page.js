@@ -36,6 +36,10 @@ mergeInto(LibraryManager.library, {
     var audio = Module['audio'];
     if (audio && audio.open) setTimeout(audio.open, 0);
   },
+  engine_page_cannot_draw: function () {
+    var page = Module['page'];
+    if (page && page.cannotDraw) page.cannotDraw();
+  },
   engine_page_console: function (priority, text) {
     var line = UTF8ToString(text);
     if (priority >= 3) console.error(line);
