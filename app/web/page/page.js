@@ -389,7 +389,13 @@
       untilLoaded('quilmore.wasm', function () {
         return fetch('quilmore.wasm', { credentials: 'same-origin' }).then(function (response) {
           if (!response.ok) throw new Error('quilmore.wasm: ' + response.status);
-          return WebAssembly.instantiateStreaming(response, imports);
+          // Streaming compiles only what comes as application/wasm; hosts that send another type
+          // get the program compiled once it is all in.
+          var type = response.headers.get('Content-Type') || '';
+          if (WebAssembly.instantiateStreaming && type.split(';')[0].trim() === 'application/wasm') {
+            return WebAssembly.instantiateStreaming(response, imports);
+          }
+          return response.arrayBuffer().then(function (bytes) { return WebAssembly.instantiate(bytes, imports); });
         });
       }).then(function (result) { receiveInstance(result.instance, result.module); });
       return {};
