@@ -211,6 +211,7 @@ void QuadBatch::flush() {
         discard();
         return;
     }
+    if (auto hook = takeBeforeDraw()) hook();
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(queue_.vertices.size() * sizeof(Vertex)), queue_.vertices.data(),
                  GL_STREAM_DRAW);
     const PixelBox frame{0, 0, target_.width, target_.height};

@@ -7,8 +7,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Math.h"
@@ -99,6 +101,10 @@ public:
     void append(const DrawList& list, const PixelBox& box);
     // Draws everything queued.
     void flush();
+    // Called once, just before the next flush draws anything (a flush with nothing queued
+    // does not count). Taken back, it is not called.
+    void setBeforeDraw(std::function<void()> hook) { beforeDraw_ = std::move(hook); }
+    std::function<void()> takeBeforeDraw() { return std::exchange(beforeDraw_, nullptr); }
 
     // The queue as it stands (the open run closed), to keep or to compare.
     const DrawList& queued();
@@ -126,6 +132,7 @@ private:
     bool stateSet_ = false;
     bool drewSinceBegin_ = false;
     DrawList queue_;
+    std::function<void()> beforeDraw_;
 };
 
 }  // namespace engine::detail

@@ -1,0 +1,117 @@
+#include "render/gles2/FrameDamage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace engine::detail {
+namespace {
+
+// Pixels a triangle may touch beyond its corners (rounding, linear filtering at its rim).
+constexpr int kMargin = 2;
+// Frames a surface may be behind and still be brought up to date.
+constexpr std::size_t kOldestAge = 3;
+// Past this share of the frame, one whole draw is cheaper than many boxes.
+constexpr double kMostShare = 0.7;
+
+bool empty(const PixelBox& box) {
+    return box.width <= 0 || box.height <= 0;
+}
+
+PixelBox enclosing(const PixelBox& a, const PixelBox& b) {
+    const int left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
+    const int right = std::max(a.x + a.width, b.x + b.width), top = std::max(a.y + a.height, b.y + b.height);
+    return {left, bottom, right - left, top - bottom};
+}
+
+bool overlap(const PixelBox& a, const PixelBox& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+long long area(const PixelBox& box) {
+    return (long long)box.width * box.height;
+}
+
+// The pixels a triangle can touch, through its run's projection onto a width x height frame.
+PixelBox triangleBox(const Vertex* corners, const Projection& p, int width, int height) {
+    float left = std::numeric_limits<float>::max(), bottom = left, right = -left, top = -left;
+    for (int k = 0; k < 3; ++k) {
+        const float x = (corners[k].x * p.scaleX + p.offsetX + 1.0f) * 0.5f * float(width);
+        const float y = (corners[k].y * p.scaleY + p.offsetY + 1.0f) * 0.5f * float(height);
+        left = std::min(left, x);
+        right = std::max(right, x);
+        bottom = std::min(bottom, y);
+        top = std::max(top, y);
+    }
+    // Far outside the frame (or not a number): clamped before it is turned into pixels.
+    auto pixel = [](float v, float limit) { return std::isnan(v) ? 0.0f : std::clamp(v, -1.0f, limit + 1.0f); };
+    const int x0 = int(std::floor(pixel(left, float(width)))) - kMargin;
+    const int x1 = int(std::ceil(pixel(right, float(width)))) + kMargin;
+    const int y0 = int(std::floor(pixel(bottom, float(height)))) - kMargin;
+    const int y1 = int(std::ceil(pixel(top, float(height)))) + kMargin;
+    return intersection({x0, y0, x1 - x0, y1 - y0}, {0, 0, width, height});
+}
+
+}  // namespace
+
+void addDisjoint(std::vector<PixelBox>& boxes, PixelBox box) {
+    if (empty(box)) return;
+    for (;;) {
+        auto met = std::find_if(boxes.begin(), boxes.end(), [&](const PixelBox& b) { return overlap(b, box); });
+        if (met == boxes.end() && boxes.size() >= FrameDamage::kMostBoxes) {
+            met = std::min_element(boxes.begin(), boxes.end(), [&](const PixelBox& a, const PixelBox& b) {
+                return area(enclosing(a, box)) - area(a) < area(enclosing(b, box)) - area(b);
+            });
+        }
+        if (met == boxes.end()) break;
+        box = enclosing(*met, box);
+        boxes.erase(met);
+    }
+    boxes.push_back(box);
+}
+
+std::optional<std::vector<PixelBox>> FrameDamage::changedSinceLast(const DrawList& frame, const Setup& setup) const {
+    if (!known_ || !(setup == lastSetup_) || frame.runs != last_.runs || frame.vertices.size() != last_.vertices.size()) {
+        return std::nullopt;
+    }
+    std::vector<PixelBox> boxes;
+    for (const Run& run : frame.runs) {
+        const PixelBox bound = run.clip ? *run.clip : PixelBox{0, 0, setup.width, setup.height};
+        for (std::size_t i = run.first; i + 3 <= run.first + run.count; i += 3) {
+            const Vertex* now = &frame.vertices[i];
+            const Vertex* before = &last_.vertices[i];
+            if (std::memcmp(now, before, 3 * sizeof(Vertex)) == 0) continue;
+            addDisjoint(boxes, intersection(triangleBox(now, run.projection, setup.width, setup.height), bound));
+            addDisjoint(boxes, intersection(triangleBox(before, run.projection, setup.width, setup.height), bound));
+        }
+    }
+    return boxes;
+}
+
+std::optional<std::vector<PixelBox>> FrameDamage::next(const DrawList& frame, const Setup& setup, int age,
+                                                       bool overDrawn) {
+    recent_.push_front(overDrawn ? std::nullopt : changedSinceLast(frame, setup));
+    if (recent_.size() > kOldestAge) recent_.pop_back();
+    last_ = frame;
+    lastSetup_ = setup;
+    known_ = true;
+    if (age < 1 || std::size_t(age) > recent_.size()) return std::nullopt;
+    std::vector<PixelBox> boxes;
+    for (int i = 0; i < age; ++i) {
+        if (!recent_[std::size_t(i)]) return std::nullopt;
+        for (const PixelBox& box : *recent_[std::size_t(i)]) addDisjoint(boxes, box);
+    }
+    long long changed = 0;
+    for (const PixelBox& box : boxes) changed += area(box);
+    if (double(changed) > kMostShare * double(setup.width) * double(setup.height)) return std::nullopt;
+    return boxes;
+}
+
+void FrameDamage::forget() {
+    known_ = false;
+    recent_.clear();
+    last_ = {};
+}
+
+}  // namespace engine::detail
