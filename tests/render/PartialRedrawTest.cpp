@@ -103,7 +103,7 @@ TEST_F(PartialRedrawTest, OnlyWhatChangesIsDrawnAndTheFrameLooksAsDrawnWhole) {
     }
 }
 
-// A frame of one square per texture, in pixels of a 200 x 100 frame.
+// A frame of squares, each of a texture, in pixels of a 200 x 100 frame.
 detail::DrawList squares(const std::vector<std::pair<GLuint, Vec2>>& placed, float side = 10.0f) {
     detail::DrawList list;
     const detail::Projection pixels{2.0f / 200.0f, 2.0f / 100.0f, -1.0f, -1.0f};
@@ -112,8 +112,13 @@ detail::DrawList squares(const std::vector<std::pair<GLuint, Vec2>>& placed, flo
                                      {at.x + side, at.y, 1, 0, 255, 255, 255, 255},
                                      {at.x + side, at.y + side, 1, 1, 255, 255, 255, 255},
                                      {at.x, at.y + side, 0, 1, 255, 255, 255, 255}};
-        list.runs.push_back({texture, detail::Blend::Normal, pixels, std::nullopt, detail::Filter::Linear,
-                             list.vertices.size(), 6});
+        // One run for squares of one texture in a row, as the batch queues them.
+        if (!list.runs.empty() && list.runs.back().texture == texture) {
+            list.runs.back().count += 6;
+        } else {
+            list.runs.push_back({texture, detail::Blend::Normal, pixels, std::nullopt, detail::Filter::Linear,
+                                 list.vertices.size(), 6});
+        }
         list.vertices.insert(list.vertices.end(), {c[0], c[1], c[2], c[0], c[2], c[3]});
     }
     return list;
@@ -151,7 +156,11 @@ TEST(FrameDamage, ASurfaceFramesBehindGetsEveryChangeSince) {
         {"no frame before", {}, squares({{1, {10, 10}}}), 1, false, setup, {}, true},
         {"surface unknown", {squares({{1, {10, 10}}})}, squares({{1, {10, 10}}}), 0, false, setup, {}, true},
         {"another texture", {squares({{1, {10, 10}}})}, squares({{2, {10, 10}}}), 1, false, setup, {}, true},
-        {"a square more", {squares({{1, {10, 10}}})}, squares({{1, {10, 10}}, {1, {40, 40}}}), 1, false, setup, {}, true},
+        {"a square more in a run", {squares({{1, {10, 10}}})}, squares({{1, {10, 10}}, {1, {40, 40}}}), 1, false, setup,
+         {{45, 45}}, false},
+        {"a square fewer in a run", {squares({{1, {10, 10}}, {1, {40, 40}}})}, squares({{1, {10, 10}}}), 1, false, setup,
+         {{45, 45}}, false},
+        {"a run more", {squares({{1, {10, 10}}})}, squares({{1, {10, 10}}, {2, {40, 40}}}), 1, false, setup, {}, true},
         {"pictures changed", {squares({{1, {10, 10}}})}, squares({{1, {10, 10}}}), 1, false, {200, 100, 2}, {}, true},
         {"another frame size", {squares({{1, {10, 10}}})}, squares({{1, {10, 10}}}), 1, false, {201, 100, 1}, {}, true},
         {"drawn over after the last frame", {squares({{1, {10, 10}}})}, squares({{1, {10, 10}}}), 1, true, setup, {}, true},

@@ -71,19 +71,29 @@ void addDisjoint(std::vector<PixelBox>& boxes, PixelBox box) {
     boxes.push_back(box);
 }
 
+// Runs that draw alike, whatever their triangles (particles come and go within a run).
+bool sameState(const Run& a, const Run& b) {
+    return a.texture == b.texture && a.blend == b.blend && a.projection == b.projection && a.clip == b.clip &&
+           a.filter == b.filter;
+}
+
 std::optional<std::vector<PixelBox>> FrameDamage::changedSinceLast(const DrawList& frame, const Setup& setup) const {
-    if (!known_ || !(setup == lastSetup_) || frame.runs != last_.runs || frame.vertices.size() != last_.vertices.size()) {
-        return std::nullopt;
-    }
+    if (!known_ || !(setup == lastSetup_) || frame.runs.size() != last_.runs.size()) return std::nullopt;
     std::vector<PixelBox> boxes;
-    for (const Run& run : frame.runs) {
+    for (std::size_t r = 0; r < frame.runs.size(); ++r) {
+        const Run& run = frame.runs[r];
+        const Run& before = last_.runs[r];
+        if (!sameState(run, before)) return std::nullopt;
         const PixelBox bound = run.clip ? *run.clip : PixelBox{0, 0, setup.width, setup.height};
-        for (std::size_t i = run.first; i + 3 <= run.first + run.count; i += 3) {
-            const Vertex* now = &frame.vertices[i];
-            const Vertex* before = &last_.vertices[i];
-            if (std::memcmp(now, before, 3 * sizeof(Vertex)) == 0) continue;
-            addDisjoint(boxes, intersection(triangleBox(now, run.projection, setup.width, setup.height), bound));
-            addDisjoint(boxes, intersection(triangleBox(before, run.projection, setup.width, setup.height), bound));
+        auto add = [&](const Vertex* corners) {
+            addDisjoint(boxes, intersection(triangleBox(corners, run.projection, setup.width, setup.height), bound));
+        };
+        for (std::size_t i = 0; i + 3 <= std::max(run.count, before.count); i += 3) {
+            const Vertex* now = i + 3 <= run.count ? &frame.vertices[run.first + i] : nullptr;
+            const Vertex* then = i + 3 <= before.count ? &last_.vertices[before.first + i] : nullptr;
+            if (now && then && std::memcmp(now, then, 3 * sizeof(Vertex)) == 0) continue;
+            if (now) add(now);
+            if (then) add(then);
         }
     }
     return boxes;

@@ -1,7 +1,8 @@
 // What of a frame must be drawn again over a drawing surface that still holds an earlier frame.
 // The frame's draws are compared with the last frame's triangle by triangle; where they differ
-// (the old place and the new) becomes a few boxes that do not overlap. A change in what is drawn
-// (a run more or less, another texture or clip, pictures uploaded) makes the whole frame new.
+// (the old place and the new, and triangles that came or went within a run) becomes a few boxes
+// that do not overlap. A change in how it is drawn (a run more or less, another texture or clip,
+// pictures uploaded) makes the whole frame new.
 #pragma once
 
 #include <cstdint>
