@@ -74,7 +74,7 @@ private:
     std::unique_ptr<State> state_;  // nullptr while the context is lost
     int originX_ = 0, originY_ = 0;  // the frame's bottom left on the drawing surface
     int surfaceAge_ = 0;
-    bool agesTold_ = false;  // by the platform, at least once
+    bool agesTold_ = false;  // an age above 0, at least once: frames are tracked from then on
 };
 
 }  // namespace engine

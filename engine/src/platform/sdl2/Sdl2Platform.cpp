@@ -11,6 +11,7 @@
 #include "engine/Audio.h"
 #include "engine/Runtime.h"
 #include "engine/render/Gles2Renderer.h"
+#include "platform/sdl2/BackBufferAge.h"
 
 namespace engine {
 
@@ -82,6 +83,7 @@ struct Sdl2Platform::Window {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     std::unique_ptr<Gles2Renderer> renderer;
+    std::unique_ptr<detail::BackBufferAge> bufferAge;
     Size frame;  // asked for on the command line; (0, 0) for none
     bool vsync = true;
 
@@ -136,6 +138,7 @@ std::unique_ptr<Sdl2Platform> Sdl2Platform::open(Application& app, const Sdl2Win
     if (!window->renderer) {
         return fail("the OpenGL ES 2.0 context cannot draw: " + problem);
     }
+    window->bufferAge = std::make_unique<detail::BackBufferAge>();
     return std::unique_ptr<Sdl2Platform>(new Sdl2Platform(app, std::move(window)));
 }
 
@@ -179,6 +182,7 @@ void Sdl2Platform::finishDrawing() {
 
 void Sdl2Platform::present() {
     SDL_GL_SwapWindow(window_->window);
+    window_->renderer->setSurfaceAge(window_->bufferAge->query());
 }
 
 Size Sdl2Platform::drawableSize() const {
@@ -220,6 +224,7 @@ bool Sdl2Platform::remakeContext(std::string* error) {
         return false;
     }
     SDL_GL_SetSwapInterval(window_->vsync ? 1 : 0);
+    window_->bufferAge = std::make_unique<detail::BackBufferAge>();
     if (!engine_.surfaceRestored(error)) {
         return false;
     }

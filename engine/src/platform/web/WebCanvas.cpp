@@ -17,6 +17,8 @@ void Canvas::fitToPage() {
     height_ = std::max(1, int(std::lround(cssHeight * ratio)));
     ratio_ = cssWidth > 0.0 ? double(width_) / cssWidth : ratio;
     emscripten_set_canvas_element_size(selector_.c_str(), width_, height_);
+    // Sizing the canvas, even to its size, clears it: the next frame is drawn whole.
+    if (renderer_) renderer_->setSurfaceAge(0);
 }
 
 bool Canvas::createContext(const SurfaceAttributes& attributes) {
@@ -29,6 +31,8 @@ bool Canvas::createContext(const SurfaceAttributes& attributes) {
     wanted.stencil = attributes.stencilBits > 0;
     wanted.antialias = attributes.multisamplingCount > 0;
     wanted.premultipliedAlpha = true;
+    // The canvas keeps its pixels between frames, so each frame draws only what changed.
+    wanted.preserveDrawingBuffer = true;
     context_ = emscripten_webgl_create_context(selector_.c_str(), &wanted);
     if (context_ <= 0) {
         log(LogPriority::Error, "WebPlatform", "this browser cannot draw with WebGL");
@@ -42,6 +46,7 @@ bool Canvas::createContext(const SurfaceAttributes& attributes) {
         log(LogPriority::Error, "WebPlatform", "cannot draw: " + error);
         return false;
     }
+    renderer_->setSurfaceAge(1);  // the canvas keeps what was drawn, once something is
     Runtime::get().setRenderer(renderer_.get());
     return true;
 }
@@ -55,6 +60,7 @@ void Canvas::makeCurrent() {
 }
 
 void Canvas::presented() {
+    if (renderer_) renderer_->setSurfaceAge(1);
     // Told even without WebGL, so the page goes on fetching what the game needs.
     if (!drawnOnce_) {
         drawnOnce_ = true;

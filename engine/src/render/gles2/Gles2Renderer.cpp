@@ -439,7 +439,7 @@ void Gles2Renderer::textureDestroyed(Texture& texture) {
 
 void Gles2Renderer::setSurfaceAge(int age) {
     surfaceAge_ = std::max(age, 0);
-    agesTold_ = true;
+    agesTold_ = agesTold_ || age > 0;
 }
 
 void Gles2Renderer::setFrameOrigin(int x, int y) {
