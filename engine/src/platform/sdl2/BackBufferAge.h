@@ -9,6 +9,8 @@ class BackBufferAge {
 public:
     // Looks for the context's EGL surface; call with the context current.
     BackBufferAge();
+    // Whether the surface tells its buffers' age at all.
+    bool told() const { return querySurface_ != nullptr; }
     // 0 when not known: another kind of context, no extension, or a buffer never drawn.
     int query() const;
 

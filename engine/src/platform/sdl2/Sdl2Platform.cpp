@@ -182,7 +182,10 @@ void Sdl2Platform::finishDrawing() {
 
 void Sdl2Platform::present() {
     SDL_GL_SwapWindow(window_->window);
-    window_->renderer->setSurfaceAge(window_->bufferAge->query());
+    // Where the surface cannot tell, the renderer keeps the age it was given (0 unless told).
+    if (window_->bufferAge->told()) {
+        window_->renderer->setSurfaceAge(window_->bufferAge->query());
+    }
 }
 
 Size Sdl2Platform::drawableSize() const {
