@@ -213,32 +213,50 @@ void measureTextureMemory() {
                 stats().textureCount);
 }
 
-// From the tap on a level box to the first frame of the level drawn, against one frame. Every
-// frame before the tap is finished, so none of level select's drawing is left to the set-up.
+// From the tap on a level box to the first frame of the level drawn, against one frame, and
+// the time of the level's first two frames (each, from its refresh's start to its pixels being
+// done), over twenty runs. Every frame before the tap is finished, so none of level select's
+// drawing is left to the set-up.
 void measureLevelSetUp(int width, int height) {
-    std::vector<double> tapToFrame;
-    std::vector<double> setUpFrame;
-    for (int level : {1, 4, 8, 12, 20}) {
-        DesktopSession session(options(width, height, "Chaptel1LevelScene",
-                                       {{"chapterManage", level <= 15 ? "1" : "2"}, {"locknumber", "51"}}));
-        double lastFrame = 0.0;
-        session.setFrameObserver([&](double seconds) { lastFrame = seconds * 1000.0; });
-        session.start(nullptr);
-        session.wait(1.0);
-        const auto tapped = Clock::now();
-        const std::string box = "levelBoxes[" + std::to_string(level) + "]";
-        session.tapNode(box);
-        while (!dynamic_cast<SimpleLevel*>(contentLayerOf(shownScene())) && !session.ended()) {
-            session.wait(1.0 / 60.0);
+    std::vector<double> tapToFrame, firstFrame, secondFrame;
+    for (int round = 0; round < 4; ++round) {
+        for (int level : {1, 4, 8, 12, 20}) {
+            DesktopSession session(options(width, height, "Chaptel1LevelScene",
+                                           {{"chapterManage", level <= 15 ? "1" : "2"}, {"locknumber", "51"}}));
+            std::vector<double> levelFrames;
+            session.setFrameObserver([&](double seconds) {
+                if (dynamic_cast<SimpleLevel*>(contentLayerOf(shownScene()))) levelFrames.push_back(seconds * 1000.0);
+            });
+            session.start(nullptr);
+            session.wait(1.0);
+            const auto tapped = Clock::now();
+            session.tapNode("levelBoxes[" + std::to_string(level) + "]");
+            while (levelFrames.empty() && !session.ended()) {
+                session.wait(1.0 / 60.0);
+            }
+            tapToFrame.push_back(millis(Clock::now() - tapped));
+            while (levelFrames.size() < 2 && !session.ended()) {
+                session.wait(1.0 / 60.0);
+            }
+            if (levelFrames.size() < 2) {
+                std::printf("level set-up %4dx%-4d: level %d never showed\n", width, height, level);
+                return;
+            }
+            firstFrame.push_back(levelFrames[0]);
+            secondFrame.push_back(levelFrames[1]);
         }
-        tapToFrame.push_back(millis(Clock::now() - tapped));
-        setUpFrame.push_back(lastFrame);
     }
     const double most = percentile(tapToFrame, 1.0);
-    std::printf("level set-up %4dx%-4d: tap to first level frame median %.1f ms, most %.1f ms = %.2f frames; "
-                "the frame that builds the level median %.1f ms, most %.1f ms\n",
-                width, height, percentile(tapToFrame, 0.5), most, most / kFrameMillis, percentile(setUpFrame, 0.5),
-                percentile(setUpFrame, 1.0));
+    std::printf("level set-up %4dx%-4d, %zu runs: tap to first level frame median %.1f ms, p95 %.1f ms, worst %.1f ms "
+                "= %.2f frames\n",
+                width, height, tapToFrame.size(), percentile(tapToFrame, 0.5), percentile(tapToFrame, 0.95), most,
+                most / kFrameMillis);
+    for (const auto& [name, frames] : {std::pair{"first", &firstFrame}, std::pair{"second", &secondFrame}}) {
+        std::printf("level set-up %4dx%-4d: the level's %s frame median %.1f ms, p95 %.1f ms, worst %.1f ms = %.2f "
+                    "frames\n",
+                    width, height, name, percentile(*frames, 0.5), percentile(*frames, 0.95),
+                    percentile(*frames, 1.0), percentile(*frames, 1.0) / kFrameMillis);
+    }
 }
 
 // Runs of a process each: the milliseconds of each, or below 0 for one that failed.
@@ -278,8 +296,8 @@ void measureStart(int width, int height) {
 
 }  // namespace
 
-// "--screens" measures the screens alone; "set-up" or a screen's name measures that figure alone
-// at 768 x 1024; "play" level 1 in play at both sizes; "start" measures start to first frame alone at both sizes.
+// "--screens" measures the screens alone; a screen's name measures that screen alone at 768 x
+// 1024; "set-up", "play" and "start" measure that figure alone at both sizes.
 int main(int argc, char** argv) {
     const std::string only = argc > 1 ? argv[1] : "";
     const bool screensOnly = only == "--screens";
@@ -350,7 +368,9 @@ int main(int argc, char** argv) {
          }},
     };
     if (only == "set-up") {
-        measureLevelSetUp(768, 1024);
+        for (const auto& [width, height] : {std::pair{768, 1024}, std::pair{1080, 1920}}) {
+            measureLevelSetUp(width, height);
+        }
         return 0;
     }
     if (only == "play") {
