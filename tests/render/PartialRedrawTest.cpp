@@ -63,8 +63,8 @@ TEST_F(PartialRedrawTest, OnlyWhatChangesIsDrawnAndTheFrameLooksAsDrawnWhole) {
     add(overlay, "green.png", Vec2(500, 700))->setOpacity(200);
     Texture* notice = Runtime::get().getTextureCache().addImage("green.png");
     bool noticeShown = false;
-    renderer->setSurfaceAge(0);
-    drawn();
+    renderer->setSurfaceAge(1);
+    drawn();  // whole: the surface holds nothing known yet
 
     const struct {
         const char* what;
