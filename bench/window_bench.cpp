@@ -17,6 +17,10 @@
 #include <thread>
 #include <vector>
 
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#include <stb/stb_image_write.h>
+
 #include "bench/reference/FullScreenQuad.h"
 #include "bench/support/Process.h"
 #include "engine/Renderer.h"
@@ -259,6 +263,41 @@ void measureLevelSetUp(int width, int height) {
     }
 }
 
+// A screenshot's write: the game's encoder against stb's own choices (a filter picked for each
+// row, its default deflate), on level 1's frame, the two in turn.
+void measureScreenshotWrite(int width, int height) {
+    DesktopSession session(options(width, height, "SimpleLevel", {{"levelbgnumber", "1"}}));
+    if (!session.start(nullptr)) {
+        std::printf("cannot open the window\n");
+        return;
+    }
+    session.wait(1.0);
+    const engine::Image frame = static_cast<engine::Gles2Renderer*>(engine::Runtime::get().getRenderer())->readPixels();
+    std::vector<double> ours, theirs;
+    for (int run = 0; run < 15; ++run) {
+        auto began = Clock::now();
+        engine::writePng("/tmp/quilmore-bench-shot.png", frame);
+        ours.push_back(millis(Clock::now() - began));
+        began = Clock::now();
+        stbi_write_png("/tmp/quilmore-bench-shot-stb.png", frame.width, frame.height, 4, frame.rgba.data(), frame.width * 4);
+        theirs.push_back(millis(Clock::now() - began));
+    }
+    const auto bytes = [](const char* file) {
+        std::FILE* f = std::fopen(file, "rb");
+        if (!f) return 0L;
+        std::fseek(f, 0, SEEK_END);
+        const long size = std::ftell(f);
+        std::fclose(f);
+        return size;
+    };
+    std::printf("screenshot write %4dx%-4d: ours median %.1f ms (%.1f-%.1f), %ld bytes; stb's defaults median %.1f ms "
+                "(%.1f-%.1f), %ld bytes; ratio %.2f\n",
+                width, height, percentile(ours, 0.5), percentile(ours, 0.0), percentile(ours, 1.0),
+                bytes("/tmp/quilmore-bench-shot.png"), percentile(theirs, 0.5), percentile(theirs, 0.0),
+                percentile(theirs, 1.0), bytes("/tmp/quilmore-bench-shot-stb.png"),
+                percentile(ours, 0.5) / percentile(theirs, 0.5));
+}
+
 // Runs of a process each: the milliseconds of each, or below 0 for one that failed.
 using Runs = std::vector<double>;
 
@@ -292,6 +331,7 @@ void measureStart(int width, int height) {
     }
     printStart("first frame", width, height, game, bare);
     printStart("first frame written as a PNG", width, height, gameShot, bareShot);
+    measureScreenshotWrite(width, height);
 }
 
 }  // namespace
