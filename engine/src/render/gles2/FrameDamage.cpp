@@ -1,15 +1,11 @@
 #include "render/gles2/FrameDamage.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
-#include <limits>
 
 namespace engine::detail {
 namespace {
 
-// Pixels a triangle may touch beyond its corners (rounding, linear filtering at its rim).
-constexpr int kMargin = 2;
 // Frames a surface may be behind and still be brought up to date.
 constexpr std::size_t kOldestAge = 3;
 // Past this share of the frame, one whole draw is cheaper than many boxes.
@@ -19,38 +15,12 @@ bool empty(const PixelBox& box) {
     return box.width <= 0 || box.height <= 0;
 }
 
-PixelBox enclosing(const PixelBox& a, const PixelBox& b) {
-    const int left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
-    const int right = std::max(a.x + a.width, b.x + b.width), top = std::max(a.y + a.height, b.y + b.height);
-    return {left, bottom, right - left, top - bottom};
-}
-
 bool overlap(const PixelBox& a, const PixelBox& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
 long long area(const PixelBox& box) {
     return (long long)box.width * box.height;
-}
-
-// The pixels a triangle can touch, through its run's projection onto a width x height frame.
-PixelBox triangleBox(const Vertex* corners, const Projection& p, int width, int height) {
-    float left = std::numeric_limits<float>::max(), bottom = left, right = -left, top = -left;
-    for (int k = 0; k < 3; ++k) {
-        const float x = (corners[k].x * p.scaleX + p.offsetX + 1.0f) * 0.5f * float(width);
-        const float y = (corners[k].y * p.scaleY + p.offsetY + 1.0f) * 0.5f * float(height);
-        left = std::min(left, x);
-        right = std::max(right, x);
-        bottom = std::min(bottom, y);
-        top = std::max(top, y);
-    }
-    // Far outside the frame (or not a number): clamped before it is turned into pixels.
-    auto pixel = [](float v, float limit) { return std::isnan(v) ? 0.0f : std::clamp(v, -1.0f, limit + 1.0f); };
-    const int x0 = int(std::floor(pixel(left, float(width)))) - kMargin;
-    const int x1 = int(std::ceil(pixel(right, float(width)))) + kMargin;
-    const int y0 = int(std::floor(pixel(bottom, float(height)))) - kMargin;
-    const int y1 = int(std::ceil(pixel(top, float(height)))) + kMargin;
-    return intersection({x0, y0, x1 - x0, y1 - y0}, {0, 0, width, height});
 }
 
 }  // namespace
@@ -86,7 +56,7 @@ std::optional<std::vector<PixelBox>> FrameDamage::changedSinceLast(const DrawLis
         if (!sameState(run, before)) return std::nullopt;
         const PixelBox bound = run.clip ? *run.clip : PixelBox{0, 0, setup.width, setup.height};
         auto add = [&](const Vertex* corners) {
-            addDisjoint(boxes, intersection(triangleBox(corners, run.projection, setup.width, setup.height), bound));
+            addDisjoint(boxes, intersection(trianglePixels(corners, run.projection, setup.width, setup.height), bound));
         };
         for (std::size_t i = 0; i + 3 <= std::max(run.count, before.count); i += 3) {
             const Vertex* now = i + 3 <= run.count ? &frame.vertices[run.first + i] : nullptr;

@@ -50,6 +50,8 @@ struct PixelBox {
 };
 
 PixelBox intersection(const PixelBox& a, const PixelBox& b);
+// The smallest box holding both; an empty box holds nothing.
+PixelBox enclosing(const PixelBox& a, const PixelBox& b);
 // The parts of the frame outside the box, as up to four boxes.
 std::vector<PixelBox> outside(const PixelBox& frame, const PixelBox& box);
 
@@ -63,6 +65,10 @@ struct Run {
     std::size_t first = 0, count = 0;  // vertices
     bool operator==(const Run&) const = default;
 };
+
+// The pixels of a width x height frame a triangle can touch through the projection, with a
+// margin for rounding and for linear filtering at its rim.
+PixelBox trianglePixels(const Vertex* corners, const Projection& projection, int width, int height);
 
 // Where a flush draws: the frame's bottom left on the bound framebuffer and its size, and a
 // box of the frame that bounds every draw (nothing: the whole frame).

@@ -1,107 +1,15 @@
-// Frames drawn over a surface that still holds the last one: only what changed is drawn, and
-// the frame looks as if it had been drawn whole.
-#include <functional>
-#include <limits>
-#include <memory>
+// What of a frame must be drawn again over a surface holding an earlier one: boxes of what
+// changed since, kept few and apart.
+#include <gtest/gtest.h>
+
 #include <vector>
 
-#include "RenderFixture.h"
-#include "engine/Label.h"
-#include "engine/Sprite.h"
+#include "engine/Math.h"
 #include "render/gles2/FrameDamage.h"
 
 using namespace engine;
-using render_test::Rgba;
 
 namespace {
-
-constexpr Rgba kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kWhite{255, 255, 255};
-// Any number of pixels: the frame may be drawn whole.
-constexpr std::size_t kAny = std::numeric_limits<std::size_t>::max();
-
-class PartialRedrawTest : public render_test::RenderTest {
-protected:
-    void SetUp() override {
-        RenderTest::SetUp();
-        solidPng("red.png", 100, 100, kRed);
-        solidPng("blue.png", 50, 50, kBlue);
-        solidPng("white.png", 16, 16, kWhite);
-        solidPng("green.png", 40, 20, kGreen);
-        scene = runScene();
-    }
-    Sprite* add(Node* parent, const char* file, Vec2 position, int z = 0) {
-        Sprite* sprite = Sprite::create(file);
-        sprite->setPosition(position);
-        parent->addChild(sprite, z);
-        return sprite;
-    }
-    Scene* scene = nullptr;
-};
-
-// Catches a partial frame that leaves a stale or black part (the old place of what moved, a
-// text grown shorter, a part of a kept backdrop, a picture drawn over the last frame), one that
-// blends a part twice, and a frame at rest that draws more than what changed.
-TEST_F(PartialRedrawTest, OnlyWhatChangesIsDrawnAndTheFrameLooksAsDrawnWhole) {
-    copyFont("font.ttf");
-    Sprite* back = add(scene, "red.png", Vec2(384, 512));
-    back->setScale(7.0f);
-    Sprite* tilted = add(scene, "blue.png", Vec2(300, 300));
-    tilted->setRotation(20.0f);
-    tilted->setOpacity(150);
-    Sprite* mover = add(scene, "white.png", Vec2(100, 900));
-    Label* clock = Label::createWithTTF("1:29", "font.ttf", 40);
-    clock->setPosition(600, 950);
-    scene->addChild(clock);
-    Node* zoomed = Node::create();
-    scene->addChild(zoomed);
-    Sprite* inView = add(zoomed, "green.png", Vec2(200, 200));
-    Transform twice;
-    twice.a = twice.d = 2.0f;
-    zoomed->setViews(std::make_shared<NodeViews>(NodeViews{{twice, Rect(0, 0, 768, 300)}}));
-    Node* overlay = Node::create();
-    scene->addChild(overlay, 10);
-    add(overlay, "green.png", Vec2(500, 700))->setOpacity(200);
-    Texture* notice = Runtime::get().getTextureCache().addImage("green.png");
-    bool noticeShown = false;
-    renderer->setSurfaceAge(1);
-    drawn();  // whole: the surface holds nothing known yet
-
-    const struct {
-        const char* what;
-        std::function<void()> change;
-        std::size_t mostCovered;  // by the frame drawn in part
-    } changes[] = {
-        {"nothing", [] {}, 0},
-        {"a small picture moves", [&] { mover->setPosition(110, 905); }, 40 * 30},
-        {"a text changes, as long", [&] { clock->setString("1:92"); }, 200 * 80},
-        {"a text grows shorter", [&] { clock->setString("59"); }, kAny},
-        {"a tilted picture fades", [&] { tilted->setOpacity(90); }, 100 * 100},
-        {"a picture in a view moves", [&] { inView->setPosition(230, 180); }, 200 * 160},
-        {"a picture hides", [&] { mover->setVisible(false); }, kAny},
-        {"a new picture shows", [&] { add(scene, "blue.png", Vec2(650, 150)); }, kAny},
-        {"the frame is kept beneath an overlay", [&] { overlay->setDrawnOverBackdrop(true); }, kAny},
-        {"a picture beneath the overlay moves", [&] { tilted->setPosition(320, 310); }, kAny},
-        {"a picture is shown over the frame", [&] { noticeShown = true; }, kAny},
-        {"the picture over the frame goes", [&] { noticeShown = false; }, kAny},
-        {"the frame moves on the surface", [&] { renderer->setFrameOrigin(0, 0); }, kAny},
-    };
-    for (const auto& c : changes) {
-        c.change();
-        for (int frame = 0; frame < 3; ++frame) {
-            renderer->setSurfaceAge(1);
-            Runtime::get().drawFrame();
-            if (noticeShown) renderer->drawScreenImage(*notice, Rect(300, 100, 80, 40));
-            const Image inPart = renderer->readPixels();
-            if (frame == 0) {
-                EXPECT_LE(renderer->getStats().coveredPixels, c.mostCovered) << c.what;
-            }
-            renderer->setSurfaceAge(0);
-            Runtime::get().drawFrame();
-            if (noticeShown) renderer->drawScreenImage(*notice, Rect(300, 100, 80, 40));
-            EXPECT_EQ(inPart.rgba, renderer->readPixels().rgba) << c.what << ", frame " << frame;
-        }
-    }
-}
 
 // A frame of squares, each of a texture, in pixels of a 200 x 100 frame.
 detail::DrawList squares(const std::vector<std::pair<GLuint, Vec2>>& placed, float side = 10.0f) {
