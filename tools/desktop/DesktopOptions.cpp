@@ -19,8 +19,8 @@ const char* const kDesktopUsage =
     "  --screenshot FILE      write a PNG of the window's picture at --at SECONDS of game time and exit;\n"
     "                         the game then steps exactly 1/60 s per frame\n"
     "  --at SECONDS           game time of the screenshot (default: when the script ends, else 0)\n"
-    "  --quit-after-frames N  end right after the Nth frame is shown, writing nothing; the game then\n"
-    "                         steps exactly 1/60 s per frame\n"
+    "  --quit-after-frames N  end right after the Nth frame is shown, writing nothing and tearing\n"
+    "                         nothing down; the game then steps exactly 1/60 s per frame\n"
     "  --ads                  show the house ads (banner, rectangle, icon, more-games page)\n"
     "  --help                 print this and exit\n";
 
