@@ -19,7 +19,8 @@ BackBufferAge::BackBufferAge() {
     dlclose(egl);  // SDL still holds it
     const bool found = getContext && queryString && getDisplay_ && getSurface_ && querySurface_;
     // A context of another kind (GLX) beside a loaded EGL has no EGL context current.
-    const char* extensions = found && getContext() != EGL_NO_CONTEXT ? queryString(getDisplay_(), EGL_EXTENSIONS) : nullptr;
+    const bool current = found && getContext() != EGL_NO_CONTEXT;
+    const char* extensions = current ? queryString(getDisplay_(), EGL_EXTENSIONS) : nullptr;
     if (!extensions || !std::strstr(extensions, "EGL_EXT_buffer_age")) querySurface_ = nullptr;
 }
 

@@ -212,7 +212,8 @@ void Gles2Renderer::beginFrame(const FrameSetup& frame) {
     }
     s.batch.setBeforeDraw([this] {
         State& state = *state_;
-        if (state.drawnInPart) clearFrame(originX_, originY_, {0, 0, int(state.frame.frameSize.width), int(state.frame.frameSize.height)});
+        const detail::PixelBox whole{0, 0, int(state.frame.frameSize.width), int(state.frame.frameSize.height)};
+        if (state.drawnInPart) clearFrame(originX_, originY_, whole);
         state.drawnInPart = false;
         state.surfaceMarked = true;  // what follows in the queue is not the whole frame
     });
