@@ -425,6 +425,9 @@ TEST_F(Gles2RendererTest, OnlyWhatChangesIsDrawnAndTheFrameLooksAsDrawnWhole) {
     Node* overlay = Node::create();
     scene->addChild(overlay, 10);
     add(overlay, "green.png", Vec2(500, 700))->setOpacity(200);
+    solidPng("gone.png", 16, 16, kWhite);
+    solidPng("yellow.png", 16, 16, Rgba{255, 255, 0});
+    Sprite* leaving = add(scene, "gone.png", Vec2(40, 40));
     Texture* notice = Runtime::get().getTextureCache().addImage("green.png");
     bool noticeShown = false;
     renderer->setSurfaceAge(1);
@@ -442,7 +445,13 @@ TEST_F(Gles2RendererTest, OnlyWhatChangesIsDrawnAndTheFrameLooksAsDrawnWhole) {
         {"a tilted picture fades", [&] { tilted->setOpacity(90); }, 100 * 100},
         {"a picture in a view moves", [&] { inView->setPosition(230, 180); }, 200 * 160},
         {"a picture hides", [&] { mover->setVisible(false); }, kAny},
-        {"a new picture shows", [&] { add(scene, "blue.png", Vec2(650, 150)); }, kAny},
+        {"a new picture shows", [&] { add(scene, "blue.png", Vec2(650, 150)); }, 2 * 60 * 60},  // and what is beneath
+        {"another picture takes the place on the GPU of one that left",
+         [&] {
+             leaving->setTexture("yellow.png");
+             Runtime::get().getTextureCache().removeUnusedTextures();
+         },
+         kAny},
         {"the frame is kept beneath an overlay", [&] { overlay->setDrawnOverBackdrop(true); }, kAny},
         {"a picture beneath the overlay moves", [&] { tilted->setPosition(320, 310); }, kAny},
         {"a picture is shown over the frame", [&] { noticeShown = true; }, kAny},

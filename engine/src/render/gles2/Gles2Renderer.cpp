@@ -385,7 +385,7 @@ void Gles2Renderer::endFrame() {
         s.damage.forget();
     } else {
         const detail::FrameDamage::Setup setup{width, height,
-                                               s.textures.contentStamp() + s.glyphs.freshStarts() + s.backdropDraws};
+                                               s.textures.releases() + s.glyphs.freshStarts() + s.backdropDraws};
         const auto changed =
             s.damage.next(s.batch.queued(), setup, s.drawnInPart ? surfaceAge_ : 0, s.surfaceMarkedBefore);
         if (s.drawnInPart && changed) {

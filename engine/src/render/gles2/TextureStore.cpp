@@ -224,6 +224,7 @@ void TextureStore::release(Texture& texture) {
 // A job still decoding finishes on its worker and is dropped there.
 void TextureStore::forget(Entry& entry) {
     ++contentStamp_;
+    ++releases_;
     pending_.erase(std::remove(pending_.begin(), pending_.end(), &entry), pending_.end());
     if (!entry.page) {
         if (entry.region.texture) glDeleteTextures(1, &entry.region.texture);
