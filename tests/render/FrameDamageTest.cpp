@@ -39,8 +39,9 @@ bool covers(const std::vector<detail::PixelBox>& boxes, int x, int y) {
 }
 
 // Catches a surface some frames behind (a swap chain of two or three buffers) brought up to
-// date with the last change only, an age the frames before cannot answer drawn in part, and a
-// change of texture, of content or of a frame drawn over taken for a change of place.
+// date with the last change only, an age the frames before cannot answer drawn in part, runs
+// come, gone or drawn from another texture left out of the boxes, and a picture gone from the
+// GPU, another frame size or a frame drawn over taken for a change of place.
 TEST(FrameDamage, ASurfaceFramesBehindGetsEveryChangeSince) {
     const detail::FrameDamage::Setup setup{200, 100, 1};
     const struct {
@@ -63,12 +64,21 @@ TEST(FrameDamage, ASurfaceFramesBehindGetsEveryChangeSince) {
         {"older than the frames known", {squares({{1, {10, 10}}})}, squares({{1, {10, 10}}}), 2, false, setup, {}, true},
         {"no frame before", {}, squares({{1, {10, 10}}}), 1, false, setup, {}, true},
         {"surface unknown", {squares({{1, {10, 10}}})}, squares({{1, {10, 10}}}), 0, false, setup, {}, true},
-        {"another texture", {squares({{1, {10, 10}}})}, squares({{2, {10, 10}}}), 1, false, setup, {}, true},
+        {"another texture", {squares({{1, {10, 10}}, {2, {90, 10}}})}, squares({{3, {10, 10}}, {2, {90, 10}}}), 1, false,
+         setup, {{15, 15}}, false},
+        {"a run more between", {squares({{1, {10, 10}}, {2, {90, 10}}})},
+         squares({{1, {10, 10}}, {3, {50, 50}}, {2, {90, 10}}}), 1, false, setup, {{55, 55}}, false},
+        {"a run fewer between", {squares({{1, {10, 10}}, {3, {50, 50}}, {2, {90, 10}}})},
+         squares({{1, {10, 10}}, {2, {90, 10}}}), 1, false, setup, {{55, 55}}, false},
+        {"a run more, the last moved", {squares({{1, {10, 10}}, {2, {90, 10}}})},
+         squares({{1, {10, 10}}, {3, {50, 50}}, {2, {130, 10}}}), 1, false, setup, {{55, 55}, {95, 15}, {135, 15}},
+         false},
         {"a square more in a run", {squares({{1, {10, 10}}})}, squares({{1, {10, 10}}, {1, {40, 40}}}), 1, false, setup,
          {{45, 45}}, false},
         {"a square fewer in a run", {squares({{1, {10, 10}}, {1, {40, 40}}})}, squares({{1, {10, 10}}}), 1, false, setup,
          {{45, 45}}, false},
-        {"a run more", {squares({{1, {10, 10}}})}, squares({{1, {10, 10}}, {2, {40, 40}}}), 1, false, setup, {}, true},
+        {"a run more at the end", {squares({{1, {10, 10}}})}, squares({{1, {10, 10}}, {2, {40, 40}}}), 1, false, setup,
+         {{45, 45}}, false},
         {"pictures changed", {squares({{1, {10, 10}}})}, squares({{1, {10, 10}}}), 1, false, {200, 100, 2}, {}, true},
         {"another frame size", {squares({{1, {10, 10}}})}, squares({{1, {10, 10}}}), 1, false, {201, 100, 1}, {}, true},
         {"drawn over after the last frame", {squares({{1, {10, 10}}})}, squares({{1, {10, 10}}}), 1, true, setup, {}, true},

@@ -48,24 +48,38 @@ bool sameState(const Run& a, const Run& b) {
 }
 
 std::optional<std::vector<PixelBox>> FrameDamage::changedSinceLast(const DrawList& frame, const Setup& setup) const {
-    if (!known_ || !(setup == lastSetup_) || frame.runs.size() != last_.runs.size()) return std::nullopt;
+    if (!known_ || !(setup == lastSetup_)) return std::nullopt;
     std::vector<PixelBox> boxes;
-    for (std::size_t r = 0; r < frame.runs.size(); ++r) {
-        const Run& run = frame.runs[r];
-        const Run& before = last_.runs[r];
-        if (!sameState(run, before)) return std::nullopt;
-        const PixelBox bound = run.clip ? *run.clip : PixelBox{0, 0, setup.width, setup.height};
-        auto add = [&](const Vertex* corners) {
-            addDisjoint(boxes, intersection(trianglePixels(corners, run.projection, setup.width, setup.height), bound));
-        };
+    const PixelBox whole{0, 0, setup.width, setup.height};
+    auto add = [&](const Run& run, const Vertex* corners) {
+        const PixelBox bound = run.clip ? intersection(*run.clip, whole) : whole;
+        addDisjoint(boxes, intersection(trianglePixels(corners, run.projection, setup.width, setup.height), bound));
+    };
+    auto addRun = [&](const DrawList& list, const Run& run) {
+        for (std::size_t i = 0; i + 3 <= run.count; i += 3) add(run, &list.vertices[run.first + i]);
+    };
+    // Runs alike at the start and at the end are paired; those between (a burst of particles
+    // come or gone, a picture of another texture) count whole, the old and the new.
+    const std::size_t nowRuns = frame.runs.size(), thenRuns = last_.runs.size();
+    std::size_t head = 0, tail = 0;
+    while (head < std::min(nowRuns, thenRuns) && sameState(frame.runs[head], last_.runs[head])) ++head;
+    while (tail < std::min(nowRuns, thenRuns) - head &&
+           sameState(frame.runs[nowRuns - 1 - tail], last_.runs[thenRuns - 1 - tail])) {
+        ++tail;
+    }
+    for (std::size_t r = head; r + tail < nowRuns; ++r) addRun(frame, frame.runs[r]);
+    for (std::size_t r = head; r + tail < thenRuns; ++r) addRun(last_, last_.runs[r]);
+    auto pair = [&](const Run& run, const Run& before) {
         for (std::size_t i = 0; i + 3 <= std::max(run.count, before.count); i += 3) {
             const Vertex* now = i + 3 <= run.count ? &frame.vertices[run.first + i] : nullptr;
             const Vertex* then = i + 3 <= before.count ? &last_.vertices[before.first + i] : nullptr;
             if (now && then && std::memcmp(now, then, 3 * sizeof(Vertex)) == 0) continue;
-            if (now) add(now);
-            if (then) add(then);
+            if (now) add(run, now);
+            if (then) add(before, then);
         }
-    }
+    };
+    for (std::size_t r = 0; r < head; ++r) pair(frame.runs[r], last_.runs[r]);
+    for (std::size_t r = 0; r < tail; ++r) pair(frame.runs[nowRuns - 1 - r], last_.runs[thenRuns - 1 - r]);
     return boxes;
 }
 

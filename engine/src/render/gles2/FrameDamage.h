@@ -1,8 +1,9 @@
 // What of a frame must be drawn again over a drawing surface that still holds an earlier frame.
-// The frame's draws are compared with the last frame's triangle by triangle; where they differ
-// (the old place and the new, and triangles that came or went within a run) becomes a few boxes
-// that do not overlap. A change in how it is drawn (a run more or less, another texture or clip,
-// pictures uploaded) makes the whole frame new.
+// The frame's draws are compared with the last frame's: runs alike at the start and at the end
+// are paired and compared triangle by triangle, runs between them (come, gone or drawn another
+// way) count whole. Where they differ (the old place and the new) becomes a few boxes that do not
+// overlap. A picture leaving the GPU, another frame size, or a change over most of the frame
+// makes the whole frame new.
 #pragma once
 
 #include <cstdint>
