@@ -101,13 +101,14 @@ TEST(FrameDamage, ASurfaceFramesBehindGetsEveryChangeSince) {
 // Catches boxes that overlap (a part blended twice), too many boxes, and a change left out.
 TEST(FrameDamage, BoxesStayApartFewAndCoverEveryChange) {
     using detail::PixelBox;
-    const std::vector<std::vector<PixelBox>> cases = {
+    std::vector<std::vector<PixelBox>> cases = {
         {{0, 0, 10, 10}, {5, 5, 10, 10}},
         {{0, 0, 10, 10}, {20, 0, 10, 10}, {10, 0, 10, 10}},
-        {{0, 0, 4, 4}, {8, 0, 4, 4}, {16, 0, 4, 4}, {24, 0, 4, 4}, {32, 0, 4, 4}, {40, 0, 4, 4}, {48, 0, 4, 4},
-         {56, 0, 4, 4}, {64, 0, 4, 4}, {72, 0, 4, 4}, {2, 2, 70, 1}},
+        {},  // more apart than may be kept: made below
         {{0, 0, 0, 10}, {3, 3, 2, 2}},
     };
+    for (int i = 0; i < int(2 * detail::FrameDamage::kMostBoxes); ++i) cases[2].push_back({8 * i, 0, 4, 4});
+    cases[2].push_back({2, 2, 70, 1});
     for (std::size_t k = 0; k < cases.size(); ++k) {
         std::vector<PixelBox> boxes;
         for (const PixelBox& box : cases[k]) detail::addDisjoint(boxes, box);

@@ -37,7 +37,7 @@ public:
     void forget();
 
     // Up to this many boxes a frame: more are joined.
-    static constexpr std::size_t kMostBoxes = 8;
+    static constexpr std::size_t kMostBoxes = 16;
 
 private:
     std::optional<std::vector<PixelBox>> changedSinceLast(const DrawList& frame, const Setup& setup) const;
