@@ -37,8 +37,8 @@ struct Gles2Renderer::State {
     // The frame's queue holds all its draws and the surface is not cleared yet: only what
     // changed may be drawn.
     bool drawnInPart = false;
-    // Drawn over part of the frame (or something else drawn on the surface after it): the
-    // surface holds more than the frame's draws.
+    // Part of the frame was drawn before its end, or something was drawn over it after: its
+    // queue at the end, or the surface, is not the frame's draws alone (and for the last frame).
     bool surfaceMarked = false, surfaceMarkedBefore = false;
     std::uint64_t backdropDraws = 0;  // into the kept backdrop, whose pixels frames then read
     FrameSetup frame;
