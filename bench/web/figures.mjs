@@ -1,13 +1,14 @@
 // The web build's figures on a phone's portrait screen in Debian's Chromium: bytes of each
 // served file (raw and on the wire), bytes on the wire before the first frame, time from
 // navigation to the first frame (cold, median of 5 or QUILMORE_RUNS), time until every level picture is in,
-// and the frame interval while a level is played (median and 99th percentile).
+// and the frame interval while a level is played at rest, tapped and zoomed in (median and 99th
+// percentile; against the reference site's, visited in turn, when given).
 // With a reference site (another build's site folder) its cold visits alternate with ours in
 // the same run and the first frame is also given against it.
 // Run after building the site:  node bench/web/figures.mjs [REFERENCE_SITE]   (not part of ./test)
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
-import { PHONE, site, startServer, launch, playLevel } from '../../tests/web/harness.mjs';
+import { PHONE, site, startServer, launch, playLevel, layouts, tapDesign } from '../../tests/web/harness.mjs';
 
 const RUNS = Number(process.env.QUILMORE_RUNS) || 5;
 const referenceSite = process.argv[2] || null;
@@ -76,15 +77,39 @@ async function coldVisit(browser, url) {
   return figures;
 }
 
-async function frameIntervals(browser, url) {
+// Level 1 in play for about 5 s: left at rest, tapped (its differences found one by one), or
+// zoomed in 4x (four presses of +) and left.
+const SITUATIONS = {
+  'at rest': async () => {},
+  tapping: async (page) => {
+    for (const difference of layouts()[0].differences.slice(0, 5)) {
+      await tapDesign(page, difference.a[0], difference.a[1]);
+      await page.waitForTimeout(700);
+    }
+  },
+  'zoomed 4x': async (page) => {
+    for (let i = 0; i < 4; i++) await page.keyboard.press('+');
+    await page.waitForTimeout(800);
+  },
+};
+
+async function frameIntervals(browser, url, situation) {
   const context = await browser.newContext(PHONE);
   const page = await context.newPage();
   await page.goto(url);
   await playLevel(page, 1);
-  await page.waitForTimeout(6000);
-  const intervals = (await page.evaluate(() => window.quilmore.frameIntervals())).slice(-300);
+  await page.waitForTimeout(1000);
+  const before = (await page.evaluate(() => window.quilmore.frameIntervals())).length;
+  await SITUATIONS[situation](page);
+  await page.waitForTimeout(5000);
+  const intervals = (await page.evaluate(() => window.quilmore.frameIntervals())).slice(before);
   await context.close();
   return intervals;
+}
+
+function range(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return `${sorted[0].toFixed(2)}-${sorted[sorted.length - 1].toFixed(2)}`;
 }
 
 printFiles();
@@ -114,9 +139,28 @@ try {
     + ` = ${(wire / splashOnlyBytes()).toFixed(2)}x the splash-only bytes (${splashOnlyBytes()})`
     + ` (${visits[0].filesBeforeFirstFrame.join(' ')})`);
   console.log(`every level picture in after navigation, median of ${RUNS}: ${median(visits.map((v) => v.allPictures)).toFixed(0)} ms`);
-  const intervals = await frameIntervals(browser, server.url);
-  console.log(`frame interval playing level 1 (${intervals.length} frames): median ${median(intervals).toFixed(2)} ms,`
-    + ` 99th percentile ${percentile(intervals, 99).toFixed(2)} ms`);
+  // Each situation a few times, ours and the reference's in turn: medians of the runs' medians.
+  const playRuns = Number(process.env.QUILMORE_PLAY_RUNS) || 3;
+  for (const situation of Object.keys(SITUATIONS)) {
+    const sites = reference ? [['ours', server.url], ['reference', reference.url]] : [['ours', server.url]];
+    const runs = Object.fromEntries(sites.map(([name]) => [name, { medians: [], p99s: [] }]));
+    for (let i = 0; i < playRuns; i++) {
+      for (const [name, url] of sites) {
+        const intervals = await frameIntervals(browser, url, situation);
+        runs[name].medians.push(median(intervals));
+        runs[name].p99s.push(percentile(intervals, 99));
+      }
+    }
+    for (const [name] of sites) {
+      const r = runs[name];
+      console.log(`frame interval playing level 1, ${situation}, ${name} (${playRuns} runs): median`
+        + ` ${median(r.medians).toFixed(2)} ms (${range(r.medians)}), 99th percentile ${median(r.p99s).toFixed(2)} ms (${range(r.p99s)})`);
+    }
+    if (reference) {
+      console.log(`frame interval playing level 1, ${situation}: ours against the reference's, median`
+        + ` ${(median(runs.ours.medians) / median(runs.reference.medians)).toFixed(2)}x`);
+    }
+  }
 } finally {
   await browser.close();
   await server.stop();

@@ -2,6 +2,7 @@
 add_library(engine_gles2 STATIC
   src/render/gles2/AtlasAllocator.cpp
   src/render/gles2/BackdropCache.cpp
+  src/render/gles2/FrameDamage.cpp
   src/render/gles2/GlyphCache.cpp
   src/render/gles2/PictureDecoder.cpp
   src/render/gles2/Gles2Renderer.cpp

@@ -7,6 +7,7 @@ find_package(SDL2_mixer REQUIRED)
 add_library(engine_sdl2 STATIC
   src/audio/sdl2/MixerLibrary.cpp
   src/audio/sdl2/SdlAudioBackend.cpp
+  src/platform/sdl2/BackBufferAge.cpp
   src/platform/sdl2/Sdl2Platform.cpp
 )
 target_include_directories(engine_sdl2 PRIVATE src)

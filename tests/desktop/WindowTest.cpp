@@ -14,6 +14,7 @@
 #include <functional>
 #include <sstream>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "app/PlayerNotice.h"
@@ -487,6 +488,28 @@ TEST(Window, BrokenAndMissingAssetsDoNotStopTheGame) {
 }
 
 // Without a GPU context the program says so in one line and fails, rather than crashing.
+// Catches --quit-after-frames that plays on (a script of a minute's waiting outlasts the
+// test's time limit), ends with a failure, writes a file, or takes a count it cannot mean.
+TEST(Window, QuitAfterFramesEndsThePlayWritingNothing) {
+    const TempFolder folder;
+    std::ofstream(folder.path() / "long.sim") << "wait 60\n";
+    const struct {
+        const char* count;
+        int status;
+    } cases[] = {{"1", 0}, {"45", 0}, {"0", 2}, {"-3", 2}, {"x", 2}};
+    for (const auto& c : cases) {
+        const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
+                                    std::string(QUILMORE_PROGRAM) + " --start MainScene --script " +
+                                    (folder.path() / "long.sim").string() + " --quit-after-frames " + c.count +
+                                    " --settings " + (folder.path() / "settings").string() + " > /dev/null 2>&1";
+        const int status = std::system(command.c_str());
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.status) << c.count;
+    }
+    std::vector<std::string> written;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) written.push_back(entry.path().filename());
+    EXPECT_EQ(written, std::vector<std::string>{"long.sim"});
+}
+
 TEST(Window, NoGpuContextIsOneLineAndAFailure) {
     const std::filesystem::path log = std::filesystem::temp_directory_path() /
                                             ("quilmore-no-gpu-" + std::to_string(getpid()) + ".log");

@@ -8,6 +8,7 @@
 
 #include "RenderFixture.h"
 #include "level/LevelLayout.h"
+#include "tests/support/LevelPlayer.h"
 #include "tests/support/ScriptedPlayer.h"
 #include "tests/support/Session.h"
 
@@ -153,6 +154,69 @@ TEST_F(GameScreensTest, ResultOverlaysLookTheSameKept) {
             EXPECT_LE(most, 1) << name << ", frame " << i;
         }
     }
+}
+
+// Catches a frame drawn over the last one that differs from the frame drawn whole anywhere in
+// a level's play (the clock, the bulb's pulse, finds, a wrong tap, a hint, zoom, the result),
+// and play at rest that draws more than a quarter of the frame.
+TEST_F(GameScreensTest, PlayDrawnOverTheLastFrameLooksAsDrawnWhole) {
+    LevelPlayer player(1);
+    SimSession& play = player.session();
+    Runtime::get().setRenderer(renderer.get());
+    player.openPlay();
+    int differing = 0, drawn = 0;
+    std::size_t mostAtRest = 0;
+    auto frames = [&](int count, bool atRest = false) {
+        for (int frame = 0; frame < count; ++frame) {
+            renderer->setSurfaceAge(1);
+            play.frame();
+            const Image inPart = renderer->readPixels();
+            if (atRest) mostAtRest = std::max(mostAtRest, renderer->getStats().coveredPixels);
+            renderer->setSurfaceAge(0);
+            Runtime::get().drawFrame();
+            // A frame drawn twice may show a kept backdrop one time and draw it the other, and
+            // drawing into a texture may round a blend a step off; a stale part is off by far more.
+            const Image whole = renderer->readPixels();
+            int most = 0;
+            for (std::size_t k = 0; k < whole.rgba.size(); ++k) {
+                most = std::max(most, std::abs(int(whole.rgba[k]) - int(inPart.rgba[k])));
+            }
+            if (most > 1 && differing++ < 5) {
+                ADD_FAILURE() << "frame " << drawn << " at " << play.now() << " s differs by " << most;
+            }
+            ++drawn;
+        }
+    };
+    auto tap = [&](Vec2 at) {
+        play.down(at.x, at.y);
+        frames(1);
+        play.up(at.x, at.y);
+        frames(1);
+    };
+    frames(30);
+    frames(90, true);
+    tap(player.markerPoint(1, Copy::A));
+    frames(40);
+    tap(player.emptySpot());
+    frames(40);
+    if (Node* bulb = play.findNode("Hint_Bulb")) {
+        const Size size = bulb->getContentSize();
+        tap(bulb->convertToWorldSpace(Vec2(size.width / 2, size.height / 2)));
+    }
+    frames(60);
+    play.wheel(384.0f, 720.0f, 3.0f);
+    frames(40);
+    play.key(KeyCode::Zero);
+    frames(40);
+    for (int i = 2; i <= 7; ++i) {
+        if (player.isFound(i)) continue;
+        tap(player.markerPoint(i, Copy::B));
+        frames(20);
+    }
+    frames(90);
+    EXPECT_EQ(differing, 0) << "of " << drawn << " frames";
+    EXPECT_LE(mostAtRest, 768u * 1024u / 4u);
+    std::cout << "[ partial  ] " << drawn << " frames of play; at rest at most " << mostAtRest << " pixels drawn\n";
 }
 
 // Catches level pictures (or pages of small ones) that outlive their level: the GPU holds as

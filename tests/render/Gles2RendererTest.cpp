@@ -1,11 +1,12 @@
 // What the renderer draws for each node kind: order, transforms, opacity, progress shapes,
 // text, particle blending, pictures over the scene, batching, kept backdrops, covered pixels,
-// and read-back to PNG.
+// frames drawn only where they changed, and read-back to PNG.
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
 #include <stb/stb_image.h>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "RenderFixture.h"
@@ -17,6 +18,8 @@ using render_test::Rgba;
 namespace {
 
 constexpr Rgba kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kBlack{0, 0, 0}, kWhite{255, 255, 255};
+// Any number of pixels covered.
+constexpr std::size_t kAny = std::numeric_limits<std::size_t>::max();
 
 class Gles2RendererTest : public render_test::RenderTest {
 protected:
@@ -396,6 +399,80 @@ TEST_F(Gles2RendererTest, AZoomedOrMovingBackdropIsKeptAndLooksTheSame) {
         }
         EXPECT_EQ(renderer->getStats().coveredPixels, 768u * 1024u + 800u) << (zoomed ? "zoomed" : "unzoomed");
         EXPECT_EQ(renderer->getStats().textureCount, direct.textureCount + 1) << (zoomed ? "zoomed" : "unzoomed");
+    }
+}
+
+// Catches a partial frame that leaves a stale or black part (the old place of what moved, a
+// text grown shorter, a part of a kept backdrop, a picture drawn over the last frame), one that
+// blends a part twice, and a frame at rest that draws more than what changed.
+TEST_F(Gles2RendererTest, OnlyWhatChangesIsDrawnAndTheFrameLooksAsDrawnWhole) {
+    copyFont("font.ttf");
+    Sprite* back = add(scene, "red.png", Vec2(384, 512));
+    back->setScale(7.0f);
+    Sprite* tilted = add(scene, "blue.png", Vec2(300, 300));
+    tilted->setRotation(20.0f);
+    tilted->setOpacity(150);
+    Sprite* mover = add(scene, "white.png", Vec2(100, 900));
+    Label* clock = Label::createWithTTF("1:29", "font.ttf", 40);
+    clock->setPosition(600, 950);
+    scene->addChild(clock);
+    Node* zoomed = Node::create();
+    scene->addChild(zoomed);
+    Sprite* inView = add(zoomed, "green.png", Vec2(200, 200));
+    Transform twice;
+    twice.a = twice.d = 2.0f;
+    zoomed->setViews(std::make_shared<NodeViews>(NodeViews{{twice, Rect(0, 0, 768, 300)}}));
+    Node* overlay = Node::create();
+    scene->addChild(overlay, 10);
+    add(overlay, "green.png", Vec2(500, 700))->setOpacity(200);
+    solidPng("gone.png", 16, 16, kWhite);
+    solidPng("yellow.png", 16, 16, Rgba{255, 255, 0});
+    Sprite* leaving = add(scene, "gone.png", Vec2(40, 40));
+    Texture* notice = Runtime::get().getTextureCache().addImage("green.png");
+    bool noticeShown = false;
+    renderer->setSurfaceAge(1);
+    drawn();  // whole: the surface holds nothing known yet
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        std::size_t mostCovered;  // by the frame drawn in part (kAny: it may be drawn whole)
+    } changes[] = {
+        {"nothing", [] {}, 0},
+        {"a small picture moves", [&] { mover->setPosition(110, 905); }, 40 * 30},
+        {"a text changes, as long", [&] { clock->setString("1:92"); }, 200 * 80},
+        {"a text grows shorter", [&] { clock->setString("59"); }, kAny},
+        {"a tilted picture fades", [&] { tilted->setOpacity(90); }, 100 * 100},
+        {"a picture in a view moves", [&] { inView->setPosition(230, 180); }, 200 * 160},
+        {"a picture hides", [&] { mover->setVisible(false); }, kAny},
+        {"a new picture shows", [&] { add(scene, "blue.png", Vec2(650, 150)); }, 2 * 60 * 60},  // and what is beneath
+        {"another picture takes the place on the GPU of one that left",
+         [&] {
+             leaving->setTexture("yellow.png");
+             Runtime::get().getTextureCache().removeUnusedTextures();
+         },
+         kAny},
+        {"the frame is kept beneath an overlay", [&] { overlay->setDrawnOverBackdrop(true); }, kAny},
+        {"a picture beneath the overlay moves", [&] { tilted->setPosition(320, 310); }, kAny},
+        {"a picture is shown over the frame", [&] { noticeShown = true; }, kAny},
+        {"the picture over the frame goes", [&] { noticeShown = false; }, kAny},
+        {"the frame moves on the surface", [&] { renderer->setFrameOrigin(0, 0); }, kAny},
+    };
+    for (const auto& c : changes) {
+        c.change();
+        for (int frame = 0; frame < 3; ++frame) {
+            renderer->setSurfaceAge(1);
+            Runtime::get().drawFrame();
+            if (noticeShown) renderer->drawScreenImage(*notice, Rect(300, 100, 80, 40));
+            const Image inPart = renderer->readPixels();
+            if (frame == 0) {
+                EXPECT_LE(renderer->getStats().coveredPixels, c.mostCovered) << c.what;
+            }
+            renderer->setSurfaceAge(0);
+            Runtime::get().drawFrame();
+            if (noticeShown) renderer->drawScreenImage(*notice, Rect(300, 100, 80, 40));
+            EXPECT_EQ(inPart.rgba, renderer->readPixels().rgba) << c.what << ", frame " << frame;
+        }
     }
 }
 

@@ -128,23 +128,24 @@ TEST_F(PictureUploadTest, UpcomingPicturesAreUploadedBetweenFramesOfTheSceneBefo
 }
 
 // Catches a decode still under way when its picture dies or the context goes: a write into
-// freed memory, an upload to the lost context, or a picture that does not come back.
+// freed memory, an upload to the lost context, or a picture that does not come back; and
+// pictures uploaded once decoded though the scene to come that asked for them has gone.
 TEST_F(PictureUploadTest, DecodesCutShortBySceneChangeOrContextLossAreSafe) {
     std::vector<std::string> names;
     for (int i = 0; i < 4; ++i) {
         names.push_back("big" + std::to_string(i) + ".png");
         solidPng(names.back(), 520, 520, kGreen);
     }
+    solidPng("kept.png", 64, 64, kGreen);
     {
         UpcomingPictures dropped(names);  // the scene that asked left at once
     }
-    // Leaving the scene lets the cache drop the pictures nobody holds, whether or not their
-    // decodes have finished by now.
-    scene = Scene::create();
-    Runtime::get().replaceScene(scene);
+    // Asked for after the dropped ones: once it is up, their decodes have had their turn.
+    UpcomingPictures kept({"kept.png"});
     frames(1);
-    drawn();
-    EXPECT_EQ(renderer->getStats().uploadedPictures, 0u);
+    for (int frame = 0; frame < 600 && renderer->getStats().uploadedPictures == 0; ++frame) drawn();
+    for (int frame = 0; frame < 3; ++frame) drawn();
+    EXPECT_EQ(renderer->getStats().uploadedPictures, 1u);
 
     UpcomingPictures upcoming(names);
     renderer->contextLost();

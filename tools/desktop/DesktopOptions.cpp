@@ -20,6 +20,8 @@ const char* const kDesktopUsage =
     "  --screenshot FILE      write a PNG of the window's picture at --at SECONDS of game time and exit;\n"
     "                         the game then steps exactly 1/60 s per frame\n"
     "  --at SECONDS           game time of the screenshot (default: when the script ends, else 0)\n"
+    "  --quit-after-frames N  end right after the Nth frame is shown, writing nothing and tearing\n"
+    "                         nothing down; the game then steps exactly 1/60 s per frame\n"
     "  --ads                  show the house ads (banner, rectangle, icon, more-games page)\n"
     "  --help                 print this and exit\n"
     "  --version              print the version and exit\n";
@@ -30,6 +32,8 @@ namespace {
 
 // The longest game time a screenshot may wait for: a day, as a simulator wait.
 constexpr double kLatestShot = 86400.0;
+// As many frames as a day has.
+constexpr long long kMostFrames = 86400LL * 60LL;
 
 }  // namespace
 
@@ -46,6 +50,15 @@ std::string parseDesktopArguments(const std::vector<std::string>& args, DesktopO
               }
               options.at = *seconds;
               atGiven = true;
+              return std::string();
+          }},
+         {"--quit-after-frames",
+          [&](const std::string& value) {
+              const auto frames = engine::readNumber<long long>(value);
+              if (!frames || *frames < 1 || *frames > kMostFrames) {
+                  return "--quit-after-frames takes a count of frames from 1 to 5184000, not '" + value + "'";
+              }
+              options.quitAfterFrames = *frames;
               return std::string();
           }}},
         {{"--ads", [&] { options.ads = true; }}, {"--help", [&] { options.help = true; }},

@@ -12,6 +12,7 @@ struct DesktopOptions {
     std::string script;      // played in real time; "" for none
     std::string screenshot;  // "" for none
     double at = -1.0;        // game seconds of the screenshot; below 0: when the script ends
+    long long quitAfterFrames = 0;  // end right after this many frames are shown; 0: play on
     bool ads = false;        // show the house ads
     bool help = false;
     bool version = false;

@@ -89,6 +89,7 @@ struct DesktopSession::Impl {
     std::future<void> soundLibrary;               // loading on a thread from the first frame on
     bool firstRefreshDone = false;
     long long steps = 0;              // game steps run since launch
+    long long shown = 0;              // frames presented since launch
     long long shotStep = -1;          // the step whose frame is the screenshot; -1 for none
     bool shotWritten = false;
     bool closed = false;
@@ -124,6 +125,7 @@ struct DesktopSession::Impl {
             return ran;
         }
         frame.draw();
+        ++shown;
         return ran;
     }
 
@@ -180,7 +182,8 @@ struct DesktopSession::Impl {
     }
 
     bool stopped() const {
-        return closed || shotWritten || engine::Runtime::get().isEnding();
+        return closed || shotWritten || (options.quitAfterFrames > 0 && shown >= options.quitAfterFrames) ||
+               engine::Runtime::get().isEnding();
     }
 
     // A design point in the window's view pixels.
@@ -238,7 +241,9 @@ bool DesktopSession::start(std::string* error) {
     engine::Sdl2WindowOptions window;
     window.frame = impl_->options.game.frame;
     window.title = kAppTitle;
-    window.vsync = impl_->options.screenshot.empty() && !impl_->options.lockstep;
+    const bool lockstep =
+        impl_->options.lockstep || !impl_->options.screenshot.empty() || impl_->options.quitAfterFrames > 0;
+    window.vsync = !lockstep;
     launchGame(impl_->options.game.startClass, impl_->options.game.sets, [&](engine::Application& app) {
         impl_->platform = engine::Sdl2Platform::open(app, window, error);
         if (impl_->platform) {
@@ -252,7 +257,6 @@ bool DesktopSession::start(std::string* error) {
     engine::EngineFrame& frame = impl_->platform->engineFrame();
     frame.setOverlay(impl_->adOverlay.get());
     frame.setAfterDraw([impl = impl_.get()] { impl->drawn(); });
-    const bool lockstep = impl_->options.lockstep || !impl_->options.screenshot.empty();
     frame.setClockMode(lockstep ? engine::ClockMode::Lockstep : engine::ClockMode::RealTime);
     if (!impl_->options.screenshot.empty()) {
         // Without a time the shot waits for the end of the script (see playOn).

@@ -1,4 +1,5 @@
 // quilmore: the game in a window.
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -50,6 +51,12 @@ int main(int argc, char** argv) {
         return code;
     }
     const int code = session.playOn();
+    if (options.quitAfterFrames > 0) {
+        // Measured start-up ends at the frame: the process goes without tearing the game down
+        // (progress is written as it changes, so nothing is left to save).
+        std::cout.flush();
+        std::_Exit(code);
+    }
     // The game is over: the session's end saves what it must, and the sound device goes with
     // the process instead of being waited for.
     engine::SdlAudioBackend::leaveDeviceToProcessExit();

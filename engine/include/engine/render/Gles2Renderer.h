@@ -46,6 +46,11 @@ public:
     RenderStats getStats() const override;
     void textureDestroyed(Texture& texture) override;
 
+    // What the drawing surface holds as each frame begins: the frame drawn that many frames
+    // before (1: the last one, a surface that keeps its pixels), or 0 when that is not known
+    // (the default): each frame is then drawn whole. Over a known frame only what changed is
+    // drawn again.
+    void setSurfaceAge(int age);
     // Where the frame goes on the drawing surface: its bottom left corner in pixels. (0, 0), the
     // default, unless the platform shows the frame in a part of its surface.
     void setFrameOrigin(int x, int y);
@@ -68,6 +73,8 @@ private:
     std::unique_ptr<detail::PictureDecoder> decoder_;
     std::unique_ptr<State> state_;  // nullptr while the context is lost
     int originX_ = 0, originY_ = 0;  // the frame's bottom left on the drawing surface
+    int surfaceAge_ = 0;
+    bool agesTold_ = false;  // an age above 0, at least once: frames are tracked from then on
 };
 
 }  // namespace engine

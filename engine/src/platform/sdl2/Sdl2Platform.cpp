@@ -14,6 +14,7 @@
 #include "engine/Audio.h"
 #include "engine/Runtime.h"
 #include "engine/render/Gles2Renderer.h"
+#include "platform/sdl2/BackBufferAge.h"
 
 namespace engine {
 
@@ -99,6 +100,7 @@ std::unique_ptr<Renderer> makeRenderer(std::string* error) {
 struct Sdl2Platform::Window {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    std::unique_ptr<detail::BackBufferAge> bufferAge;
     Size frame;  // asked for on the command line; (0, 0) for none
     bool vsync = true;
     // Fullscreen made by hand where no window manager would make it (see toggleFullscreen),
@@ -146,6 +148,7 @@ std::unique_ptr<Sdl2Platform> Sdl2Platform::open(Application& app, const Sdl2Win
         return fail(std::string("no OpenGL ES 2.0 context: ") + SDL_GetError());
     }
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    window->bufferAge = std::make_unique<detail::BackBufferAge>();
     std::unique_ptr<Sdl2Platform> platform(new Sdl2Platform(app, std::move(window)));
     std::string problem;
     if (!platform->engine_.surfaceCreated(makeRenderer, &problem)) {
@@ -194,6 +197,10 @@ void Sdl2Platform::finishDrawing() {
 
 void Sdl2Platform::present() {
     SDL_GL_SwapWindow(window_->window);
+    // Where the surface cannot tell, the renderer keeps the age it was given (0 unless told).
+    if (window_->bufferAge->told() && engine_.getRenderer()) {
+        renderer().setSurfaceAge(window_->bufferAge->query());
+    }
     if (window_->vsync) {
         waitForRefresh();
     }
@@ -288,6 +295,7 @@ bool Sdl2Platform::remakeContext(std::string* error) {
         return false;
     }
     SDL_GL_SetSwapInterval(window_->vsync ? 1 : 0);
+    window_->bufferAge = std::make_unique<detail::BackBufferAge>();
     if (!engine_.surfaceCreated(makeRenderer, error)) {
         return false;
     }

@@ -5,9 +5,20 @@
 #include <cmath>
 
 #include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/render/Gles2Renderer.h"
 #include "platform/web/WebPage.h"
 
 namespace engine::web {
+
+namespace {
+
+// The page's renderer is always the one the platform made: OpenGL ES 2 over WebGL.
+Gles2Renderer* pageRenderer() {
+    return static_cast<Gles2Renderer*>(Runtime::get().getRenderer());
+}
+
+}  // namespace
 
 void Canvas::fitToPage() {
     double cssWidth = 0.0, cssHeight = 0.0;
@@ -17,6 +28,8 @@ void Canvas::fitToPage() {
     height_ = std::max(1, int(std::lround(cssHeight * ratio)));
     ratio_ = cssWidth > 0.0 ? double(width_) / cssWidth : ratio;
     emscripten_set_canvas_element_size(selector_.c_str(), width_, height_);
+    // Sizing the canvas, even to its size, clears it: the next frame is drawn whole.
+    if (Gles2Renderer* renderer = pageRenderer()) renderer->setSurfaceAge(0);
 }
 
 bool Canvas::createContext(const SurfaceAttributes& attributes) {
@@ -29,6 +42,8 @@ bool Canvas::createContext(const SurfaceAttributes& attributes) {
     wanted.stencil = attributes.stencilBits > 0;
     wanted.antialias = attributes.multisamplingCount > 0;
     wanted.premultipliedAlpha = true;
+    // The canvas keeps its pixels between frames, so each frame draws only what changed.
+    wanted.preserveDrawingBuffer = true;
     context_ = emscripten_webgl_create_context(selector_.c_str(), &wanted);
     if (context_ <= 0) {
         log(LogPriority::Error, "WebPlatform", "this browser cannot draw with WebGL");
@@ -45,6 +60,7 @@ void Canvas::makeCurrent() {
 }
 
 void Canvas::presented() {
+    if (Gles2Renderer* renderer = pageRenderer()) renderer->setSurfaceAge(1);
     // Told even without WebGL, so the page goes on fetching what the game needs.
     if (!drawnOnce_) {
         drawnOnce_ = true;

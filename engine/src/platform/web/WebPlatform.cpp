@@ -25,7 +25,9 @@ namespace {
 constexpr long long kMousePointer = -1;
 
 std::unique_ptr<Renderer> makeRenderer(std::string* error) {
-    return Gles2Renderer::create(error);
+    std::unique_ptr<Gles2Renderer> renderer = Gles2Renderer::create(error);
+    if (renderer) renderer->setSurfaceAge(1);  // the canvas keeps what was drawn, once something is
+    return renderer;
 }
 
 }  // namespace

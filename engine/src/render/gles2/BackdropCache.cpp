@@ -9,20 +9,8 @@
 namespace engine::detail {
 namespace {
 
-// Pixels a changed triangle may touch beyond its corners.
-constexpr int kMargin = 2;
-
 bool sameVertices(const Vertex* a, const Vertex* b, std::size_t count) {
     return std::memcmp(a, b, count * sizeof(Vertex)) == 0;
-}
-
-// The smallest box holding both; an empty box holds nothing.
-PixelBox enclosing(const PixelBox& a, const PixelBox& b) {
-    if (a.width <= 0 || a.height <= 0) return b;
-    if (b.width <= 0 || b.height <= 0) return a;
-    const int left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
-    const int right = std::max(a.x + a.width, b.x + b.width), top = std::max(a.y + a.height, b.y + b.height);
-    return {left, bottom, right - left, top - bottom};
 }
 
 }  // namespace
@@ -54,28 +42,14 @@ std::optional<PixelBox> BackdropCache::changedPart(const DrawList& backdrop, std
         backdrop.runs != drawn_.runs || backdrop.vertices.size() != drawn_.vertices.size()) {
         return std::nullopt;
     }
-    float left = float(width), right = 0.0f, bottom = float(height), top = 0.0f;
+    PixelBox changed;
     for (const Run& run : backdrop.runs) {
-        const Projection& p = run.projection;
         for (std::size_t i = run.first; i + 3 <= run.first + run.count; i += 3) {
             if (sameVertices(&backdrop.vertices[i], &drawn_.vertices[i], 3)) continue;
-            for (const Vertex* corner : {&backdrop.vertices[i], &drawn_.vertices[i]}) {
-                for (int k = 0; k < 3; ++k) {
-                    const float x = (corner[k].x * p.scaleX + p.offsetX + 1.0f) * 0.5f * float(width);
-                    const float y = (corner[k].y * p.scaleY + p.offsetY + 1.0f) * 0.5f * float(height);
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                    bottom = std::min(bottom, y);
-                    top = std::max(top, y);
-                }
-            }
+            changed = enclosing(changed, trianglePixels(&backdrop.vertices[i], run.projection, width, height));
+            changed = enclosing(changed, trianglePixels(&drawn_.vertices[i], run.projection, width, height));
         }
     }
-    const int x0 = std::clamp(int(std::floor(left)) - kMargin, 0, width);
-    const int x1 = std::clamp(int(std::ceil(right)) + kMargin, 0, width);
-    const int y0 = std::clamp(int(std::floor(bottom)) - kMargin, 0, height);
-    const int y1 = std::clamp(int(std::ceil(top)) + kMargin, 0, height);
-    const PixelBox changed{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
     return stale_ ? enclosing(changed, *stale_) : changed;
 }
 

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "engine/Label.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ProgressBar.h"
 #include "engine/Sprite.h"
 #include "render/gles2/BackdropCache.h"
+#include "render/gles2/FrameDamage.h"
 #include "render/gles2/GlyphCache.h"
 #include "render/gles2/ProgressShape.h"
 #include "render/gles2/QuadBatch.h"
@@ -30,6 +33,14 @@ struct Gles2Renderer::State {
     detail::GlyphCache glyphs;
     detail::BackdropCache backdrop;
     bool backdropSeen = false;  // this frame
+    detail::FrameDamage damage;
+    // The frame's queue holds all its draws and the surface is not cleared yet: only what
+    // changed may be drawn.
+    bool drawnInPart = false;
+    // Part of the frame was drawn before its end, or something was drawn over it after: its
+    // queue at the end, or the surface, is not the frame's draws alone (and for the last frame).
+    bool surfaceMarked = false, surfaceMarkedBefore = false;
+    std::uint64_t backdropDraws = 0;  // into the kept backdrop, whose pixels frames then read
     FrameSetup frame;
     detail::Projection world;   // design units -> clip
     detail::Projection screen;  // device view pixels (y down) -> clip
@@ -78,6 +89,15 @@ void addKeptPart(detail::QuadBatch& batch, const detail::PixelBox& box, const de
                                {x1, h - y1, x1 / w, y1 / h, c, c, c, 255},
                                {x0, h - y1, x0 / w, y1 / h, c, c, c, 255}};
     batch.addQuad(corners);
+}
+
+// The frame's pixels on the bound surface, black; with a box, only those inside it.
+void clearFrame(int originX, int originY, const detail::PixelBox& box) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(originX + box.x, originY + box.y, box.width, box.height);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 bool coversNoPixel(const Transform& world, const Size& size) {
@@ -179,11 +199,24 @@ void Gles2Renderer::beginFrame(const FrameSetup& frame) {
     s.batch.quads = 0;
     s.batch.coveredPixels = 0.0;
     s.backdropSeen = false;
+    s.surfaceMarkedBefore = std::exchange(s.surfaceMarked, false);
     glViewport(originX_, originY_, GLsizei(fw), GLsizei(fh));
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
     s.batch.begin();
     s.batch.setTarget({originX_, originY_, int(fw), int(fh), std::nullopt});
+    // Over a surface that still holds a frame, the clear waits for the frame's draws, so only
+    // what changed is drawn; anything drawn before then clears the whole frame first.
+    s.drawnInPart = surfaceAge_ > 0 && !s.surfaceMarkedBefore;
+    if (!s.drawnInPart) {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    s.batch.setBeforeDraw([this] {
+        State& state = *state_;
+        const detail::PixelBox whole{0, 0, int(state.frame.frameSize.width), int(state.frame.frameSize.height)};
+        if (state.drawnInPart) clearFrame(originX_, originY_, whole);
+        state.drawnInPart = false;
+        state.surfaceMarked = true;  // what follows in the queue is not the whole frame
+    });
 }
 
 void Gles2Renderer::drawSprite(const Sprite& sprite, const Transform& world) {
@@ -315,8 +348,11 @@ void Gles2Renderer::backdropDrawn() {
             return;  // still changing, or no texture to draw into: drawn as queued
         }
         s.batch.setTarget({0, 0, width, height, part});
+        std::function<void()> beforeDraw = s.batch.takeBeforeDraw();
         s.batch.flush();
+        s.batch.setBeforeDraw(std::move(beforeDraw));
         s.backdrop.finishTarget();
+        ++s.backdropDraws;
         s.batch.setTarget({originX_, originY_, width, height, std::nullopt});
         glViewport(originX_, originY_, width, height);
         part.reset();
@@ -342,6 +378,24 @@ void Gles2Renderer::endFrame() {
     State& s = *state_;
     if (!s.backdropSeen) s.backdrop.release();
     s.batch.setClip(std::nullopt);
+    s.batch.takeBeforeDraw();
+    const int width = int(s.frame.frameSize.width), height = int(s.frame.frameSize.height);
+    // A frame drawn whole is tracked too where ages are told: the next may find it on the surface.
+    if (s.surfaceMarked || !agesTold_) {
+        s.damage.forget();
+    } else {
+        const detail::FrameDamage::Setup setup{width, height,
+                                               s.textures.releases() + s.glyphs.freshStarts() + s.backdropDraws};
+        const auto changed =
+            s.damage.next(s.batch.queued(), setup, s.drawnInPart ? surfaceAge_ : 0, s.surfaceMarkedBefore);
+        if (s.drawnInPart && changed) {
+            s.batch.discard();
+            for (const detail::PixelBox& box : *changed) clearFrame(originX_, originY_, box);
+            for (const detail::PixelBox& box : *changed) s.batch.append(s.damage.lastFrame(), box);
+        } else if (s.drawnInPart) {
+            clearFrame(originX_, originY_, {0, 0, width, height});
+        }
+    }
     s.batch.flush();
     glDisable(GL_SCISSOR_TEST);
     s.last = getStats();
@@ -362,6 +416,7 @@ void Gles2Renderer::drawScreenImage(Texture& texture, const Rect& viewRect, floa
         {viewRect.getMinX(), viewRect.getMinY(), region.u0, region.v0, alpha, alpha, alpha, alpha}};
     s.batch.addQuad(corners);
     s.batch.flush();
+    s.surfaceMarked = true;
 }
 
 RenderStats Gles2Renderer::getStats() const {
@@ -383,7 +438,13 @@ void Gles2Renderer::textureDestroyed(Texture& texture) {
     state_->textures.release(texture);
 }
 
+void Gles2Renderer::setSurfaceAge(int age) {
+    surfaceAge_ = std::max(age, 0);
+    agesTold_ = agesTold_ || age > 0;
+}
+
 void Gles2Renderer::setFrameOrigin(int x, int y) {
+    if (state_ && (x != originX_ || y != originY_)) state_->damage.forget();
     originX_ = x;
     originY_ = y;
 }

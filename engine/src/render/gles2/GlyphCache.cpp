@@ -18,6 +18,7 @@ GlyphCache::~GlyphCache() {
 
 void GlyphCache::clear() {
     beforeClear_();
+    ++freshStarts_;
     glyphs_.clear();
     slots_ = AtlasAllocator(kPageSide);
 }

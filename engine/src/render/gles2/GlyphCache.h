@@ -39,6 +39,9 @@ public:
     GLuint texture() const { return texture_; }
     // Changes with every glyph drawn onto the page and every fresh start of it.
     std::uint64_t contentStamp() const { return contentStamp_; }
+    // Changes only when the page starts afresh: a glyph added takes room no glyph had, so what
+    // was drawn from the page before still reads the same texels.
+    std::uint64_t freshStarts() const { return freshStarts_; }
     std::size_t textureBytes() const { return texture_ ? std::size_t(kPageSide) * kPageSide * 4 : 0; }
 
 private:
@@ -50,6 +53,7 @@ private:
     std::map<Key, GlyphImage> glyphs_;
     std::function<void()> beforeClear_;
     std::uint64_t contentStamp_ = 0;
+    std::uint64_t freshStarts_ = 0;
 };
 
 }  // namespace engine::detail

@@ -13,6 +13,10 @@ bool writePng(const std::string& path, const Image& image, std::string* error) {
         if (error) *error = "no picture to write to " + path;
         return false;
     }
+    // Rows unfiltered and the quickest deflate: the game's flat colours compress about as well
+    // (often better) as with a filter picked per row, in well under half the time.
+    stbi_write_force_png_filter = 0;
+    stbi_write_png_compression_level = 1;
     if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
         if (error) *error = "cannot write " + path;
         return false;

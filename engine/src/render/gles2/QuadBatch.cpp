@@ -2,8 +2,10 @@
 #include "render/gles2/QuadBatch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 
 #include "render/gles2/PixelCoverage.h"
 
@@ -76,6 +78,34 @@ PixelBox intersection(const PixelBox& a, const PixelBox& b) {
     const int left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
     const int right = std::min(a.x + a.width, b.x + b.width), top = std::min(a.y + a.height, b.y + b.height);
     return {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
+}
+
+PixelBox enclosing(const PixelBox& a, const PixelBox& b) {
+    if (a.width <= 0 || a.height <= 0) return b;
+    if (b.width <= 0 || b.height <= 0) return a;
+    const int left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
+    const int right = std::max(a.x + a.width, b.x + b.width), top = std::max(a.y + a.height, b.y + b.height);
+    return {left, bottom, right - left, top - bottom};
+}
+
+PixelBox trianglePixels(const Vertex* corners, const Projection& p, int width, int height) {
+    constexpr int kMargin = 2;
+    float left = std::numeric_limits<float>::max(), bottom = left, right = -left, top = -left;
+    for (int k = 0; k < 3; ++k) {
+        const float x = (corners[k].x * p.scaleX + p.offsetX + 1.0f) * 0.5f * float(width);
+        const float y = (corners[k].y * p.scaleY + p.offsetY + 1.0f) * 0.5f * float(height);
+        left = std::min(left, x);
+        right = std::max(right, x);
+        bottom = std::min(bottom, y);
+        top = std::max(top, y);
+    }
+    // Far outside the frame (or not a number): clamped before it is turned into pixels.
+    auto pixel = [](float v, float limit) { return std::isnan(v) ? 0.0f : std::clamp(v, -1.0f, limit + 1.0f); };
+    const int x0 = int(std::floor(pixel(left, float(width)))) - kMargin;
+    const int x1 = int(std::ceil(pixel(right, float(width)))) + kMargin;
+    const int y0 = int(std::floor(pixel(bottom, float(height)))) - kMargin;
+    const int y1 = int(std::ceil(pixel(top, float(height)))) + kMargin;
+    return intersection({x0, y0, x1 - x0, y1 - y0}, {0, 0, width, height});
 }
 
 std::vector<PixelBox> outside(const PixelBox& frame, const PixelBox& box) {
@@ -211,6 +241,7 @@ void QuadBatch::flush() {
         discard();
         return;
     }
+    if (auto hook = takeBeforeDraw()) hook();
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(queue_.vertices.size() * sizeof(Vertex)), queue_.vertices.data(),
                  GL_STREAM_DRAW);
     const PixelBox frame{0, 0, target_.width, target_.height};

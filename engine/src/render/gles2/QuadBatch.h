@@ -7,8 +7,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Math.h"
@@ -48,6 +50,8 @@ struct PixelBox {
 };
 
 PixelBox intersection(const PixelBox& a, const PixelBox& b);
+// The smallest box holding both; an empty box holds nothing.
+PixelBox enclosing(const PixelBox& a, const PixelBox& b);
 // The parts of the frame outside the box, as up to four boxes.
 std::vector<PixelBox> outside(const PixelBox& frame, const PixelBox& box);
 
@@ -61,6 +65,10 @@ struct Run {
     std::size_t first = 0, count = 0;  // vertices
     bool operator==(const Run&) const = default;
 };
+
+// The pixels of a width x height frame a triangle can touch through the projection, with a
+// margin for rounding and for linear filtering at its rim.
+PixelBox trianglePixels(const Vertex* corners, const Projection& projection, int width, int height);
 
 // Where a flush draws: the frame's bottom left on the bound framebuffer and its size, and a
 // box of the frame that bounds every draw (nothing: the whole frame).
@@ -99,6 +107,10 @@ public:
     void append(const DrawList& list, const PixelBox& box);
     // Draws everything queued.
     void flush();
+    // Called once, just before the next flush draws anything (a flush with nothing queued
+    // does not count). Taken back, it is not called.
+    void setBeforeDraw(std::function<void()> hook) { beforeDraw_ = std::move(hook); }
+    std::function<void()> takeBeforeDraw() { return std::exchange(beforeDraw_, nullptr); }
 
     // The queue as it stands (the open run closed), to keep or to compare.
     const DrawList& queued();
@@ -126,6 +138,7 @@ private:
     bool stateSet_ = false;
     bool drewSinceBegin_ = false;
     DrawList queue_;
+    std::function<void()> beforeDraw_;
 };
 
 }  // namespace engine::detail

@@ -107,7 +107,9 @@ void TextureStore::uploadPrepared() {
     std::size_t aheadBytes = 0;
     for (Entry* entry : pending_) {
         const bool decoded = !entry->job || PictureDecoder::isDone(*entry->job);
-        if (!entry->needed && (!decoded || aheadBytes >= kAheadBytesPerFrame)) continue;
+        // Held by the texture cache alone: the scene to come that asked for it has gone.
+        const bool wanted = entry->texture->getReferenceCount() > 1;
+        if (!entry->needed && (!decoded || !wanted || aheadBytes >= kAheadBytesPerFrame)) continue;
         if (!entry->needed) aheadBytes += std::size_t(entry->texture->getPixelsWide()) * entry->texture->getPixelsHigh() * 4;
         batch.push_back(entry);
     }
@@ -222,6 +224,7 @@ void TextureStore::release(Texture& texture) {
 // A job still decoding finishes on its worker and is dropped there.
 void TextureStore::forget(Entry& entry) {
     ++contentStamp_;
+    ++releases_;
     pending_.erase(std::remove(pending_.begin(), pending_.end(), &entry), pending_.end());
     if (!entry.page) {
         if (entry.region.texture) glDeleteTextures(1, &entry.region.texture);

@@ -55,6 +55,9 @@ public:
     std::size_t pictureCount() const;
     // Changes with every upload and release: what a texture region shows may have changed.
     std::uint64_t contentStamp() const { return contentStamp_; }
+    // Changes only when a picture leaves the GPU: an upload takes room (or a texture name) no
+    // picture drawn before had, so what was drawn before still reads the same texels.
+    std::uint64_t releases() const { return releases_; }
 
 private:
     struct Page {
@@ -90,6 +93,7 @@ private:
     std::vector<std::unique_ptr<Entry>> entries_;
     std::vector<Entry*> pending_;  // prepared, not uploaded
     std::uint64_t contentStamp_ = 0;
+    std::uint64_t releases_ = 0;
 };
 
 // A texture that clamps at its edges, RGBA of the given size, filtered linearly unless told.
