@@ -1,10 +1,10 @@
 #include "app/PlayerNotice.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "engine/Label.h"
 #include "engine/Renderer.h"
+#include "engine/TextPieces.h"
 
 namespace {
 
@@ -25,16 +25,13 @@ constexpr float kDesignWidth = 768.0f;
 // The text with a line break before each word that would end past the width.
 std::string wrapped(const engine::Font& font, const std::string& text, float width) {
     std::string out;
-    std::istringstream lines(text);
-    std::string line;
     bool firstLine = true;
-    while (std::getline(lines, line)) {
+    for (const std::string_view line : engine::textLines(text)) {
         if (!firstLine) out += '\n';
         firstLine = false;
-        std::istringstream words(line);
-        std::string word;
         std::string current;
-        while (words >> word) {
+        for (const std::string_view piece : engine::textWords(line)) {
+            const std::string word(piece);
             const std::string longer = current.empty() ? word : current + ' ' + word;
             if (!current.empty() && font.lineWidth(longer, kFontSize) > width) {
                 out += current + '\n';

@@ -1,7 +1,9 @@
 #include "level/DailyPool.h"
 
 #include <algorithm>
-#include <sstream>
+
+#include "engine/Numbers.h"
+#include "engine/TextPieces.h"
 
 namespace {
 
@@ -19,21 +21,29 @@ bool patchFits(const DailyCandidate& c) {
            c.left >= 0 && c.top >= 0 && c.left + c.width <= kLevelPictureWidth && c.top + c.height <= kCopyRows;
 }
 
+// A whole word as a decimal int (a sign allowed), as `stream >> int` takes it.
+bool readInt(std::string_view word, int& value) {
+    const auto number = engine::scanNumber<int>(word);
+    if (!number || number->length != word.size() || number->range != engine::NumberRange::Within) return false;
+    value = number->value;
+    return true;
+}
+
 }  // namespace
 
 std::optional<std::vector<DailyCandidate>> readDailyPoolTable(const std::string& text) {
-    std::istringstream in(text);
-    std::string line;
-    if (!std::getline(in, line) || line != "quilmore-daily-pool 1") return std::nullopt;
+    const std::vector<std::string_view> lines = engine::textLines(text);
+    if (lines.empty() || lines.front() != "quilmore-daily-pool 1") return std::nullopt;
     std::vector<DailyCandidate> pool;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::vector<std::string_view> fields = engine::textWords(lines[i]);
         int id = 0;
         DailyCandidate c;
-        std::string rest;
-        if (!(fields >> id >> c.markerX >> c.markerY >> c.left >> c.top >> c.width >> c.height >> c.poolRow) ||
-            (fields >> rest) || id != int(pool.size()) + 1 || !patchFits(c))
-            return std::nullopt;
+        int* const values[] = {&id, &c.markerX, &c.markerY, &c.left, &c.top, &c.width, &c.height, &c.poolRow};
+        if (fields.size() != std::size(values)) return std::nullopt;
+        for (std::size_t f = 0; f < fields.size(); ++f)
+            if (!readInt(fields[f], *values[f])) return std::nullopt;
+        if (id != int(pool.size()) + 1 || !patchFits(c)) return std::nullopt;
         pool.push_back(c);
     }
     if (int(pool.size()) != kDailyPoolSize) return std::nullopt;

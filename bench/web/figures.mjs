@@ -139,9 +139,10 @@ try {
     + ` = ${(wire / splashOnlyBytes()).toFixed(2)}x the splash-only bytes (${splashOnlyBytes()})`
     + ` (${visits[0].filesBeforeFirstFrame.join(' ')})`);
   console.log(`every level picture in after navigation, median of ${RUNS}: ${median(visits.map((v) => v.allPictures)).toFixed(0)} ms`);
-  // Each situation a few times, ours and the reference's in turn: medians of the runs' medians.
-  const playRuns = Number(process.env.QUILMORE_PLAY_RUNS) || 3;
-  for (const situation of Object.keys(SITUATIONS)) {
+  // Each situation a few times (none with QUILMORE_PLAY_RUNS=0), ours and the reference's in turn:
+  // medians of the runs' medians.
+  const playRuns = process.env.QUILMORE_PLAY_RUNS === undefined ? 3 : Number(process.env.QUILMORE_PLAY_RUNS);
+  for (const situation of playRuns > 0 ? Object.keys(SITUATIONS) : []) {
     const sites = reference ? [['ours', server.url], ['reference', reference.url]] : [['ours', server.url]];
     const runs = Object.fromEntries(sites.map(([name]) => [name, { medians: [], p99s: [] }]));
     for (let i = 0; i < playRuns; i++) {

@@ -3,6 +3,7 @@ target_sources(engine PRIVATE
   src/base/Assert.cpp
   src/base/Math.cpp
   src/text/Numbers.cpp
+  src/text/TextPieces.cpp
   src/base/RefCounted.cpp
   src/scene/Node.cpp
   src/scene/Layer.cpp

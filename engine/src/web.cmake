@@ -17,6 +17,3 @@ foreach(library IN LISTS engine_web_libraries)
   target_link_options(engine_web INTERFACE "SHELL:--js-library ${CMAKE_CURRENT_SOURCE_DIR}/${library}")
   set_property(TARGET engine_web APPEND PROPERTY INTERFACE_LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${library})
 endforeach()
-# A damaged particle file is refused by catching the parser's exception; nothing else throws.
-set_source_files_properties(src/particles/ParticlePlist.cpp PROPERTIES COMPILE_OPTIONS -fexceptions)
-target_link_options(engine_web INTERFACE -fexceptions)

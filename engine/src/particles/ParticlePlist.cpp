@@ -3,13 +3,31 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csetjmp>
 #include <cstring>
 #include <functional>
 #include <map>
 
+// The parser reports a damaged file by a jump back to the parse rather than an exception, so the
+// program needs no exception support (on the page that support costs a tenth of the program).
+// Nothing the jump skips has a destructor: the parser's frames hold pointers into the text.
+#define RAPIDXML_NO_EXCEPTIONS
+namespace rapidxml {
+[[noreturn]] void parse_error_handler(const char* what, void* where);
+}  // namespace rapidxml
 #include <rapidxml.hpp>
 
 #include "engine/Numbers.h"
+
+namespace {
+thread_local std::jmp_buf* parseFailed = nullptr;
+}  // namespace
+
+namespace rapidxml {
+[[noreturn]] void parse_error_handler(const char*, void*) {
+    std::longjmp(*parseFailed, 1);
+}
+}  // namespace rapidxml
 
 namespace engine::detail {
 namespace {
@@ -182,11 +200,10 @@ ParticleConfig sanitizeParticleConfig(const ParticleConfig& in) {
 std::optional<ParticleConfig> parseParticlePlist(std::string xml) {
     if (!nestingWithinLimit(xml)) return std::nullopt;
     rapidxml::xml_document<> document;
-    try {
-        document.parse<rapidxml::parse_default>(xml.data());
-    } catch (const rapidxml::parse_error&) {
-        return std::nullopt;
-    }
+    std::jmp_buf failed;
+    parseFailed = &failed;
+    if (setjmp(failed) != 0) return std::nullopt;
+    document.parse<rapidxml::parse_default>(xml.data());
     const rapidxml::xml_node<>* plist = document.first_node("plist");
     const rapidxml::xml_node<>* dict = plist ? plist->first_node("dict") : nullptr;
     if (!dict) return std::nullopt;
