@@ -130,6 +130,48 @@ void WholeLevelProcesses(benchmark::State& state) {
 }
 BENCHMARK(WholeLevelProcesses)->Iterations(9)->Unit(benchmark::kMillisecond);
 
+// The fixed cost of a process: each level played 200 s as a whole quilmore-sim run, against the
+// empty program run just before it. The figure is the slowest level's median over the empty
+// program's median; the range is the slowest level's ratio to its own empty run, round by round.
+void ProcessesAgainstAnEmptyOne(benchmark::State& state) {
+    const int levels[] = {1, 8, 12, 24, 40};
+    const std::string script = "/tmp/quilmore-bench-sim-200s.sim";
+    std::ofstream(script) << "wait 200\n";
+    std::vector<double> empty;
+    std::map<int, std::vector<double>> wall;
+    std::map<int, std::vector<double>> ratios;
+    for (auto _ : state) {
+        for (int level : levels) {
+            const double floor = runProcess({QUILMORE_EMPTY_PROCESS}, "", "/dev/null");
+            const double ms = runProcess(
+                {QUILMORE_SIM, "--start", "SimpleLevel", "--set", "levelbgnumber=" + std::to_string(level)}, script,
+                "/dev/null");
+            if (floor <= 0.0 || ms <= 0.0) {
+                state.SkipWithError(("level " + std::to_string(level) + " did not run").c_str());
+                return;
+            }
+            empty.push_back(floor);
+            wall[level].push_back(ms);
+            ratios[level].push_back(ms / floor);
+        }
+    }
+    const double floor = medianOf(empty);
+    int slowest = 0;
+    for (auto& [level, times] : wall) {
+        state.counters["x_empty_level_" + std::to_string(level)] = medianOf(times) / floor;
+        if (slowest == 0 || medianOf(times) > medianOf(wall[slowest])) {
+            slowest = level;
+        }
+    }
+    const std::vector<double>& range = ratios[slowest];
+    state.counters["x_empty_slowest"] = medianOf(wall[slowest]) / floor;
+    state.counters["x_empty_slowest_least"] = *std::min_element(range.begin(), range.end());
+    state.counters["x_empty_slowest_most"] = *std::max_element(range.begin(), range.end());
+    state.counters["ms_empty_process"] = floor;
+    state.SetLabel("slowest: level " + std::to_string(slowest));
+}
+BENCHMARK(ProcessesAgainstAnEmptyOne)->Iterations(41)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
