@@ -81,19 +81,15 @@ struct SimSession::Impl : engine::RuntimeObserver, engine::SettingsObserver {
         }
         if (!sink) {
             events.push_back(merged(ev, std::move(fields)));
-        } else if (fields.is_object() && !fields.contains("t") && !fields.contains("ev")) {
+        } else if (fields.is_object() && !fields.empty() && !fields.contains("t") && !fields.contains("ev")) {
             // The same text as the merged event's, without building it: the time and kind,
             // then the fields' own text after its opening brace.
             line = "{\"t\":";
             line += ordered_json(roundForTrace(seconds())).dump();
             line += ",\"ev\":";
             line += ordered_json(ev).dump();
-            if (fields.empty()) {
-                line += '}';
-            } else {
-                line += ',';
-                line.append(fields.dump(), 1);
-            }
+            line += ',';
+            line.append(fields.dump(), 1);
             printLine();
         } else {
             line = merged(ev, std::move(fields)).dump();
