@@ -2,12 +2,14 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 
-double runProcess(std::vector<std::string> args, const std::string& input, const std::string& output) {
+double runProcess(std::vector<std::string> args, const std::string& input, const std::string& output,
+                  double* cpuMs) {
     std::vector<char*> argv;
     for (std::string& arg : args) {
         argv.push_back(arg.data());
@@ -29,7 +31,12 @@ double runProcess(std::vector<std::string> args, const std::string& input, const
         return -1.0;
     }
     int status = 0;
-    waitpid(child, &status, 0);
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
     const double spent = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+    if (cpuMs) {
+        const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0; };
+        *cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
+    }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? spent : -1.0;
 }

@@ -85,12 +85,7 @@ int runSimulator(const std::vector<std::string>& args, std::istream& input, std:
         }
     }
     // One write of each whole line.
-    std::string line;
-    SimSession session(options, [&out, &line](const nlohmann::ordered_json& event) {
-        line = event.dump();
-        line += '\n';
-        out.write(line.data(), std::streamsize(line.size()));
-    });
+    SimSession session(options, [&out](std::string_view line) { out.write(line.data(), std::streamsize(line.size())); });
     const int code = runSimScript(session, fromInput ? input : file);
     out.flush();
     if (end == SimEnd::ExitProcess) {

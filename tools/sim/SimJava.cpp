@@ -47,6 +47,13 @@ std::optional<std::string> ScriptedJava::callString(const std::string&, const st
                                                     const std::vector<engine::JavaArg>& args) {
     const auto answer = answers_.find(method);
     const std::string text = answer == answers_.end() ? "" : answer->second;
-    trace_("java", {{"method", method}, {"sig", signature}, {"args", traced(args)}, {"result", text}});
+    // Field by field: the banner's height is asked every second, and a braced list would build
+    // each pair as an array first.
+    nlohmann::ordered_json fields;
+    fields["method"] = method;
+    fields["sig"] = signature;
+    fields["args"] = traced(args);
+    fields["result"] = text;
+    trace_("java", std::move(fields));
     return text;
 }

@@ -45,7 +45,8 @@ bool isOverlayName(std::string_view name) {
 
 struct SimSession::Impl : engine::RuntimeObserver, engine::SettingsObserver {
     SimOptions options;
-    std::function<void(const ordered_json&)> sink;
+    std::function<void(std::string_view)> sink;
+    std::string line;  // the printed event, its buffer kept from one event to the next
     std::vector<ordered_json> events;
     ScriptedJava* java = nullptr;  // owned by the engine's Java bridge
     std::unique_ptr<engine::HeadlessPlatform> platform;
@@ -59,22 +60,41 @@ struct SimSession::Impl : engine::RuntimeObserver, engine::SettingsObserver {
     const engine::Node* lookedAt = nullptr;
     std::uint64_t lookedAtStamp = 0;
 
-    // The event as printed: time and kind first, then the fields. With a sink it goes there
-    // alone; without one it is kept for events(). Returns it.
-    ordered_json emit(const std::string& ev, ordered_json fields) {
-        if (closing) {
-            return {};
-        }
+    // The event as printed: time and kind first, then the fields.
+    ordered_json merged(const std::string& ev, ordered_json fields) const {
         ordered_json event = {{"t", roundForTrace(seconds())}, {"ev", ev}};
         for (auto& [key, value] : fields.items()) {
             event[key] = std::move(value);
         }
-        if (sink) {
-            sink(event);
-        } else {
-            events.push_back(event);
-        }
         return event;
+    }
+
+    void printLine() {
+        line += '\n';
+        sink(line);
+    }
+
+    // With a sink the event goes there alone, else it is kept for events().
+    void emit(const std::string& ev, ordered_json fields) {
+        if (closing) {
+            return;
+        }
+        if (!sink) {
+            events.push_back(merged(ev, std::move(fields)));
+        } else if (fields.is_object() && !fields.empty() && !fields.contains("t") && !fields.contains("ev")) {
+            // The same text as the merged event's, without building it: the time and kind,
+            // then the fields' own text after its opening brace.
+            line = "{\"t\":";
+            line += ordered_json(roundForTrace(seconds())).dump();
+            line += ",\"ev\":";
+            line += ordered_json(ev).dump();
+            line += ',';
+            line.append(fields.dump(), 1);
+            printLine();
+        } else {
+            line = merged(ev, std::move(fields)).dump();
+            printLine();
+        }
     }
 
     double seconds() const { return engine::secondsOf(static_cast<long long>(frames)); }
@@ -182,7 +202,7 @@ struct SimSession::Impl : engine::RuntimeObserver, engine::SettingsObserver {
     }
 };
 
-SimSession::SimSession(SimOptions options, std::function<void(const ordered_json&)> sink)
+SimSession::SimSession(SimOptions options, std::function<void(std::string_view)> sink)
     : impl_(std::make_unique<Impl>()) {
     impl_->options = std::move(options);
     impl_->sink = std::move(sink);
@@ -291,7 +311,17 @@ void SimSession::foreground() {
 }
 
 ordered_json SimSession::dump() {
-    return impl_->emit("dump", dumpShownScene());
+    if (impl_->closing) {
+        return {};
+    }
+    ordered_json event = impl_->merged("dump", dumpShownScene());
+    if (impl_->sink) {
+        impl_->line = event.dump();
+        impl_->printLine();
+    } else {
+        impl_->events.push_back(event);
+    }
+    return event;
 }
 
 void SimSession::reportError(int line, const std::string& text, const std::string& reason) {

@@ -8,6 +8,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,9 +28,9 @@ class Scene;
 // sound, Java side, settings, log sink), and it puts quiet ones back when destroyed.
 class SimSession : public ScriptTarget {
 public:
-    // sink receives each trace event as it happens (ordered keys: t, ev, ...); without a sink
-    // every event is kept in events() instead.
-    explicit SimSession(SimOptions options, std::function<void(const nlohmann::ordered_json&)> sink = {});
+    // sink receives each trace event as it happens, as its printed line (JSON with ordered keys
+    // t, ev, ..., and the newline); without a sink every event is kept in events() instead.
+    explicit SimSession(SimOptions options, std::function<void(std::string_view line)> sink = {});
     ~SimSession() override;
 
     // Java answers before start() are seen by the first screen's set-up.

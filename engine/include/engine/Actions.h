@@ -80,6 +80,8 @@ protected:
 class Delay : public IntervalAction {
 public:
     static Delay* create(float seconds);
+    // Only the time passes: nothing to work out or update each frame.
+    void step(float dt) override { elapsed_ += dt; }
     void update(float) override {}
     Delay* clone() const override;
 };

@@ -212,10 +212,14 @@ protected:
 };
 
 // The root of what is shown; the runtime runs one scene at a time.
+class SlideInFromTop;
+
 class Scene : public Node {
 public:
     static Scene* create();
     bool init() override;
+    // The scene as a slide, or nullptr: one virtual call, which the frame loop makes every frame.
+    virtual SlideInFromTop* asSlide() { return nullptr; }
 
 protected:
     Scene() = default;

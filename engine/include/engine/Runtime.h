@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <string>
-#include <typeinfo>
 
 #include "engine/Math.h"
 #include "engine/Node.h"
@@ -80,6 +79,7 @@ public:
     Scene* getOutgoing() const { return outgoing_; }
     float getDuration() const { return duration_; }
     ~SlideInFromTop() override;
+    SlideInFromTop* asSlide() override { return this; }
 
 private:
     friend class Runtime;
@@ -89,10 +89,9 @@ private:
     double elapsed_ = 0.0;
 };
 
-// The scene as a slide, or nullptr. An exact type check finds what a dynamic_cast would (the
-// class is final) at a fraction of its cost, which the frame loop pays every frame.
+// The scene as a slide, or nullptr.
 inline SlideInFromTop* asSlideIn(Scene* scene) {
-    return scene && typeid(*scene) == typeid(SlideInFromTop) ? static_cast<SlideInFromTop*>(scene) : nullptr;
+    return scene ? scene->asSlide() : nullptr;
 }
 
 // Told about run-level events; the simulator prints them.
