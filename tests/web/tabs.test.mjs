@@ -20,7 +20,15 @@ function saved(page) {
   });
 }
 
-// Opens the game with that level open in a fresh store, and a second tab beside it.
+// The tab the player plays in is the one in front: the browser gives a tab behind another
+// a frame about once a second, and the game's clock plays at most a quarter of a second a
+// frame, so a tab behind plays too slowly to be played.
+async function toFront(page) {
+  await page.bringToFront();
+  return page;
+}
+
+// Opens the game with that level open in a fresh store, and a second tab beside it (in front).
 async function twoTabs({ page, server, context }, level) {
   await page.goto(server.url);
   await page.waitForFunction(() => window.quilmore && window.quilmore.storePrefix);
@@ -37,14 +45,14 @@ async function twoTabs({ page, server, context }, level) {
 // awards all stay.
 test('a win in each of two tabs keeps both tabs\' progress and counts both hint awards', { skip: shared.skip }, () => withPage(shared, async (session) => {
   const { other, otherSeen } = await twoTabs(session, 3);
-  await playLevel(session.page, 3);
-  await playLevel(other, 2);
-  await winLevel(session.page, 3);
+  await playLevel(await toFront(session.page), 3);
+  await playLevel(await toFront(other), 2);
+  await winLevel(await toFront(session.page), 3);
   const afterA = await saved(session.page);
   assert.equal(afterA.LevelnumberString, 4);
   assert.equal(afterA.HintScore, 8);
   assert.ok(afterA.LevelStars_3 >= 1, JSON.stringify(afterA));
-  await winLevel(other, 2);
+  await winLevel(await toFront(other), 2);
   const afterB = await saved(other);
   assert.equal(afterB.LevelnumberString, 4);
   assert.equal(afterB.HintScore, 10);
@@ -59,10 +67,10 @@ test('a tab\'s next screen shows what the other tab saved', { skip: shared.skip 
   const { other, otherSeen } = await twoTabs(session, 15);
   await waitForDump(other, 'the splash', (d) => d.scene === 'Devive_Vavive_Daririd');
   await tapNodeInto(other, 'playButton', 'MainScene');
-  await playLevel(session.page, 15);
+  await playLevel(await toFront(session.page), 15);
   await winLevel(session.page, 15);
   assert.equal((await saved(session.page)).LevelnumberString, 16);
-  const chapters = await tapNodeInto(other, 'playButton', 'ChapterScene');
+  const chapters = await tapNodeInto(await toFront(other), 'playButton', 'ChapterScene');
   assert.equal(chapters.state.locknumber, 16);
   assert.ok(!hasNode(chapters, 'chapterLocks[2]'), 'chapter 2 shows no padlock');
   assert.deepEqual(otherSeen.errors, [], otherSeen.lines.join('\n'));
