@@ -46,15 +46,26 @@ self.addEventListener('message', function (event) {
   }
 });
 
+// A file not kept comes from the host whole before it is answered, so a host that goes away
+// halfway gives the page a plain network error, as does a failure of the cache itself: the page
+// tries such files again, and a rejected or broken answer would be reported as the worker's fault.
+function fromHost(request, cache) {
+  return fetch(request).then(function (response) {
+    if (response.ok && onDemandUrl(request.url)) cache.put(request, response.clone());
+    return response.blob().then(function (body) {
+      var headers = new Headers(response.headers);
+      headers.delete('Content-Encoding');
+      headers.delete('Content-Length');
+      return new Response(body, { status: response.status, statusText: response.statusText, headers: headers });
+    });
+  });
+}
+
 self.addEventListener('fetch', function (event) {
   if (event.request.method !== 'GET') return;
   event.respondWith(caches.open(CACHE).then(function (cache) {
     return cache.match(event.request, { ignoreSearch: true }).then(function (cached) {
-      if (cached) return cached;
-      return fetch(event.request).then(function (response) {
-        if (response.ok && onDemandUrl(event.request.url)) cache.put(event.request, response.clone());
-        return response;
-      });
+      return cached || fromHost(event.request, cache);
     });
-  }));
+  }).catch(function () { return Response.error(); }));
 });
