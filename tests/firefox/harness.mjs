@@ -4,7 +4,9 @@ import { spawn } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { before, after } from 'node:test';
 import puppeteer from 'puppeteer-core';
-import { site, startServer, designToPage } from '../web/site.mjs';
+import {
+  site, startServer, designToPage, dump, visibleNode, waitForDump as waitForDumpIn,
+} from '../web/site.mjs';
 
 const firefoxPath = process.env.QUILMORE_FIREFOX || '/usr/bin/firefox-esr';
 export const VIEWPORT = { width: 412, height: 915 };
@@ -78,27 +80,10 @@ export async function waitInPage(page, what, check, timeout = 60000) {
   throw new Error(`timed out waiting for ${what}`);
 }
 
-export function dump(page) {
-  return page.evaluate(() => (window.quilmore ? window.quilmore.dump() : null));
-}
-
-export async function waitForDump(page, what, check, timeout = 20000) {
-  const end = Date.now() + timeout;
-  let last = null;
-  while (Date.now() < end) {
-    last = await dump(page);
-    if (last && check(last)) return last;
-    await pause(100);
-  }
-  throw new Error(`timed out waiting for ${what}; last scene ${last ? last.scene : 'none'}`);
-}
-
+// The Firefox tests wait longer for the game than the Chromium ones.
+export const waitForDump = (page, what, check, timeout = 20000) => waitForDumpIn(page, what, check, timeout);
 export const waitForScene = (page, scene, timeout) => waitForDump(page, `scene ${scene}`, (d) => d.scene === scene, timeout);
-
-export function visibleNode(d, name) {
-  const nodes = d.nodes.filter((n) => n.name === name && n.visible);
-  return nodes.length ? nodes[nodes.length - 1] : null;
-}
+export { dump, visibleNode };
 
 // A mouse click at a design point.
 export async function clickDesign(page, x, y) {

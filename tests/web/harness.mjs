@@ -7,9 +7,11 @@ import assert from 'node:assert/strict';
 import { before, after } from 'node:test';
 import { chromium } from 'playwright-core';
 
-import { site, designToPage, layouts, startServer } from './site.mjs';
+import { site, designToPage, layouts, startServer, waitForDump, waitForScene, visibleNode } from './site.mjs';
 
-export { repo, site, DESIGN, layouts, startServer, servePackedSite, designToPage } from './site.mjs';
+export {
+  repo, site, DESIGN, layouts, startServer, servePackedSite, designToPage, dump, waitForDump, waitForScene, visibleNode,
+} from './site.mjs';
 
 const chromiumPath = process.env.QUILMORE_CHROMIUM || '/usr/bin/chromium';
 
@@ -40,31 +42,6 @@ export function watchConsole(page) {
     if (response.status() >= 400) seen.lines.push(`status ${response.status()}: ${response.url()}`);
   });
   return seen;
-}
-
-export async function dump(page) {
-  return page.evaluate(() => (window.quilmore ? window.quilmore.dump() : null));
-}
-
-// Polls the dump until check(dump) holds.
-export async function waitForDump(page, what, check, timeout = 15000) {
-  const end = Date.now() + timeout;
-  let last = null;
-  while (Date.now() < end) {
-    last = await dump(page);
-    if (last && check(last)) return last;
-    await page.waitForTimeout(100);
-  }
-  throw new Error(`timed out waiting for ${what}; last scene ${last ? last.scene : 'none'}`);
-}
-
-export function waitForScene(page, scene, timeout) {
-  return waitForDump(page, `scene ${scene}`, (d) => d.scene === scene, timeout);
-}
-
-export function visibleNode(d, name) {
-  const nodes = d.nodes.filter((n) => n.name === name && n.visible);
-  return nodes.length ? nodes[nodes.length - 1] : null;
 }
 
 export function hasNode(d, name) {

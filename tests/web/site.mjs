@@ -89,3 +89,30 @@ export function servePackedSite({ wasmType = null } = {}) {
 export function designToPage(canvasBox, x, y) {
   return { x: canvasBox.x + (x / DESIGN.width) * canvasBox.width, y: canvasBox.y + (1 - y / DESIGN.height) * canvasBox.height };
 }
+
+// The game's dump of what is on the screen (null before the game is up), through any driver's page.
+export function dump(page) {
+  return page.evaluate(() => (window.quilmore ? window.quilmore.dump() : null));
+}
+
+// Polls the dump until check(dump) holds.
+export async function waitForDump(page, what, check, timeout = 15000) {
+  const end = Date.now() + timeout;
+  let last = null;
+  while (Date.now() < end) {
+    last = await dump(page);
+    if (last && check(last)) return last;
+    await new Promise((resolve) => { setTimeout(resolve, 100); });
+  }
+  throw new Error(`timed out waiting for ${what}; last scene ${last ? last.scene : 'none'}`);
+}
+
+export function waitForScene(page, scene, timeout) {
+  return waitForDump(page, `scene ${scene}`, (d) => d.scene === scene, timeout);
+}
+
+// The top-most visible node of that name in a dump, or null.
+export function visibleNode(d, name) {
+  const nodes = d.nodes.filter((n) => n.name === name && n.visible);
+  return nodes.length ? nodes[nodes.length - 1] : null;
+}
