@@ -57,6 +57,7 @@ public:
     const TextLayout& getLayout() const { return layout_; }
 
     void draw(Renderer& renderer, const Transform& world, const Transform& parentWorld) const override;
+    Label* asLabel() override { return this; }
     ~Label() override;
 
 protected:

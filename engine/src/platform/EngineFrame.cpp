@@ -34,7 +34,7 @@ Node* incomingScene() {
 
 // True when a sprite of the tree asked for a picture that is still on its way.
 bool waitsForPicture(Node* node, const PlatformBackend& backend) {
-    if (auto* sprite = dynamic_cast<Sprite*>(node)) {
+    if (Sprite* sprite = node->asSprite()) {
         if (!sprite->getTexture() && !sprite->getFileName().empty() && backend.isAssetArriving(sprite->getFileName())) {
             return true;
         }
@@ -49,7 +49,7 @@ bool waitsForPicture(Node* node, const PlatformBackend& backend) {
 
 // Sprites that asked for a picture before it arrived take it now.
 void takeArrivedPictures(Node* node) {
-    if (auto* sprite = dynamic_cast<Sprite*>(node)) {
+    if (Sprite* sprite = node->asSprite()) {
         if (!sprite->getTexture() && !sprite->getFileName().empty()) {
             sprite->setTexture(sprite->getFileName());
         }
