@@ -10,7 +10,6 @@
   // Filled in when the site is built: the packages with their files, and the level pictures.
   var SITE = @SITE@;
 
-  var ASSET_ROOT = '/assets';
   var MUTED_KEY = 'quilmore-page.muted';
   var FETCHES_AT_ONCE = 3;
   // A file given up for now is tried again when the browser is back online, and after a wait
@@ -140,9 +139,8 @@
   SITE.levels.forEach(function (level) { arriving.add(level.name); });
 
   function store(files) {
-    var FS = Module.FS;
     files.forEach(function (file) {
-      FS.writeFile(ASSET_ROOT + '/' + file.name, file.bytes);
+      Module.assetFiles.set(file.name, file.bytes);
       arriving.delete(file.name);
     });
     if (Module.audio) Module.audio.filesArrived(files.map(function (file) { return file.name; }));
@@ -341,7 +339,8 @@
   // [Section] The game's module
 
   window.Module = {
-    assetRoot: ASSET_ROOT,
+    // The game's files as they arrive, by name: the game reads them from here.
+    assetFiles: new Map(),
     assetsArriving: assetsArriving,
     // The game draws its house ads into the canvas, as on the desktop.
     houseAds: params.get('ads') === '1',
@@ -405,7 +404,6 @@
       Module.addRunDependency('update-check');
       startChecked.then(function () { Module.removeRunDependency('update-check'); });
       firstPackage.then(function (files) {
-        Module.FS.mkdir(ASSET_ROOT);
         store(files);
         Module.removeRunDependency('first-package');
       });

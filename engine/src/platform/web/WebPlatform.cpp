@@ -13,6 +13,7 @@
 #include "engine/Platform.h"
 #include "engine/Runtime.h"
 #include "engine/render/Gles2Renderer.h"
+#include "platform/web/WebAssets.h"
 #include "platform/web/WebCanvas.h"
 #include "platform/web/WebPage.h"
 #include "store/local/LocalStorageSettingsBackend.h"
@@ -196,9 +197,9 @@ WebPlatform::~WebPlatform() {
     current = nullptr;
 }
 
-PlatformServices WebPlatform::services(const char* assetRoot, const char* storePrefix) const {
+PlatformServices WebPlatform::services(const char* storePrefix) const {
     PlatformServices services;
-    services.assetRoot = assetRoot;
+    services.assets = web::createPageAssetOpener();
     services.log = [](LogPriority priority, const std::string& tag, const std::string& text) {
         // Progress that cannot be kept is a warning on the page: the game plays on, and the
         // storage has said why.
