@@ -65,9 +65,10 @@ engine::Scene* SimpleLevel::createScene() { return createScreenScene<SimpleLevel
 SimpleLevel* SimpleLevel::create() { return createScreenLayer<SimpleLevel>(); }
 
 namespace {
-// Every play layer alive, so that a node can be told to be one.
+// Every play layer alive, so that a node can be told to be one; never destroyed, as the last
+// scene may go only when the runtime does, at exit.
 std::vector<const SimpleLevel*>& liveLevels() {
-    static std::vector<const SimpleLevel*> levels;
+    static auto& levels = *new std::vector<const SimpleLevel*>();
     return levels;
 }
 }  // namespace
