@@ -117,3 +117,29 @@ test('the more-games page and a level each wait for their pictures, then show th
     }
   }, { prepare: held.prepare });
 });
+
+// Guards the splash's start with the rest of it late: its first frame comes from the first
+// package alone and the splash holds there; once the rest is in, it plays with every piece (the
+// bar, the count in the game's font, both buttons with their pictures).
+test('the splash draws its first frame before the rest of it is in, then plays whole', { skip: shared.skip }, async () => {
+  const held = heldFiles(['**/packages/splash.pack']);
+  await withPage(shared, async ({ page, server }) => {
+    try {
+      await page.goto(server.url);
+      await page.waitForFunction(() => window.quilmore.timings().firstFrame !== null, null, { timeout: 30000 });
+      await waitForScene(page, 'Devive_Vavive_Daririd');
+      assert.equal(await clockMoves(page), false, 'the splash went on without its pieces');
+      held.release('**/packages/splash.pack');
+      const sized = (d, name) => visibleNode(d, name) && visibleNode(d, name).box[2] > 0 && visibleNode(d, name).box[3] > 0;
+      const counting = await waitForDump(page, 'the count shown', (d) => sized(d, 'percentLabel')
+        && /^[0-9]+$/.test(visibleNode(d, 'percentLabel').text) && sized(d, 'progressBack'), 15000);
+      assert.equal(visibleNode(counting, 'progressBack').file, 'Loding_Screen_Progress_2.png');
+      const buttons = await waitForDump(page, 'the buttons in', (d) => sized(d, 'playButton') && sized(d, 'moreGamesButton')
+        && visibleNode(d, 'playButton').box[1] >= 0, 15000);
+      assert.equal(visibleNode(buttons, 'playButton').file, 'play.png');
+      assert.equal(visibleNode(buttons, 'moreGamesButton').file, 'loading_more_games_button.png');
+    } finally {
+      held.releaseAll();
+    }
+  }, { prepare: held.prepare });
+});

@@ -283,17 +283,20 @@
     if (givenUp.length) retryGivenUp();
   });
 
+  // The second package (the rest of the splash, which holds at its first frame until it is
+  // in) comes alone, then the rest.
   function fetchInBackground() {
-    SITE.packages.slice(1).forEach(function (pack) {
-      queue.push(fileJob(pack.url, pack.size, function (buffer) { store(unpack(buffer)); }, pack.files));
+    var jobs = SITE.packages.slice(1).map(function (pack) {
+      return fileJob(pack.url, pack.size, function (buffer) { store(unpack(buffer)); }, pack.files);
     });
     levelOrder().forEach(function (level) {
-      queue.push(fileJob(level.url, level.size, function (buffer) {
+      jobs.push(fileJob(level.url, level.size, function (buffer) {
         store([{ name: level.name, bytes: new Uint8Array(buffer) }]);
       }, [level.name]));
     });
-    total = queue.length;
-    startFetches();
+    total = jobs.length;
+    runJob(jobs.shift());
+    queue = jobs;
   }
 
   // [Section] Sound toggle (the M key too), remembered

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/web/WebPage.h"
+
 extern "C" {
 int engine_page_asset_size(const char* name);
 void engine_page_asset_copy(const char* name, unsigned char* into, int length);
@@ -28,6 +30,7 @@ public:
         if (length < 0) return std::nullopt;
         return std::uint64_t(length);
     }
+    bool isArriving(const std::string& name) const override { return isAssetArriving(name); }
     const std::string& describe() const override { return description_; }
 
 private:
