@@ -283,20 +283,17 @@
     if (givenUp.length) retryGivenUp();
   });
 
-  // The second package (the rest of the splash, which holds at its first frame until it is
-  // in) comes alone, then the rest.
   function fetchInBackground() {
-    var jobs = SITE.packages.slice(1).map(function (pack) {
-      return fileJob(pack.url, pack.size, function (buffer) { store(unpack(buffer)); }, pack.files);
+    SITE.packages.slice(1).forEach(function (pack) {
+      queue.push(fileJob(pack.url, pack.size, function (buffer) { store(unpack(buffer)); }, pack.files));
     });
     levelOrder().forEach(function (level) {
-      jobs.push(fileJob(level.url, level.size, function (buffer) {
+      queue.push(fileJob(level.url, level.size, function (buffer) {
         store([{ name: level.name, bytes: new Uint8Array(buffer) }]);
       }, [level.name]));
     });
-    total = jobs.length;
-    runJob(jobs.shift());
-    queue = jobs;
+    total = queue.length;
+    startFetches();
   }
 
   // [Section] Sound toggle (the M key too), remembered
