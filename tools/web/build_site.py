@@ -192,6 +192,7 @@ def main():
     program = Path(args.program)
     shutil.copyfile(program.with_suffix(".js"), site / "quilmore.js")
     shutil.copyfile(program.with_suffix(".wasm"), site / "quilmore.wasm")
+    shutil.copyfile(program.with_suffix(".deferred.wasm"), site / "quilmore.deferred.wasm")
 
     values = {"THEME": THEME, "CSP_META": CSP, "SITE": json.dumps(site_table, separators=(",", ":")),
               "FIRST_PACKAGE": site_table["packages"][0]["url"]}

@@ -220,14 +220,11 @@
         job.tries = 1;
         return withRetries(url, function () { return fetchBytes(url, size); }, tries).then(function (buffer) {
           if (!buffer) return false;
-          try {
-            take(buffer);
-          } catch (error) {
+          return Promise.resolve(buffer).then(take).catch(function (error) {
             // Damaged on the way: what needed it makes do without it.
             console.warn('quilmore: ' + url + ' is damaged (' + error.message + ')');
             files.forEach(function (name) { arriving.delete(name); });
-          }
-          return true;
+          }).then(function () { return true; });
         });
       },
     };
@@ -284,16 +281,66 @@
   });
 
   function fetchInBackground() {
+    queue.push(deferredJob());
     SITE.packages.slice(1).forEach(function (pack) {
-      queue.push(fileJob(pack.url, pack.size, function (buffer) { store(unpack(buffer)); }, pack.files));
+      queue.push(fileJob(pack.url, pack.size, function (buffer) { storeOnceWhole(unpack(buffer)); }, pack.files));
     });
     levelOrder().forEach(function (level) {
       queue.push(fileJob(level.url, level.size, function (buffer) {
-        store([{ name: level.name, bytes: new Uint8Array(buffer) }]);
+        storeOnceWhole([{ name: level.name, bytes: new Uint8Array(buffer) }]);
       }, [level.name]));
     });
     total = queue.length;
     startFetches();
+  }
+
+  // [Section] The program's second part: what only runs after the first frame
+  // (tools/web/split_program.py), fetched first once that frame is up. The files fetched
+  // meanwhile are handed to the game once it is in, so the splash holds at its first frame
+  // until then. Should the game call into it before, it is fetched there and then,
+  // synchronously.
+
+  var DEFERRED = 'quilmore.deferred.wasm';
+  var deferredModule = null;
+  var programWhole = false;
+  var storedOnceWhole = [];
+
+  function takeDeferred(module, imports) {
+    deferredModule = module;
+    if (programWhole) return;
+    new WebAssembly.Instance(module, imports);
+    programWhole = true;
+    storedOnceWhole.forEach(store);
+    storedOnceWhole = [];
+  }
+
+  function storeOnceWhole(files) {
+    if (programWhole) store(files);
+    else storedOnceWhole.push(files);
+  }
+
+  function deferredJob() {
+    return fileJob(DEFERRED, 0, function (buffer) {
+      return WebAssembly.compile(buffer).then(function (module) {
+        takeDeferred(module, { primary: Module.asm });
+      });
+    }, []);
+  }
+
+  function loadDeferredNow(file, imports) {
+    if (programWhole) return;
+    if (!deferredModule) {
+      var request = new XMLHttpRequest();
+      request.open('GET', DEFERRED, false);
+      request.overrideMimeType('text/plain; charset=x-user-defined');
+      request.send(null);
+      if (request.status !== 200) throw new Error(DEFERRED + ': ' + request.status);
+      var text = request.responseText;
+      var bytes = new Uint8Array(text.length);
+      for (var i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i) & 0xff;
+      deferredModule = new WebAssembly.Module(bytes);
+    }
+    takeDeferred(deferredModule, imports);
   }
 
   // [Section] Sound toggle (the M key too), remembered
@@ -383,6 +430,7 @@
         byId('ended').hidden = false;
       },
     },
+    loadSplitModule: loadDeferredNow,
     // The program is fetched and compiled here, so a failed fetch can be tried again.
     instantiateWasm: function (imports, receiveInstance) {
       untilLoaded('quilmore.wasm', function () {
@@ -431,9 +479,9 @@
   window.quilmore = Object.freeze({
     // The prefix of the game's keys in localStorage.
     storePrefix: SITE.storePrefix,
-    // The simulator's dump event of what is on the screen now (null before the game runs).
+    // The simulator's dump event of what is on the screen now (null before the game runs whole).
     dump: function () {
-      if (!gameRunning) return null;
+      if (!gameRunning || !programWhole) return null;
       return JSON.parse(Module.UTF8ToString(Module._quilmore_dump()));
     },
     // Milliseconds from navigation to the first frame drawn, and until every level picture
