@@ -251,6 +251,12 @@ bool WebPlatform::refresh() {
 void runFrameLoop(std::function<bool()> iteration) {
     static std::function<bool()> loop;
     loop = std::move(iteration);
+    // The first frame is drawn at once, not at the next display refresh: the browser shows it
+    // with the next one either way.
+    if (!loop()) {
+        web::gameEnded();
+        emscripten_exit_with_live_runtime();
+    }
     emscripten_set_main_loop(
         [] {
             if (!loop()) {
