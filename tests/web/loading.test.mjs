@@ -133,6 +133,7 @@ test('the splash draws its first frame before the rest of it is in, then plays w
       held.release('**/packages/splash.pack');
       await page.waitForTimeout(500);
       assert.equal(await page.evaluate(() => window.quilmore.dump()), null, 'the game answered before it was whole');
+      assert.equal(await page.isHidden('#waiting'), true, 'the first frame is shown as it is, not as a wait');
       held.release('**/quilmore.deferred.wasm');
       const start = await waitForScene(page, 'Devive_Vavive_Daririd');
       assert.ok(start.t < 0.5, `the splash played on while it waited (at ${start.t} s once whole)`);

@@ -180,7 +180,10 @@ bool EngineFrame::holdForPictures() {
     if ((incoming && waitsForPicture(incoming, backend_)) || (overlay_ && !overlayReady())) {
         if (!holding_) {
             holding_ = true;
-            backend_.showWaiting(true);
+            // The first scene's start is its first frame, shown as the page's loading ends.
+            if (steps_ > 0) {
+                backend_.showWaiting(true);
+            }
         }
         return true;
     }
