@@ -43,8 +43,8 @@ std::string pathOf(const engine::Node& node) {
 }
 
 ordered_json fileOf(engine::Node& node) {
-    const engine::Sprite* sprite = dynamic_cast<engine::Sprite*>(&node);
-    if (auto* bar = dynamic_cast<engine::ProgressBar*>(&node)) {
+    const engine::Sprite* sprite = node.asSprite();
+    if (engine::ProgressBar* bar = node.asProgressBar()) {
         sprite = bar->getSprite();
     }
     if (!sprite || sprite->getFileName().empty()) {
@@ -54,7 +54,7 @@ ordered_json fileOf(engine::Node& node) {
 }
 
 ordered_json textOf(engine::Node& node) {
-    if (auto* label = dynamic_cast<engine::Label*>(&node)) {
+    if (engine::Label* label = node.asLabel()) {
         return label->getString();
     }
     return nullptr;
@@ -78,7 +78,7 @@ ordered_json describe(engine::Node& node) {
         {"visible", node.isVisibleOnScreen()},
         {"z", node.getLocalZOrder()},
     };
-    if (auto* bar = dynamic_cast<engine::ProgressBar*>(&node)) {
+    if (engine::ProgressBar* bar = node.asProgressBar()) {
         entry["percent"] = roundForTrace(bar->getPercentage());
     }
     return entry;
@@ -155,7 +155,7 @@ ordered_json dumpDaily() {
 }
 
 ordered_json dumpLevel(engine::Node* content) {
-    const auto* level = dynamic_cast<SimpleLevel*>(content);
+    const SimpleLevel* level = SimpleLevel::of(content);
     if (!level) {
         return nullptr;
     }

@@ -22,6 +22,9 @@ class SimpleLevel : public engine::Layer {
 public:
     static engine::Scene* createScene();
     static SimpleLevel* create();
+    // The node as a play layer, or nullptr (the page's program has no run-time type information).
+    static const SimpleLevel* of(const engine::Node* node);
+    SimpleLevel();
     ~SimpleLevel() override;
     bool init() override;
 

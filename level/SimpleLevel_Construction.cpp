@@ -1,5 +1,6 @@
 // Building the play layer: the factories and the set-up of every node, in drawing order.
 #include <iterator>
+#include <vector>
 
 #include "engine/Actions.h"
 #include "engine/Runtime.h"
@@ -63,7 +64,27 @@ engine::Scene* SimpleLevel::createScene() { return createScreenScene<SimpleLevel
 
 SimpleLevel* SimpleLevel::create() { return createScreenLayer<SimpleLevel>(); }
 
-SimpleLevel::~SimpleLevel() = default;
+namespace {
+// Every play layer alive, so that a node can be told to be one; never destroyed, as the last
+// scene may go only when the runtime does, at exit.
+std::vector<const SimpleLevel*>& liveLevels() {
+    static auto& levels = *new std::vector<const SimpleLevel*>();
+    return levels;
+}
+}  // namespace
+
+SimpleLevel::SimpleLevel() { liveLevels().push_back(this); }
+
+SimpleLevel::~SimpleLevel() { std::erase(liveLevels(), this); }
+
+const SimpleLevel* SimpleLevel::of(const engine::Node* node) {
+    for (const SimpleLevel* level : liveLevels()) {
+        if (static_cast<const engine::Node*>(level) == node) {
+            return level;
+        }
+    }
+    return nullptr;
+}
 
 bool SimpleLevel::init() {
     if (!engine::Layer::init()) {

@@ -23,7 +23,7 @@ int main() {
     static house::HouseAds ads(engine::WebPlatform::pageShowsAds() ? house::HouseAds::Mode::Shown
                                                                    : house::HouseAds::Mode::NoAdLoaded);
     static house::HouseAdOverlay overlay(ads);
-    engine::PlatformServices services = platform.services("/assets", kAppStorePrefix);
+    engine::PlatformServices services = platform.services(kAppStorePrefix);
     services.java = std::make_unique<house::HouseAdCalls>(ads);
     engine::installPlatformServices(std::move(services));
     static PlayerNotice notice;

@@ -34,7 +34,7 @@ function siteFiles() {
 // What the splash alone needs on the wire: the page, its code and the first package (bodies
 // only): the least the bytes before the first frame can be.
 function splashOnlyBytes() {
-  const needed = /^(index\.html|.*\.js|.*\.wasm|.*\.css|first\.pack)$/;
+  const needed = /^(index\.html|.*\.js|quilmore\.wasm|.*\.css|first\.pack)$/;
   return siteFiles().map((line) => line.split('\t')).filter(([name]) => needed.test(path.basename(name)) && !/sw\.js$/.test(name))
     .reduce((sum, [, , wire]) => sum + Number(wire), 0);
 }

@@ -4,6 +4,7 @@ add_library(engine_web STATIC
   src/platform/web/WebPlatform.cpp
   src/platform/web/WebCanvas.cpp
   src/platform/web/WebPage.cpp
+  src/platform/web/WebAssets.cpp
   src/audio/webaudio/WebAudioBackend.cpp
   src/store/local/LocalStorageSettingsBackend.cpp
 )

@@ -4,7 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   useBrowser, withPage, waitForDump, waitForScene, tapNodeInto, winLevel, tapNode, showsText, screenshotPixels,
-  meanColour, colourDistance,
+  meanColour, colourDistance, layouts,
 } from './harness.mjs';
 
 const shared = useBrowser();
@@ -88,6 +88,8 @@ test('offline after the first frame: a level waits for its picture, then plays o
   await withPage(shared, async ({ page, server, context }) => {
     await page.goto(server.url);
     await waitForScene(page, 'Devive_Vavive_Daririd');
+    // Every package in (they come in the moments after the first frame), no level picture.
+    await page.waitForFunction((levels) => window.quilmore.filesArriving() === levels, layouts().length);
     await context.setOffline(true);
     online = false;
     release();

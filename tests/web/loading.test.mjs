@@ -4,7 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   useBrowser, withPage, waitForDump, waitForScene, visibleNode, tapDesign, playLevel, screenshotPixels, meanColour,
-  colourDistance, pageRect, tapMoreGamesClose,
+  colourDistance, pageRect, tapMoreGamesClose, winLevel,
 } from './harness.mjs';
 
 const shared = useBrowser();
@@ -116,4 +116,50 @@ test('the more-games page and a level each wait for their pictures, then show th
       held.releaseAll();
     }
   }, { prepare: held.prepare });
+});
+
+// Guards the splash's start with the rest of it late: its first frame comes from the first
+// package and the program's first part alone, and the splash holds there while either the rest
+// of its pictures and font or the program's second part is still on its way; once both are in,
+// it plays with every piece (the bar, the count in the game's font, both buttons with their
+// pictures), and nothing ever called for the second part before it was in.
+test('the splash draws its first frame before the rest of it is in, then plays whole', { skip: shared.skip }, async () => {
+  const held = heldFiles(['**/packages/splash.pack', '**/quilmore.deferred.wasm']);
+  await withPage(shared, async ({ page, seen, server }) => {
+    try {
+      await page.goto(server.url);
+      await page.waitForFunction(() => window.quilmore.timings().firstFrame !== null, null, { timeout: 30000 });
+      await page.waitForTimeout(500);
+      held.release('**/packages/splash.pack');
+      await page.waitForTimeout(500);
+      assert.equal(await page.evaluate(() => window.quilmore.dump()), null, 'the game answered before it was whole');
+      assert.equal(await page.isHidden('#waiting'), true, 'the first frame is shown as it is, not as a wait');
+      held.release('**/quilmore.deferred.wasm');
+      const start = await waitForScene(page, 'Devive_Vavive_Daririd');
+      assert.ok(start.t < 0.5, `the splash played on while it waited (at ${start.t} s once whole)`);
+      const sized = (d, name) => visibleNode(d, name) && visibleNode(d, name).box[2] > 0 && visibleNode(d, name).box[3] > 0;
+      const counting = await waitForDump(page, 'the count shown', (d) => sized(d, 'percentLabel')
+        && /^[0-9]+$/.test(visibleNode(d, 'percentLabel').text) && sized(d, 'progressBack'), 15000);
+      assert.equal(visibleNode(counting, 'progressBack').file, 'Loding_Screen_Progress_2.png');
+      const buttons = await waitForDump(page, 'the buttons in', (d) => sized(d, 'playButton') && sized(d, 'moreGamesButton')
+        && visibleNode(d, 'playButton').box[1] >= 0, 15000);
+      assert.equal(visibleNode(buttons, 'playButton').file, 'play.png');
+      assert.equal(visibleNode(buttons, 'moreGamesButton').file, 'loading_more_games_button.png');
+      assert.deepEqual(seen.lines.filter((line) => /placeholder function called/.test(line)), []);
+    } finally {
+      held.releaseAll();
+    }
+  }, { prepare: held.prepare });
+});
+
+// Guards the program split in two from the other side: from the splash through the menus into
+// level 1 and its win, the game never calls for the second part of the program before the page
+// has it in (the page would then have to fetch it at once, holding everything).
+test('the game never calls for the second part of its program before it is in', { skip: shared.skip }, async () => {
+  await withPage(shared, async ({ page, seen, server }) => {
+    await page.goto(server.url);
+    await playLevel(page, 1);
+    await winLevel(page, 1);
+    assert.deepEqual(seen.lines.filter((line) => /placeholder function called/.test(line)), []);
+  });
 });

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Assembles the web site: the page, the program, the game's assets in packages, the web app
-manifest and the service worker, each text file also compressed at build time. What the first
-frame waits for is squeezed harder: the first package's pictures recompressed by zopflipng
-(checked to show the same pixels) and its text files gzipped by zopfli, each result kept in a
-cache by content so a rebuild does not pay again."""
+manifest and the service worker, each text file also compressed at build time. What the splash
+waits for is squeezed harder: the first two packages' pictures recompressed by zopflipng
+(checked to show the same pixels), those packages and the first frame's text files gzipped by
+zopfli, each result kept in a cache by content so a rebuild does not pay again."""
 
 import argparse
 import fnmatch
@@ -163,7 +163,8 @@ def main():
     levels = packages.pop("levels")
     on_demand = {name: packages.pop(name) for name in list(packages) if name.endswith("*")}
     site_table = {"storePrefix": args.store_prefix, "packages": [], "levels": [], "onDemand": []}
-    first_package = next(iter(packages))
+    # The first frame's package, and the rest of the splash.
+    splash_packages = list(packages)[:2]
     for name, names in on_demand.items():
         # Named by its content, so a new build whose package is the same keeps the copy a player
         # already has.
@@ -175,7 +176,7 @@ def main():
         site_table["onDemand"].append({"url": url, "size": (site / url).stat().st_size, "files": names})
     for name, names in packages.items():
         url = f"packages/{name}.pack"
-        squeezed = squeezed_pictures(args.assets, names, cache) if name == first_package else None
+        squeezed = squeezed_pictures(args.assets, names, cache) if name in splash_packages else None
         write_package(site / url, args.assets, names, squeezed)
         site_table["packages"].append({"url": url, "size": (site / url).stat().st_size, "files": names})
     for name in sorted(levels):
@@ -191,6 +192,7 @@ def main():
     program = Path(args.program)
     shutil.copyfile(program.with_suffix(".js"), site / "quilmore.js")
     shutil.copyfile(program.with_suffix(".wasm"), site / "quilmore.wasm")
+    shutil.copyfile(program.with_suffix(".deferred.wasm"), site / "quilmore.deferred.wasm")
 
     values = {"THEME": THEME, "CSP_META": CSP, "SITE": json.dumps(site_table, separators=(",", ":")),
               "FIRST_PACKAGE": site_table["packages"][0]["url"]}
@@ -214,7 +216,7 @@ def main():
     (site / "sw.js").write_text(fill((args.page / "sw.js").read_text(), values))
 
     first = ["index.html", "style.css", "page.js", "quilmore.js", "quilmore.wasm", site_table["packages"][0]["url"]]
-    sizes = compress(site, set(first), cache)
+    sizes = compress(site, set(first) | {pack["url"] for pack in site_table["packages"][:2]}, cache)
     with open(site.parent / "site-sizes.txt", "w") as out:
         out.write("file\traw bytes\twire bytes (gzip where the browser accepts it)\n")
         for name, (raw, wire) in sizes.items():

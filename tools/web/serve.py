@@ -77,6 +77,9 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
     sys_version = ""
     # Keeps connections open: the page fetches dozens of files one after another.
     protocol_version = "HTTP/1.1"
+    # The body goes out as soon as it is written: otherwise a small answer on a kept connection
+    # waits for the browser's delayed acknowledgement of its headers (40 ms), as no host does.
+    disable_nagle_algorithm = True
     root = Path(".")
     quiet = True
 

@@ -10,7 +10,6 @@
   // Filled in when the site is built: the packages with their files, and the level pictures.
   var SITE = @SITE@;
 
-  var ASSET_ROOT = '/assets';
   var MUTED_KEY = 'quilmore-page.muted';
   var FETCHES_AT_ONCE = 3;
   // A file given up for now is tried again when the browser is back online, and after a wait
@@ -140,9 +139,8 @@
   SITE.levels.forEach(function (level) { arriving.add(level.name); });
 
   function store(files) {
-    var FS = Module.FS;
     files.forEach(function (file) {
-      FS.writeFile(ASSET_ROOT + '/' + file.name, file.bytes);
+      Module.assetFiles.set(file.name, file.bytes);
       arriving.delete(file.name);
     });
     if (Module.audio) Module.audio.filesArrived(files.map(function (file) { return file.name; }));
@@ -222,14 +220,11 @@
         job.tries = 1;
         return withRetries(url, function () { return fetchBytes(url, size); }, tries).then(function (buffer) {
           if (!buffer) return false;
-          try {
-            take(buffer);
-          } catch (error) {
+          return Promise.resolve(buffer).then(take).catch(function (error) {
             // Damaged on the way: what needed it makes do without it.
             console.warn('quilmore: ' + url + ' is damaged (' + error.message + ')');
             files.forEach(function (name) { arriving.delete(name); });
-          }
-          return true;
+          }).then(function () { return true; });
         });
       },
     };
@@ -286,16 +281,66 @@
   });
 
   function fetchInBackground() {
+    queue.push(deferredJob());
     SITE.packages.slice(1).forEach(function (pack) {
-      queue.push(fileJob(pack.url, pack.size, function (buffer) { store(unpack(buffer)); }, pack.files));
+      queue.push(fileJob(pack.url, pack.size, function (buffer) { storeOnceWhole(unpack(buffer)); }, pack.files));
     });
     levelOrder().forEach(function (level) {
       queue.push(fileJob(level.url, level.size, function (buffer) {
-        store([{ name: level.name, bytes: new Uint8Array(buffer) }]);
+        storeOnceWhole([{ name: level.name, bytes: new Uint8Array(buffer) }]);
       }, [level.name]));
     });
     total = queue.length;
     startFetches();
+  }
+
+  // [Section] The program's second part: what only runs after the first frame
+  // (tools/web/split_program.py), fetched first once that frame is up. The files fetched
+  // meanwhile are handed to the game once it is in, so the splash holds at its first frame
+  // until then. Should the game call into it before, it is fetched there and then,
+  // synchronously.
+
+  var DEFERRED = 'quilmore.deferred.wasm';
+  var deferredModule = null;
+  var programWhole = false;
+  var storedOnceWhole = [];
+
+  function takeDeferred(module, imports) {
+    deferredModule = module;
+    if (programWhole) return;
+    new WebAssembly.Instance(module, imports);
+    programWhole = true;
+    storedOnceWhole.forEach(store);
+    storedOnceWhole = [];
+  }
+
+  function storeOnceWhole(files) {
+    if (programWhole) store(files);
+    else storedOnceWhole.push(files);
+  }
+
+  function deferredJob() {
+    return fileJob(DEFERRED, 0, function (buffer) {
+      return WebAssembly.compile(buffer).then(function (module) {
+        takeDeferred(module, { primary: Module.asm });
+      });
+    }, []);
+  }
+
+  function loadDeferredNow(file, imports) {
+    if (programWhole) return;
+    if (!deferredModule) {
+      var request = new XMLHttpRequest();
+      request.open('GET', DEFERRED, false);
+      request.overrideMimeType('text/plain; charset=x-user-defined');
+      request.send(null);
+      if (request.status !== 200) throw new Error(DEFERRED + ': ' + request.status);
+      var text = request.responseText;
+      var bytes = new Uint8Array(text.length);
+      for (var i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i) & 0xff;
+      deferredModule = new WebAssembly.Module(bytes);
+    }
+    takeDeferred(deferredModule, imports);
   }
 
   // [Section] Sound toggle (the M key too), remembered
@@ -341,7 +386,8 @@
   // [Section] The game's module
 
   window.Module = {
-    assetRoot: ASSET_ROOT,
+    // The game's files as they arrive, by name: the game reads them from here.
+    assetFiles: new Map(),
     assetsArriving: assetsArriving,
     // The game draws its house ads into the canvas, as on the desktop.
     houseAds: params.get('ads') === '1',
@@ -384,6 +430,7 @@
         byId('ended').hidden = false;
       },
     },
+    loadSplitModule: loadDeferredNow,
     // The program is fetched and compiled here, so a failed fetch can be tried again.
     instantiateWasm: function (imports, receiveInstance) {
       untilLoaded('quilmore.wasm', function () {
@@ -405,7 +452,6 @@
       Module.addRunDependency('update-check');
       startChecked.then(function () { Module.removeRunDependency('update-check'); });
       firstPackage.then(function (files) {
-        Module.FS.mkdir(ASSET_ROOT);
         store(files);
         Module.removeRunDependency('first-package');
       });
@@ -433,9 +479,9 @@
   window.quilmore = Object.freeze({
     // The prefix of the game's keys in localStorage.
     storePrefix: SITE.storePrefix,
-    // The simulator's dump event of what is on the screen now (null before the game runs).
+    // The simulator's dump event of what is on the screen now (null before the game runs whole).
     dump: function () {
-      if (!gameRunning) return null;
+      if (!gameRunning || !programWhole) return null;
       return JSON.parse(Module.UTF8ToString(Module._quilmore_dump()));
     },
     // Milliseconds from navigation to the first frame drawn, and until every level picture

@@ -22,6 +22,8 @@ public:
     // The asset's length in bytes when the opener can tell without reading it; nullopt when it
     // cannot, or the asset is not there.
     virtual std::optional<std::uint64_t> size(const std::string&) const { return std::nullopt; }
+    // True while the asset is not there yet but on its way (the page still fetching it).
+    virtual bool isArriving(const std::string&) const { return false; }
     // Where the assets come from, for messages ("build/assets").
     virtual const std::string& describe() const = 0;
 };
@@ -41,6 +43,8 @@ public:
     // absolute path) is refused without asking the opener.
     static bool exists(const std::string& name);
     static std::optional<std::uint64_t> size(const std::string& name);
+    // Not there yet, but on its way: what needs it waits instead of making do without it.
+    static bool isArriving(const std::string& name);
     static std::optional<std::vector<unsigned char>> read(const std::string& name, std::size_t limit = SIZE_MAX);
 };
 

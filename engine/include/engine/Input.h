@@ -67,6 +67,9 @@ struct Pointer {
 
 class InputListener : public RefCounted {
 public:
+    // Which of the listeners below this is (the page's program has no run-time type information).
+    enum class Kind { Touch, Key, Pointer };
+    virtual Kind kind() const = 0;
     // The node whose scene-graph position orders this listener; nullptr once it is removed.
     Node* getNode() const { return node_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
@@ -80,7 +83,9 @@ protected:
 
 class TouchListener : public InputListener {
 public:
+    static constexpr Kind kKind = Kind::Touch;
     static TouchListener* create();
+    Kind kind() const override { return kKind; }
     void setSwallowTouches(bool swallow) { swallow_ = swallow; }
     bool isSwallowTouches() const { return swallow_; }
 
@@ -95,14 +100,18 @@ private:
 
 class KeyListener : public InputListener {
 public:
+    static constexpr Kind kKind = Kind::Key;
     static KeyListener* create();
+    Kind kind() const override { return kKind; }
     std::function<void(KeyCode)> onKeyPressed;
     std::function<void(KeyCode)> onKeyReleased;
 };
 
 class PointerListener : public InputListener {
 public:
+    static constexpr Kind kKind = Kind::Pointer;
     static PointerListener* create();
+    Kind kind() const override { return kKind; }
     // id: the backend's own (a finger's, the mouse's); viewPoint in device view coordinates.
     std::function<void(long long id, PointerPhase phase, const Vec2& viewPoint)> onPointer;
     // The wheel turned steps notches (a fraction for a trackpad pinch) with the pointer at

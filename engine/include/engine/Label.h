@@ -53,10 +53,13 @@ public:
     const Size& getDimensions() const { return dimensions_; }
     // The font the label draws with, or nullptr when it could not be loaded.
     const Font* getFont() const { return font_.get(); }
+    // A label made while its font was on its way loads it again, and its text with it.
+    void takeArrivedFont();
     // Where each glyph goes; the content size is the layout's size.
     const TextLayout& getLayout() const { return layout_; }
 
     void draw(Renderer& renderer, const Transform& world, const Transform& parentWorld) const override;
+    Label* asLabel() override { return this; }
     ~Label() override;
 
 protected:

@@ -14,8 +14,11 @@
 namespace engine {
 
 class Action;
+class Label;
+class ProgressBar;
 class Renderer;
 class Scene;
+class Sprite;
 
 // One way of showing a node: its subtree through transform (the parent's space to itself,
 // applied before the node's own), cut to clip (a rectangle in the parent's space). A picture
@@ -166,6 +169,13 @@ public:
     // Tells the renderer, before a frame is drawn, each picture drawing this node alone takes
     // (Renderer::needPicture). A plain node takes none.
     virtual void needPictures(Renderer& renderer) const;
+
+    // ---- Kind ---------------------------------------------------------------------------
+    // This node as one of the kinds the engine looks into, or nullptr: the page's program is
+    // built without run-time type information.
+    virtual Sprite* asSprite() { return nullptr; }
+    virtual ProgressBar* asProgressBar() { return nullptr; }
+    virtual Label* asLabel() { return nullptr; }
     // Draws this node and its subtree once per view, instead of once as placed; none (or an
     // empty list) draws it as placed. Views may be shared by many nodes and changed in place;
     // views inside a viewed subtree are not supported (they are drawn as placed).

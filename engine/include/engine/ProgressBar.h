@@ -30,6 +30,7 @@ public:
     void setOpacity(std::uint8_t opacity) override;
     void draw(Renderer& renderer, const Transform& world, const Transform& parentWorld) const override;
     void needPictures(Renderer& renderer) const override;
+    ProgressBar* asProgressBar() override { return this; }
     ~ProgressBar() override;
 
 protected:

@@ -129,6 +129,7 @@ public:
 
     void draw(Renderer& renderer, const Transform& world, const Transform& parentWorld) const override;
     void needPictures(Renderer& renderer) const override;
+    Sprite* asSprite() override { return this; }
     ~Sprite() override;
 
 protected:

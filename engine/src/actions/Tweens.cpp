@@ -181,7 +181,7 @@ ProgressTo* ProgressTo::create(float duration, float percent) {
 
 void ProgressTo::startWithTarget(Node* target) {
     IntervalAction::startWithTarget(target);
-    bar_ = dynamic_cast<ProgressBar*>(target);
+    bar_ = target ? target->asProgressBar() : nullptr;
     if (bar_) {
         start_ = bar_->getPercentage();
     }
@@ -214,7 +214,7 @@ void FrameAnimation::startWithTarget(Node* target) {
 }
 
 void FrameAnimation::update(float t) {
-    auto* sprite = dynamic_cast<Sprite*>(target_);
+    Sprite* sprite = target_ ? target_->asSprite() : nullptr;
     const int count = int(animation_.frames.size());
     if (!sprite || count == 0) {
         return;

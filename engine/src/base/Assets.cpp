@@ -136,6 +136,10 @@ std::optional<std::uint64_t> Assets::size(const std::string& name) {
     return opener()->size(name);
 }
 
+bool Assets::isArriving(const std::string& name) {
+    return isSafeName(name) && opener()->isArriving(name);
+}
+
 std::optional<std::vector<unsigned char>> Assets::read(const std::string& name, std::size_t limit) {
     if (!isSafeName(name)) return std::nullopt;
     return opener()->open(name, limit);

@@ -60,10 +60,10 @@ std::vector<L*> inDispatchOrder(const std::vector<InputListener*>& listeners) {
 
     std::vector<std::pair<int, L*>> ordered;
     for (InputListener* listener : listeners) {
-        auto* typed = dynamic_cast<L*>(listener);
-        if (!typed || !listener->isEnabled()) {
+        if (listener->kind() != L::kKind || !listener->isEnabled()) {
             continue;
         }
+        auto* typed = static_cast<L*>(listener);
         auto found = drawIndex.find(listener->getNode());
         if (found != drawIndex.end()) {
             ordered.emplace_back(found->second, typed);

@@ -6,6 +6,7 @@
 
 #include "engine/Application.h"
 #include "engine/Input.h"
+#include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/Runtime.h"
@@ -32,10 +33,16 @@ Node* incomingScene() {
     return pending;
 }
 
-// True when a sprite of the tree asked for a picture that is still on its way.
+// True when a sprite of the tree asked for a picture, or a label for a font, that is still on
+// its way.
 bool waitsForPicture(Node* node, const PlatformBackend& backend) {
-    if (auto* sprite = dynamic_cast<Sprite*>(node)) {
+    if (Sprite* sprite = node->asSprite()) {
         if (!sprite->getTexture() && !sprite->getFileName().empty() && backend.isAssetArriving(sprite->getFileName())) {
+            return true;
+        }
+    }
+    if (Label* label = node->asLabel()) {
+        if (!label->getFont() && backend.isAssetArriving(label->getFontFile())) {
             return true;
         }
     }
@@ -47,11 +54,16 @@ bool waitsForPicture(Node* node, const PlatformBackend& backend) {
     return false;
 }
 
-// Sprites that asked for a picture before it arrived take it now.
+// Sprites that asked for a picture, and labels for a font, before it arrived take it now.
 void takeArrivedPictures(Node* node) {
-    if (auto* sprite = dynamic_cast<Sprite*>(node)) {
+    if (Sprite* sprite = node->asSprite()) {
         if (!sprite->getTexture() && !sprite->getFileName().empty()) {
             sprite->setTexture(sprite->getFileName());
+        }
+    }
+    if (Label* label = node->asLabel()) {
+        if (!label->getFont()) {
+            label->takeArrivedFont();
         }
     }
     for (Node* child : node->getChildren()) {
@@ -156,15 +168,22 @@ bool EngineFrame::holdUnderOverlay() {
     return covered;
 }
 
-// A scene change, or what the overlay shows, waits while a picture of it is still on its way;
-// once everything has arrived the incoming scene's sprites take the pictures they asked for,
-// and the time spent waiting is not played.
+// A scene change, the first scene's first step, or what the overlay shows, waits while a
+// picture of it is still on its way (the first frame shows what has come); once everything has
+// arrived the scene's sprites take the pictures they asked for, and the time spent waiting is
+// not played.
 bool EngineFrame::holdForPictures() {
     Node* incoming = incomingScene();
+    if (!incoming && steps_ == 0) {
+        incoming = Runtime::get().getRunningScene();
+    }
     if ((incoming && waitsForPicture(incoming, backend_)) || (overlay_ && !overlayReady())) {
         if (!holding_) {
             holding_ = true;
-            backend_.showWaiting(true);
+            // The first scene's start is its first frame, shown as the page's loading ends.
+            if (steps_ > 0) {
+                backend_.showWaiting(true);
+            }
         }
         return true;
     }

@@ -32,7 +32,8 @@ Texture* TextureCache::load(const std::string& fileName, bool quiet) {
         size = bytes ? detail::readPngSize(*bytes) : std::nullopt;
     }
     bool readable = true;
-    if (!size && quiet) return nullptr;
+    // One on its way is neither reported nor a placeholder: it is taken once it is in.
+    if (!size && (quiet || Assets::isArriving(fileName))) return nullptr;
     if (!size) {
         if (!missing_[fileName]) {
             missing_[fileName] = true;

@@ -53,7 +53,7 @@ std::shared_ptr<const Font> Font::load(const std::string& fontFile) {
             loaded[key] = font;
         }
     }
-    if (!font && reported.insert(key).second)
+    if (!font && !Assets::isArriving(fontFile) && reported.insert(key).second)
         log(LogPriority::Warning, "Assets", "missing or unreadable font " + fontFile);
     return font;
 }
@@ -80,6 +80,11 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
 Label* Label::createWithSystemFont(const std::string& text, const std::string& fontName, float fontSize,
                                    const Size& dimensions, TextHAlignment hAlign, TextVAlignment vAlign) {
     return createWithTTF(text, fontName, fontSize, dimensions, hAlign, vAlign);
+}
+
+void Label::takeArrivedFont() {
+    font_ = Font::load(fontFile_);
+    updateLayout();
 }
 
 void Label::setString(const std::string& text) {

@@ -19,10 +19,10 @@ public:
     explicit WebPlatform(const char* canvasSelector);
     ~WebPlatform() override;
 
-    // The browser's backends: Web Audio and localStorage (keys prefixed storePrefix); the Java
-    // side is the application's (the house ads). assetRoot is where the page puts the files it
-    // receives.
-    PlatformServices services(const char* assetRoot, const char* storePrefix) const;
+    // The browser's backends: the files the page receives as the assets, Web Audio and
+    // localStorage (keys prefixed storePrefix); the Java side is the application's (the house
+    // ads).
+    PlatformServices services(const char* storePrefix) const;
 
     // Sizes the canvas to the page, creates the WebGL context and launches the application.
     void launch(Application& app);

@@ -22,9 +22,8 @@ mergeInto(LibraryManager.library, {
       var self = EngineAudio;
       if (self.buffers[name]) return Promise.resolve(self.buffers[name]);
       if (self.decoding[name]) return self.decoding[name];
-      var path = Module['assetRoot'] + '/' + name;
-      if (!self.context || !FS.analyzePath(path).exists) return Promise.resolve(null);
-      var bytes = FS.readFile(path);
+      var bytes = self.context && Module['assetFiles'].get(name);
+      if (!bytes) return Promise.resolve(null);
       var copy = bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength);
       self.decoding[name] = new Promise(function (resolve) {
         self.context.decodeAudioData(copy, function (buffer) {

@@ -44,6 +44,8 @@ bool Canvas::createContext(const SurfaceAttributes& attributes) {
     wanted.premultipliedAlpha = true;
     // The canvas keeps its pixels between frames, so each frame draws only what changed.
     wanted.preserveDrawingBuffer = true;
+    // The renderer uses no extension: enabling them all one by one costs the first frame.
+    wanted.enableExtensionsByDefault = false;
     context_ = emscripten_webgl_create_context(selector_.c_str(), &wanted);
     if (context_ <= 0) {
         log(LogPriority::Error, "WebPlatform", "this browser cannot draw with WebGL");

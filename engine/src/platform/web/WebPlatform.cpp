@@ -13,6 +13,7 @@
 #include "engine/Platform.h"
 #include "engine/Runtime.h"
 #include "engine/render/Gles2Renderer.h"
+#include "platform/web/WebAssets.h"
 #include "platform/web/WebCanvas.h"
 #include "platform/web/WebPage.h"
 #include "store/local/LocalStorageSettingsBackend.h"
@@ -196,9 +197,9 @@ WebPlatform::~WebPlatform() {
     current = nullptr;
 }
 
-PlatformServices WebPlatform::services(const char* assetRoot, const char* storePrefix) const {
+PlatformServices WebPlatform::services(const char* storePrefix) const {
     PlatformServices services;
-    services.assetRoot = assetRoot;
+    services.assets = web::createPageAssetOpener();
     services.log = [](LogPriority priority, const std::string& tag, const std::string& text) {
         // Progress that cannot be kept is a warning on the page: the game plays on, and the
         // storage has said why.
@@ -250,6 +251,12 @@ bool WebPlatform::refresh() {
 void runFrameLoop(std::function<bool()> iteration) {
     static std::function<bool()> loop;
     loop = std::move(iteration);
+    // The first frame is drawn at once, not at the next display refresh: the browser shows it
+    // with the next one either way.
+    if (!loop()) {
+        web::gameEnded();
+        emscripten_exit_with_live_runtime();
+    }
     emscripten_set_main_loop(
         [] {
             if (!loop()) {

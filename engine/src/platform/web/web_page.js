@@ -1,7 +1,14 @@
 // The browser platform's side in the page. The page script (Module.page) answers what only
-// it knows: which assets are still on their way, whether its address asks for ads, and how
-// it shows waiting and the end.
+// it knows: the files it has received (Module.assetFiles, name to bytes), which are still on
+// their way, whether its address asks for ads, and how it shows waiting and the end.
 mergeInto(LibraryManager.library, {
+  engine_page_asset_size: function (name) {
+    var bytes = Module['assetFiles'].get(UTF8ToString(name));
+    return bytes ? bytes.length : -1;
+  },
+  engine_page_asset_copy: function (name, into, length) {
+    HEAPU8.set(Module['assetFiles'].get(UTF8ToString(name)).subarray(0, length), into);
+  },
   engine_page_is_arriving: function (name) {
     var arriving = Module['assetsArriving'];
     return arriving && arriving.has(UTF8ToString(name)) ? 1 : 0;
