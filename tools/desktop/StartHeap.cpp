@@ -14,7 +14,7 @@ namespace {
 constexpr std::uintptr_t kLargePage = 2u << 20;
 // Blocks below this stay in the heap instead of each in a mapping of its own (glibc's largest).
 constexpr int kHeapBlockLimit = 32 << 20;
-constexpr std::size_t kPiece = 24u << 20;
+constexpr std::size_t kPiece = 30u << 20;
 constexpr int kPieces = 2;
 
 void adviseLargePages(char* from, char* to) {
