@@ -315,21 +315,32 @@ void printStart(const char* what, int width, int height, const Runs& game, const
 }
 
 // The game started, its splash's first frame shown, and the process ended, beside a bare SDL2
-// program that clears a window of the same size once and shows it; then the same with that
-// first frame written as a PNG by both. The four kinds of run take turns.
-void measureStart(int width, int height) {
+// program that clears a window of the same size once and shows it (and another build of the
+// game, when given); then the same with that first frame written as a PNG by both. The kinds of
+// run take turns.
+void measureStart(int width, int height, const std::string& otherGame) {
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
     const std::string w = std::to_string(width), h = std::to_string(height);
-    Runs bare, game, bareShot, gameShot;
+    const auto firstFrame = [&](const std::string& program) {
+        return runProcess({program, "--frame", size, "--settings", "/tmp/quilmore-bench-start", "--quit-after-frames", "1"});
+    };
+    Runs bare, game, other, bareShot, gameShot;
     for (int run = 0; run < 15; ++run) {
         bare.push_back(runProcess({QUILMORE_BARE_WINDOW, w, h}));
-        game.push_back(runProcess({QUILMORE_GAME, "--frame", size, "--settings", "/tmp/quilmore-bench-start",
-                                   "--quit-after-frames", "1"}));
+        game.push_back(firstFrame(QUILMORE_GAME));
+        if (!otherGame.empty()) {
+            other.push_back(firstFrame(otherGame));
+        }
         bareShot.push_back(runProcess({QUILMORE_BARE_WINDOW, w, h, "/tmp/quilmore-bench-bare.png"}));
         gameShot.push_back(runProcess({QUILMORE_GAME, "--frame", size, "--settings", "/tmp/quilmore-bench-start",
                                        "--screenshot", "/tmp/quilmore-bench-game.png", "--at", "0"}));
     }
     printStart("first frame", width, height, game, bare);
+    if (!otherGame.empty()) {
+        printStart("first frame, the other build", width, height, other, bare);
+        std::printf("start to first frame %4dx%-4d: this build against the other %.2f\n", width, height,
+                    percentile(game, 0.5) / percentile(other, 0.5));
+    }
     printStart("first frame written as a PNG", width, height, gameShot, bareShot);
     measureScreenshotWrite(width, height);
 }
@@ -337,7 +348,8 @@ void measureStart(int width, int height) {
 }  // namespace
 
 // "--screens" measures the screens alone; a screen's name measures that screen alone at 768 x
-// 1024; "set-up", "play" and "start" measure that figure alone at both sizes.
+// 1024; "set-up", "play" and "start" measure that figure alone at both sizes ("start PROGRAM"
+// also another build's quilmore, in turn with this one's).
 int main(int argc, char** argv) {
     const std::string only = argc > 1 ? argv[1] : "";
     const bool screensOnly = only == "--screens";
@@ -346,8 +358,9 @@ int main(int argc, char** argv) {
     sched_getaffinity(0, sizeof(cores), &cores);
     std::printf("cores: %d this process may run on (of %u)\n", CPU_COUNT(&cores), std::thread::hardware_concurrency());
     if (only == "start") {
+        const std::string otherGame = argc > 2 ? argv[2] : "";
         for (const auto& [width, height] : {std::pair{768, 1024}, std::pair{1080, 1920}}) {
-            measureStart(width, height);
+            measureStart(width, height, otherGame);
         }
         return 0;
     }
@@ -435,7 +448,7 @@ int main(int argc, char** argv) {
         if (!screensOnly) {
             measurePlay(width, height, quadFrame, 3);
             measureLevelSetUp(width, height);
-            measureStart(width, height);
+            measureStart(width, height, "");
         }
     }
     if (!screensOnly) {

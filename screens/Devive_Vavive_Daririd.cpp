@@ -14,7 +14,17 @@
 namespace {
 constexpr float kTickInterval = 0.1f;
 constexpr int kStep = 2;
+constexpr const char* kBackground = "Loding_Screen_Portrait_Bg.png";
+constexpr const char* kTitle = "Loding_Screen_Title.png";
+constexpr const char* kBarBack = "Loding_Screen_Progress_2.png";
+constexpr const char* kBar = "Loding_Screen_Progress_1.png";
+constexpr const char* kPlay = "play.png";
+constexpr const char* kMoreGames = "loading_more_games_button.png";
 }  // namespace
+
+std::vector<std::string> splashPictures() {
+    return {kBackground, kTitle, kBarBack, kBar, kPlay, kMoreGames};
+}
 
 engine::Scene* Devive_Vavive_Daririd::createScene() { return createScreenScene<Devive_Vavive_Daririd>(); }
 
@@ -30,10 +40,10 @@ bool Devive_Vavive_Daririd::init() {
 
     BannerFitting::fitUnderBanner(this);
 
-    background = addSprite(this, "Loding_Screen_Portrait_Bg.png", "background", p.at(384, 512), p.s, p.s);
+    background = addSprite(this, kBackground, "background", p.at(384, 512), p.s, p.s);
 
     // The title turns over like a card; the count starts once it faces up again.
-    title = addSprite(this, "Loding_Screen_Title.png", "title", p.at(381.070435, 573.000366), p.s, p.s);
+    title = addSprite(this, kTitle, "title", p.at(381.070435, 573.000366), p.s, p.s);
     title->runAction(engine::Sequence::create({
         engine::Delay::create(1.0f),
         engine::ScaleTo::create(0.5f, p.sx, p.sy),
@@ -43,12 +53,12 @@ bool Devive_Vavive_Daririd::init() {
     }));
 
     // The empty bar starts half a window width beyond the left edge and slides in.
-    progressBack = addSprite(this, "Loding_Screen_Progress_2.png", "progressBack",
+    progressBack = addSprite(this, kBarBack, "progressBack",
                              engine::Vec2(-512.0f * windowSize.width / 1024.0f, 346.0f * p.sy), p.s, p.s);
     progressBack->runAction(
         engine::BackEaseInOut::create(engine::MoveTo::create(0.5f, engine::Vec2(384.0f * p.sx, 346.0f * p.sy))));
 
-    progressBar = engine::ProgressBar::create(engine::Sprite::create("Loding_Screen_Progress_1.png"));
+    progressBar = engine::ProgressBar::create(engine::Sprite::create(kBar));
     progressBar->setName("progressBar");
     progressBar->setPosition(384.0f * p.sx, 346.0f * p.sy);
     progressBar->setKind(engine::ProgressBar::Kind::Bar);
@@ -66,9 +76,9 @@ bool Devive_Vavive_Daririd::init() {
     addChild(percentLabel);
 
     // Both buttons wait off screen until the count is done.
-    playButton = addSprite(this, "play.png", "playButton", p.at(367, -200), p.s, p.s);
+    playButton = addSprite(this, kPlay, "playButton", p.at(367, -200), p.s, p.s);
     moreGamesButton =
-        addSprite(this, "loading_more_games_button.png", "moreGamesButton", p.at(1000, 118), 1.2f * p.s, 1.2f * p.s);
+        addSprite(this, kMoreGames, "moreGamesButton", p.at(1000, 118), 1.2f * p.s, 1.2f * p.s);
 
     listenForKeyReleases(this, [this](engine::KeyCode key) { onKeyReleased(key); });
     listenForTouches(this, false, &touchPoint, [this](engine::Touch* touch) { return onTouchBegan(touch); });

@@ -2,6 +2,9 @@
 // then Play leads to the main menu.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/Input.h"
 #include "engine/Label.h"
 #include "engine/Math.h"
@@ -32,3 +35,6 @@ public:
     engine::Label* percentLabel = nullptr;
     int shownPercent = 0;
 };
+
+// The splash's pictures, all shown from its first frame on: a platform may get them ready early.
+std::vector<std::string> splashPictures();

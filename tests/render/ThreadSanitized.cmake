@@ -1,10 +1,11 @@
-# The picture-upload tests (the decoders' worker threads against the frame's uploads, scene
-# changes and context loss) built with the thread sanitizer, in a build of their own
-# (-DQUILMORE_TSAN=ON): it cannot share one with the address sanitizer.
+# The picture-upload tests (the decoders' worker threads, and the one decoding ahead, against the
+# frame's uploads, scene changes and context loss) built with the thread sanitizer, in a build of
+# their own (-DQUILMORE_TSAN=ON): it cannot share one with the address sanitizer.
 find_package(GTest REQUIRED)
 find_package(SDL2 REQUIRED)
 set(render_tests_dir ${PROJECT_SOURCE_DIR}/tests/render)
-add_executable(picture_upload_tsan_tests ${render_tests_dir}/PictureUploadTest.cpp ${render_tests_dir}/GlContext.cpp
+add_executable(picture_upload_tsan_tests ${render_tests_dir}/PictureUploadTest.cpp
+  ${render_tests_dir}/PicturesAheadTest.cpp ${render_tests_dir}/GlContext.cpp
   ${PROJECT_SOURCE_DIR}/tests/engine/services_Fixture.cpp)
 target_include_directories(picture_upload_tsan_tests PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests/engine
   ${PROJECT_SOURCE_DIR}/engine/src)

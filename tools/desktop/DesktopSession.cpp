@@ -23,6 +23,7 @@
 #include "inspect/SimDump.h"
 #include "inspect/SimTrace.h"
 #include "level/DailyPuzzle.h"
+#include "screens/Devive_Vavive_Daririd.h"
 #include "state/GameState.h"
 #include "state/ShareHook.h"
 #include "state/Today.h"
@@ -125,7 +126,9 @@ struct DesktopSession::Impl {
             return ran;
         }
         frame.draw();
-        ++shown;
+        if (++shown == 1) {
+            engine::Gles2Renderer::dropPicturesDecodedAhead();
+        }
         return ran;
     }
 
@@ -244,6 +247,10 @@ bool DesktopSession::start(std::string* error) {
     const bool lockstep =
         impl_->options.lockstep || !impl_->options.screenshot.empty() || impl_->options.quitAfterFrames > 0;
     window.vsync = !lockstep;
+    // The splash's pictures decode on a worker while the window and its context are made.
+    if (impl_->options.game.startClass.empty()) {
+        engine::Gles2Renderer::decodePicturesAhead(splashPictures());
+    }
     launchGame(impl_->options.game.startClass, impl_->options.game.sets, [&](engine::Application& app) {
         impl_->platform = engine::Sdl2Platform::open(app, window, error);
         if (impl_->platform) {

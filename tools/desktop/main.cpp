@@ -7,8 +7,10 @@
 #include "engine/platform/SdlAudio.h"
 #include "tools/desktop/DesktopOptions.h"
 #include "tools/desktop/DesktopSession.h"
+#include "tools/desktop/StartHeap.h"
 
 int main(int argc, char** argv) {
+    reserveStartHeap();
     DesktopOptions options;
     options.game.frame = engine::Size();  // none given: a window fitting the screen
     if (const std::string problem = parseDesktopArguments({argv + 1, argv + argc}, options); !problem.empty()) {

@@ -29,6 +29,11 @@ class Gles2Renderer final : public Renderer {
 public:
     // Needs the context current; nullptr, with a message, when the shaders cannot be built.
     static std::unique_ptr<Gles2Renderer> create(std::string* error = nullptr);
+    // Before the context exists (while the platform opens its window): starts decoding these
+    // pictures on a worker, and the first textures of those names take the decodes. Once the
+    // first frame is shown, those nobody took are let go with dropPicturesDecodedAhead.
+    static void decodePicturesAhead(const std::vector<std::string>& fileNames);
+    static void dropPicturesDecodedAhead();
     ~Gles2Renderer() override;
 
     void needPicture(Texture& texture) override;

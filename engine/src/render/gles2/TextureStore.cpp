@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/Sprite.h"
+#include "render/gles2/PicturesAhead.h"
 
 namespace engine::detail {
 namespace {
@@ -92,9 +93,12 @@ void TextureStore::prepare(Texture& texture, bool needed) {
     if (!entry && texture.getRendererHolder()) return;
     if (!entry) {
         entry = &add(texture);
+        const PictureSize size{texture.getPixelsWide(), texture.getPixelsHigh()};
+        entry->job = takePictureDecodedAhead(texture.getFileName(), size);
         // Read here, decoded elsewhere: the asset opener is only ever used on this thread.
-        if (auto bytes = texture.readFile())
-            entry->job = decoder_.start(std::move(*bytes), {texture.getPixelsWide(), texture.getPixelsHigh()});
+        if (!entry->job) {
+            if (auto bytes = texture.readFile()) entry->job = decoder_.start(std::move(*bytes), size);
+        }
         pending_.push_back(entry);
     }
     entry->needed = entry->needed || (needed && !entry->uploaded);
