@@ -149,6 +149,8 @@ void TextureStore::finish(Entry& entry) {
     if (picture.pixels.empty()) {
         picture.pixels = entry.texture->takePixels();
         picture.opaque = premultiplyAlpha(picture.pixels);
+        picture.shape = shapeOf(picture.pixels, entry.texture->getPixelsWide(), entry.texture->getPixelsHigh(),
+                                picture.opaque);
     }
     if (!picture.pixels.empty()) upload(entry, std::move(picture));
 }
@@ -158,7 +160,8 @@ void TextureStore::upload(Entry& entry, DecodedPicture picture) {
     const int width = entry.texture->getPixelsWide(), height = entry.texture->getPixelsHigh();
     const bool small = width <= kLargestAtlasPicture && height <= kLargestAtlasPicture;
     if (small && placeOnPage(entry, picture.pixels)) return;
-    entry.region = {createTexture(width, height, picture.pixels.data()), 0.0f, 0.0f, 1.0f, 1.0f, picture.opaque};
+    entry.region = {createTexture(width, height, picture.pixels.data()), 0.0f, 0.0f, 1.0f, 1.0f, picture.opaque,
+                    picture.shape};
     entry.ownBytes = std::size_t(width) * std::size_t(height) * 4;
 }
 
@@ -210,7 +213,8 @@ bool TextureStore::placeOnPage(Entry& entry, const std::vector<std::uint8_t>& pi
     entry.page = page;
     entry.slot = *slot;
     entry.region = {page->texture, float(slot->x + kBorder) / side, float(slot->y + kBorder) / side,
-                    float(slot->x + kBorder + width) / side, float(slot->y + kBorder + height) / side};
+                    float(slot->x + kBorder + width) / side, float(slot->y + kBorder + height) / side, false,
+                    std::nullopt};
     return true;
 }
 

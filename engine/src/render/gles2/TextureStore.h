@@ -10,11 +10,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Renderer.h"
 #include "render/gles2/AtlasAllocator.h"
 #include "render/gles2/PictureDecoder.h"
+#include "render/gles2/PictureShape.h"
 
 namespace engine::detail {
 
@@ -24,6 +26,8 @@ struct TextureRegion {
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
     // A texture of its own with every texel opaque: drawn at full opacity it needs no blending.
     bool opaque = false;
+    // A texture of its own: where its picture has anything to draw.
+    std::optional<PictureShape> shape;
 };
 
 class TextureStore {
