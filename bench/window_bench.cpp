@@ -219,17 +219,20 @@ void measureTextureMemory() {
 
 // From the tap on a level box to the first frame of the level drawn, against one frame, and
 // the time of the level's first two frames (each, from its refresh's start to its pixels being
-// done), over twenty runs. Every frame before the tap is finished, so none of level select's
+// done) with the pixels they cover against the frame's, over twenty runs. Every frame before the tap is finished, so none of level select's
 // drawing is left to the set-up.
 void measureLevelSetUp(int width, int height) {
-    std::vector<double> tapToFrame, firstFrame, secondFrame;
+    std::vector<double> tapToFrame, firstFrame, secondFrame, covered;
+    const double shown = double(width) * double(height);
     for (int round = 0; round < 4; ++round) {
         for (int level : {1, 4, 8, 12, 20}) {
             DesktopSession session(options(width, height, "Chaptel1LevelScene",
                                            {{"chapterManage", level <= 15 ? "1" : "2"}, {"locknumber", "51"}}));
             std::vector<double> levelFrames;
             session.setFrameObserver([&](double seconds) {
-                if (dynamic_cast<SimpleLevel*>(contentLayerOf(shownScene()))) levelFrames.push_back(seconds * 1000.0);
+                if (!dynamic_cast<SimpleLevel*>(contentLayerOf(shownScene()))) return;
+                levelFrames.push_back(seconds * 1000.0);
+                if (levelFrames.size() <= 2) covered.push_back(double(stats().coveredPixels) / shown);
             });
             session.start(nullptr);
             session.wait(1.0);
@@ -261,6 +264,9 @@ void measureLevelSetUp(int width, int height) {
                     width, height, name, percentile(*frames, 0.5), percentile(*frames, 0.95),
                     percentile(*frames, 1.0), percentile(*frames, 1.0) / kFrameMillis);
     }
+    std::printf("level set-up %4dx%-4d: the level's first two frames cover median %.2fx the frame's pixels, most "
+                "%.2fx\n",
+                width, height, percentile(covered, 0.5), percentile(covered, 1.0));
 }
 
 // A screenshot's write: the game's encoder against stb's own choices (a filter picked for each

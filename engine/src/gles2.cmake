@@ -6,6 +6,7 @@ add_library(engine_gles2 STATIC
   src/render/gles2/GlyphCache.cpp
   src/render/gles2/PictureDecoder.cpp
   src/render/gles2/PicturesAhead.cpp
+  src/render/gles2/PictureShape.cpp
   src/render/gles2/Gles2Renderer.cpp
   src/render/gles2/PngWriter.cpp
   src/render/gles2/PixelCoverage.cpp

@@ -5,7 +5,11 @@
 #define STB_IMAGE_STATIC
 #include <stb/stb_image.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <optional>
+#include <string>
 #include <limits>
 #include <vector>
 
@@ -222,6 +226,98 @@ TEST_F(Gles2RendererTest, LargePicturesBlendUnlessOpaqueThroughout) {
         const Image image = drawn();
         EXPECT_TRUE(near(at(image, 384, 512), c.expected)) << c.file << " at " << int(c.opacity) << ": " << at(image, 384, 512);
         over->removeFromParent();
+    }
+}
+
+// Catches a picture left out where it has something to draw (scissor boxes too tight for its
+// filtering), drawn twice where its parts meet, a clear box found where a texel is not clear,
+// or a picture of one colour that reads differently with nearest filtering. Each picture is
+// drawn in place after place over a busy backdrop, and then its twin, the same but for no texel
+// wholly clear (those have alpha 1) or, for one colour, one texel a step off: the twin is drawn
+// whole, so the two frames may differ by that one step and no more.
+TEST_F(Gles2RendererTest, ClearPartsOfAPictureAreLeftUndrawnAndItLooksTheSame) {
+    constexpr int kSide = 700, kWide = 600, kHigh = 300;
+    Image backdrop{kSide, kSide, {}};
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            backdrop.rgba.insert(backdrop.rgba.end(), {std::uint8_t(x * 255 / kSide), std::uint8_t(y * 255 / kSide),
+                                                       std::uint8_t((x + y) % 256), 255});
+    ASSERT_TRUE(engine::writePng(path("backdrop.png").string(), backdrop));
+    // A picture and its twin from one colour function (straight alpha) of texel x, y.
+    using Texel = std::function<Rgba(int, int)>;
+    auto picturePair = [&](const std::string& name, const Texel& texel, const Texel& twin) {
+        Image image{kWide, kHigh, {}}, other{kWide, kHigh, {}};
+        for (int y = 0; y < kHigh; ++y) {
+            for (int x = 0; x < kWide; ++x) {
+                const Rgba a = texel(x, y), b = twin(x, y);
+                image.rgba.insert(image.rgba.end(), {a.r, a.g, a.b, a.a});
+                other.rgba.insert(other.rgba.end(), {b.r, b.g, b.b, b.a});
+            }
+        }
+        ASSERT_TRUE(engine::writePng(path(name + ".png").string(), image));
+        ASSERT_TRUE(engine::writePng(path(name + "-twin.png").string(), other));
+    };
+    auto noneClear = [](const Texel& texel) {
+        return [texel](int x, int y) {
+            const Rgba c = texel(x, y);
+            return c.a == 0 ? Rgba{0, 0, 0, 1} : c;
+        };
+    };
+    // A ring, solid outside and half clear inside, a dot in its window.
+    const Texel frame = [](int x, int y) {
+        const int edge = std::min({x, y, kWide - 1 - x, kHigh - 1 - y});
+        const bool dot = x >= 150 && x < 153 && y >= 100 && y < 103;
+        if (edge >= 12 && !dot) return Rgba{0, 0, 0, 0};
+        return Rgba{std::uint8_t(x * 7 % 256), 40, std::uint8_t(y * 5 % 256), std::uint8_t(edge < 6 || dot ? 255 : 128)};
+    };
+    // A panel in a wide clear margin.
+    const Texel panel = [](int x, int y) {
+        return x >= 40 && x < 240 && y >= 60 && y < 160 ? Rgba{0, 200, std::uint8_t(x), 200} : Rgba{0, 0, 0, 0};
+    };
+    const Texel veil = [](int, int) { return Rgba{20, 30, 200, 140}; };
+    const Texel veilOff = [](int x, int y) { return x == 0 && y == 0 ? Rgba{20, 30, 200, 141} : Rgba{20, 30, 200, 140}; };
+    picturePair("frame", frame, noneClear(frame));
+    picturePair("panel", panel, noneClear(panel));
+    picturePair("veil", veil, veilOff);
+
+    const struct {
+        const char* where;
+        Vec2 position;
+        float scaleX, scaleY;
+        std::optional<Rect> clip;
+    } places[] = {
+        {"texel for pixel", Vec2(384, 512), 1.0f, 1.0f, std::nullopt},
+        {"scaled, between pixels", Vec2(380.3f, 498.7f), 1.17f, 1.17f, std::nullopt},
+        {"flipped and squeezed", Vec2(400.5f, 600.25f), -1.1f, 0.63f, std::nullopt},
+        {"in a view's clip", Vec2(384, 512), 1.3f, 1.3f, Rect(200, 400, 250, 300)},
+        {"partly off the frame", Vec2(700, 980), 1.5f, 1.5f, std::nullopt},
+    };
+    add(scene, "backdrop.png", Vec2(384, 512))->setScale(1.5f);
+    drawn();
+    const std::size_t backdropCovered = renderer->getStats().coveredPixels;
+    for (const char* name : {"frame", "panel", "veil"}) {
+        for (const auto& place : places) {
+            Image images[2];
+            std::size_t covered[2] = {};
+            for (int twin = 0; twin < 2; ++twin) {
+                Sprite* sprite = add(scene, (std::string(name) + (twin ? "-twin.png" : ".png")).c_str(), place.position);
+                sprite->setScale(place.scaleX, place.scaleY);
+                if (place.clip) sprite->setViews(std::make_shared<NodeViews>(NodeViews{{Transform(), *place.clip}}));
+                images[twin] = drawn();
+                covered[twin] = renderer->getStats().coveredPixels - backdropCovered;
+                sprite->removeFromParent();
+            }
+            int most = 0;
+            for (std::size_t i = 0; i < images[0].rgba.size(); ++i)
+                most = std::max(most, std::abs(int(images[0].rgba[i]) - int(images[1].rgba[i])));
+            EXPECT_LE(most, 1) << name << ", " << place.where;
+            // Left out where clear, or not: the backdrop's pixels are the same in both.
+            if (std::string(name) == "veil") {
+                EXPECT_EQ(covered[0], covered[1]) << place.where;
+            } else {
+                EXPECT_LT(covered[0], covered[1] * 8 / 10) << name << ", " << place.where;
+            }
+        }
     }
 }
 

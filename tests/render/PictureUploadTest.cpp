@@ -127,6 +127,43 @@ TEST_F(PictureUploadTest, UpcomingPicturesAreUploadedBetweenFramesOfTheSceneBefo
     EXPECT_EQ(at(image, 40, 300), kGreen);
 }
 
+// Catches a large picture got ready ahead uploaded whole in one frame of the scene before, or
+// shown before all its rows are up: one asked for ahead goes up over frames and shows whole;
+// one a frame needs while it is on its way shows whole in that frame.
+TEST_F(PictureUploadTest, ALargePictureGotReadyAheadGoesUpInRowsOverFrames) {
+    // Red above, green below: rows left out show as neither.
+    auto halves = [&](const std::string& name) {
+        Image image{1024, 1024, {}};
+        for (int y = 0; y < 1024; ++y)
+            for (int x = 0; x < 1024; ++x) image.rgba.insert(image.rgba.end(), {std::uint8_t(y < 512 ? 255 : 0), std::uint8_t(y < 512 ? 0 : 255), 0, 255});
+        ASSERT_TRUE(engine::writePng(path(name).string(), image));
+    };
+    for (const bool neededOnItsWay : {false, true}) {
+        SCOPED_TRACE(neededOnItsWay ? "needed on its way" : "asked for ahead only");
+        const std::string name = neededOnItsWay ? "needed.png" : "ahead.png";
+        halves(name);
+        const std::size_t bytesBefore = renderer->getStats().textureBytes;
+        UpcomingPictures upcoming({name});
+        int frame = 0;
+        for (; frame < 600 && renderer->getStats().textureBytes == bytesBefore; ++frame) drawn();
+        ASSERT_GT(renderer->getStats().textureBytes, bytesBefore);
+        const std::size_t uploaded = renderer->getStats().uploadedPictures;
+        Sprite* sprite = nullptr;
+        if (neededOnItsWay) {
+            sprite = add(scene, name, Vec2(384, 512));
+        } else {
+            EXPECT_EQ(uploaded, 0u) << "a 4 MiB picture went up in one frame";
+            for (int more = 0; more < 10 && renderer->getStats().uploadedPictures == uploaded; ++more) drawn();
+            EXPECT_EQ(renderer->getStats().uploadedPictures, uploaded + 1);
+            sprite = add(scene, name, Vec2(384, 512));
+        }
+        const Image image = drawn();
+        EXPECT_EQ(at(image, 384, 1000), kRed);
+        EXPECT_EQ(at(image, 384, 20), kGreen);
+        sprite->removeFromParent();
+    }
+}
+
 // Catches a decode still under way when its picture dies or the context goes: a write into
 // freed memory, an upload to the lost context, or a picture that does not come back; and
 // pictures uploaded once decoded though the scene to come that asked for them has gone.

@@ -14,6 +14,7 @@
 #include "render/gles2/BackdropCache.h"
 #include "render/gles2/FrameDamage.h"
 #include "render/gles2/GlyphCache.h"
+#include "render/gles2/PictureShape.h"
 #include "render/gles2/ProgressShape.h"
 #include "render/gles2/QuadBatch.h"
 #include "render/gles2/TextureStore.h"
@@ -128,6 +129,17 @@ bool texelForPixel(const FrameSetup& frame, const Transform& world, const Size& 
            near(y, std::round(y));
 }
 
+// Where an unrotated picture's texels land in the frame, in pixels from its bottom left.
+detail::TexelMapping texelMapping(const FrameSetup& frame, const Transform& world, const Size& size, int texelsWide,
+                                  int texelsHigh) {
+    const Rect& vp = frame.viewport;
+    const float kx = vp.size.width / std::max(frame.designSize.width, 1.0f);
+    const float ky = vp.size.height / std::max(frame.designSize.height, 1.0f);
+    // The picture's top row is at the node's top edge.
+    return {vp.origin.x + kx * world.tx, vp.origin.y + ky * (world.d * size.height + world.ty),
+            kx * world.a * size.width / float(texelsWide), -ky * world.d * size.height / float(texelsHigh)};
+}
+
 }  // namespace
 
 std::unique_ptr<Gles2Renderer> Gles2Renderer::create(std::string* error) {
@@ -228,12 +240,36 @@ void Gles2Renderer::drawSprite(const Sprite& sprite, const Transform& world) {
     if (!region.texture) return;
     // Only a picture with a texture of its own: one on a shared page would split the page's batch.
     const Texture& picture = *sprite.getTexture();
-    const bool exact = wholeTexture(region) &&
-                       texelForPixel(s.frame, world, size, picture.getPixelsWide(), picture.getPixelsHigh());
-    s.batch.setState(region.texture, region.opaque && sprite.getOpacity() == 255 ? Blend::Opaque : Blend::Normal,
-                     s.world, exact ? detail::Filter::Nearest : detail::Filter::Linear);
-    addRect(s.batch, world, Rect(0, 0, size.width, size.height), region.u0, region.v0, region.u1, region.v1,
-            detail::premultiplied(sprite.getColor(), sprite.getOpacity()));
+    const int texelsWide = picture.getPixelsWide(), texelsHigh = picture.getPixelsHigh();
+    const bool whole = wholeTexture(region);
+    // A picture of one colour reads the same through either filter; nearest reads less.
+    const bool exact = whole && ((region.shape && region.shape->uniform) ||
+                                 texelForPixel(s.frame, world, size, texelsWide, texelsHigh));
+    const Blend blend = region.opaque && sprite.getOpacity() == 255 ? Blend::Opaque : Blend::Normal;
+    const detail::Filter filter = exact ? detail::Filter::Nearest : detail::Filter::Linear;
+    const PremultipliedColor color = detail::premultiplied(sprite.getColor(), sprite.getOpacity());
+    const Rect rect(0, 0, size.width, size.height);
+    // Unrotated, a picture with clear parts is drawn only where it has something to draw: the
+    // same quad, cut by scissor boxes, so each pixel drawn gets the same colour as drawn whole.
+    const std::optional<detail::PixelBox> clip = s.batch.clip();
+    std::optional<std::vector<detail::PixelBox>> parts;
+    if (whole && region.shape && world.b == 0.0f && world.c == 0.0f) {
+        const detail::PixelBox frame{0, 0, int(s.frame.frameSize.width), int(s.frame.frameSize.height)};
+        parts = detail::drawnParts(*region.shape, texelsWide, texelsHigh,
+                                   texelMapping(s.frame, world, size, texelsWide, texelsHigh),
+                                   clip ? detail::intersection(*clip, frame) : frame);
+    }
+    if (!parts) {
+        s.batch.setState(region.texture, blend, s.world, filter);
+        addRect(s.batch, world, rect, region.u0, region.v0, region.u1, region.v1, color);
+        return;
+    }
+    for (const detail::PixelBox& part : *parts) {
+        s.batch.setClip(part);
+        s.batch.setState(region.texture, blend, s.world, filter);
+        addRect(s.batch, world, rect, region.u0, region.v0, region.u1, region.v1, color);
+    }
+    s.batch.setClip(clip);
 }
 
 void Gles2Renderer::drawProgressBar(const ProgressBar& bar, const Sprite& sprite, const Transform& world) {

@@ -27,7 +27,9 @@ bool premultiplyAlpha(std::vector<std::uint8_t>& rgba) {
 DecodedPicture decodePicture(const std::vector<unsigned char>& bytes, PictureSize size) {
     DecodedPicture picture;
     picture.pixels = decodePngRgba(bytes, size);
-    if (!picture.pixels.empty()) picture.opaque = premultiplyAlpha(picture.pixels);
+    if (picture.pixels.empty()) return picture;
+    picture.opaque = premultiplyAlpha(picture.pixels);
+    picture.shape = shapeOf(picture.pixels, size.width, size.height, picture.opaque);
     return picture;
 }
 

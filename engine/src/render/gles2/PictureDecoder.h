@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "render/gles2/PictureShape.h"
 #include "sprite/PngImage.h"
 
 namespace engine::detail {
@@ -22,6 +23,7 @@ bool premultiplyAlpha(std::vector<std::uint8_t>& rgba);
 struct DecodedPicture {
     std::vector<std::uint8_t> pixels;
     bool opaque = false;
+    PictureShape shape;
 };
 
 // PNG bytes to a DecodedPicture of the size the picture's header gave.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "engine/Sprite.h"
 #include "render/gles2/PicturesAhead.h"
@@ -52,13 +53,14 @@ TextureStore::~TextureStore() {
     for (auto& entry : entries_) {
         entry->texture->setRendererHandle(nullptr, 0);
         if (!entry->page && entry->region.texture) glDeleteTextures(1, &entry->region.texture);
+        if (entry->partTexture) glDeleteTextures(1, &entry->partTexture);
     }
     for (auto& page : pages_)
         if (page->texture) glDeleteTextures(1, &page->texture);
 }
 
 void TextureStore::abandon() {
-    for (auto& entry : entries_) entry->region.texture = 0;
+    for (auto& entry : entries_) entry->region.texture = entry->partTexture = 0;
     for (auto& page : pages_) page->texture = 0;
 }
 
@@ -108,13 +110,28 @@ void TextureStore::uploadPrepared() {
     // Without workers, pictures asked for ahead are decoded here, one a frame.
     if (!decoder_.hasWorkers()) decoder_.decodeOneHere();
     std::vector<Entry*> batch;
-    std::size_t aheadBytes = 0;
+    Entry* inRows = nullptr;
+    std::size_t aheadBytes = 0, rowBytes = 0;
     for (Entry* entry : pending_) {
         const bool decoded = !entry->job || PictureDecoder::isDone(*entry->job);
         // Held by the texture cache alone: the scene to come that asked for it has gone.
         const bool wanted = entry->texture->getReferenceCount() > 1;
         if (!entry->needed && (!decoded || !wanted || aheadBytes >= kAheadBytesPerFrame)) continue;
-        if (!entry->needed) aheadBytes += std::size_t(entry->texture->getPixelsWide()) * entry->texture->getPixelsHigh() * 4;
+        if (!entry->needed) {
+            const int width = entry->texture->getPixelsWide(), height = entry->texture->getPixelsHigh();
+            const std::size_t bytes = std::size_t(width) * std::size_t(height) * 4;
+            // A large picture that overruns what is left of the frame's share goes up in rows.
+            const bool large = width > kLargestAtlasPicture || height > kLargestAtlasPicture;
+            if (large && aheadBytes + bytes > kAheadBytesPerFrame) {
+                if (!inRows) {
+                    inRows = entry;
+                    rowBytes = kAheadBytesPerFrame - aheadBytes;
+                    aheadBytes = kAheadBytesPerFrame;
+                }
+                continue;
+            }
+            aheadBytes += bytes;
+        }
         batch.push_back(entry);
     }
     // Tallest first packs the shelves of a page tighter.
@@ -123,7 +140,36 @@ void TextureStore::uploadPrepared() {
     });
     if (!firstPageMade_) sizeFirstPage(batch);
     for (Entry* entry : batch) finish(*entry);
+    if (inRows) uploadRows(*inRows, rowBytes);
     dropEmptyPages();
+}
+
+void TextureStore::uploadRows(Entry& entry, std::size_t bytes) {
+    const int width = entry.texture->getPixelsWide(), height = entry.texture->getPixelsHigh();
+    if (!entry.partTexture) {
+        if (entry.job) entry.part = PictureDecoder::take(*entry.job);
+        entry.job.reset();
+        // Not decodable: the texture's own decode, with its fallback, at once.
+        if (entry.part.pixels.empty()) {
+            finish(entry);
+            return;
+        }
+        entry.partTexture = createTexture(width, height, nullptr);
+        entry.ownBytes = std::size_t(width) * std::size_t(height) * 4;
+    }
+    const int rows = std::clamp(int(bytes / (std::size_t(width) * 4)), 1, height - entry.rowsUp);
+    uploadRowsFrom(entry, rows);
+    if (entry.rowsUp == height) finish(entry);
+}
+
+void TextureStore::uploadRowsFrom(Entry& entry, int rows) {
+    if (rows <= 0) return;
+    const int width = entry.texture->getPixelsWide();
+    glBindTexture(GL_TEXTURE_2D, entry.partTexture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, entry.rowsUp, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    &entry.part.pixels[std::size_t(entry.rowsUp) * std::size_t(width) * 4]);
+    entry.rowsUp += rows;
 }
 
 // A page emptied by a scene change is kept until the next scene's pictures are placed, which
@@ -144,6 +190,14 @@ void TextureStore::finish(Entry& entry) {
     pending_.erase(std::remove(pending_.begin(), pending_.end(), &entry), pending_.end());
     entry.uploaded = true;
     entry.needed = false;
+    if (entry.partTexture) {
+        uploadRowsFrom(entry, entry.texture->getPixelsHigh() - entry.rowsUp);
+        ++contentStamp_;
+        entry.region = {std::exchange(entry.partTexture, 0), 0.0f, 0.0f, 1.0f, 1.0f, entry.part.opaque,
+                        entry.part.shape};
+        entry.part = {};
+        return;
+    }
     DecodedPicture picture;
     if (entry.job) {
         picture = PictureDecoder::take(*entry.job);
@@ -153,6 +207,8 @@ void TextureStore::finish(Entry& entry) {
     if (picture.pixels.empty()) {
         picture.pixels = entry.texture->takePixels();
         picture.opaque = premultiplyAlpha(picture.pixels);
+        picture.shape = shapeOf(picture.pixels, entry.texture->getPixelsWide(), entry.texture->getPixelsHigh(),
+                                picture.opaque);
     }
     if (!picture.pixels.empty()) upload(entry, std::move(picture));
 }
@@ -162,7 +218,8 @@ void TextureStore::upload(Entry& entry, DecodedPicture picture) {
     const int width = entry.texture->getPixelsWide(), height = entry.texture->getPixelsHigh();
     const bool small = width <= kLargestAtlasPicture && height <= kLargestAtlasPicture;
     if (small && placeOnPage(entry, picture.pixels)) return;
-    entry.region = {createTexture(width, height, picture.pixels.data()), 0.0f, 0.0f, 1.0f, 1.0f, picture.opaque};
+    entry.region = {createTexture(width, height, picture.pixels.data()), 0.0f, 0.0f, 1.0f, 1.0f, picture.opaque,
+                    picture.shape};
     entry.ownBytes = std::size_t(width) * std::size_t(height) * 4;
 }
 
@@ -214,7 +271,8 @@ bool TextureStore::placeOnPage(Entry& entry, const std::vector<std::uint8_t>& pi
     entry.page = page;
     entry.slot = *slot;
     entry.region = {page->texture, float(slot->x + kBorder) / side, float(slot->y + kBorder) / side,
-                    float(slot->x + kBorder + width) / side, float(slot->y + kBorder + height) / side};
+                    float(slot->x + kBorder + width) / side, float(slot->y + kBorder + height) / side, false,
+                    std::nullopt};
     return true;
 }
 
@@ -230,6 +288,7 @@ void TextureStore::forget(Entry& entry) {
     ++contentStamp_;
     ++releases_;
     pending_.erase(std::remove(pending_.begin(), pending_.end(), &entry), pending_.end());
+    if (entry.partTexture) glDeleteTextures(1, &entry.partTexture);
     if (!entry.page) {
         if (entry.region.texture) glDeleteTextures(1, &entry.region.texture);
         return;

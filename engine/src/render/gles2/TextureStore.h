@@ -1,6 +1,7 @@
 // GPU copies of pictures: small ones share atlas pages, large ones get a texture of their own.
-// Pictures asked for ahead are decoded off the main thread and uploaded between frames; the
-// pictures a frame draws are all uploaded before its first draw. Pixels are premultiplied
+// Pictures asked for ahead are decoded off the main thread and uploaded between frames, a few
+// a frame, a large one in rows over several; the pictures a frame draws are all uploaded
+// before its first draw. Pixels are premultiplied
 // before upload and the decoded copy is dropped; a copy goes when its texture dies. A page
 // emptied by a scene change is filled by the next scene before it can go.
 #pragma once
@@ -10,11 +11,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Renderer.h"
 #include "render/gles2/AtlasAllocator.h"
 #include "render/gles2/PictureDecoder.h"
+#include "render/gles2/PictureShape.h"
 
 namespace engine::detail {
 
@@ -24,6 +27,8 @@ struct TextureRegion {
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
     // A texture of its own with every texel opaque: drawn at full opacity it needs no blending.
     bool opaque = false;
+    // A texture of its own: where its picture has anything to draw.
+    std::optional<PictureShape> shape;
 };
 
 class TextureStore {
@@ -73,12 +78,19 @@ private:
         bool uploaded = false;
         bool needed = false;
         std::shared_ptr<PictureDecoder::Job> job;  // decoding ahead
+        // Going up in rows: the texture, the picture and the rows of it uploaded so far.
+        GLuint partTexture = 0;
+        DecodedPicture part;
+        int rowsUp = 0;
     };
 
     Entry* entryOf(Texture& texture);
     Entry& add(Texture& texture);
     void finish(Entry& entry);
     void upload(Entry& entry, DecodedPicture picture);
+    // Uploads the next rows of a large picture asked for ahead, about this many bytes.
+    void uploadRows(Entry& entry, std::size_t bytes);
+    void uploadRowsFrom(Entry& entry, int rows);
     bool placeOnPage(Entry& entry, const std::vector<std::uint8_t>& pixels);
     void sizeFirstPage(const std::vector<Entry*>& batch);
     void dropEmptyPages();
