@@ -74,6 +74,26 @@ struct SimSession::Impl : engine::RuntimeObserver, engine::SettingsObserver {
         sink(line);
     }
 
+    // `{"t":…,"ev":…,` as the event's printed line begins.
+    void beginLine(const std::string& ev) {
+        line = "{\"t\":";
+        line += ordered_json(roundForTrace(seconds())).dump();
+        line += ",\"ev\":";
+        line += ordered_json(ev).dump();
+        line += ',';
+    }
+
+    // An event whose fields come printed (between the braces); only with a sink.
+    void emitPrinted(const std::string& ev, std::string_view fields) {
+        if (closing) {
+            return;
+        }
+        beginLine(ev);
+        line += fields;
+        line += '}';
+        printLine();
+    }
+
     // With a sink the event goes there alone, else it is kept for events().
     void emit(const std::string& ev, ordered_json fields) {
         if (closing) {
@@ -84,11 +104,7 @@ struct SimSession::Impl : engine::RuntimeObserver, engine::SettingsObserver {
         } else if (fields.is_object() && !fields.empty() && !fields.contains("t") && !fields.contains("ev")) {
             // The same text as the merged event's, without building it: the time and kind,
             // then the fields' own text after its opening brace.
-            line = "{\"t\":";
-            line += ordered_json(roundForTrace(seconds())).dump();
-            line += ",\"ev\":";
-            line += ordered_json(ev).dump();
-            line += ',';
+            beginLine(ev);
             line.append(fields.dump(), 1);
             printLine();
         } else {
@@ -157,7 +173,11 @@ struct SimSession::Impl : engine::RuntimeObserver, engine::SettingsObserver {
     }
 
     void installBackends() {
-        auto scripted = std::make_unique<ScriptedJava>(tracer());
+        PrintedTraceFn printed;
+        if (sink) {
+            printed = [this](const std::string& ev, std::string_view fields) { emitPrinted(ev, fields); };
+        }
+        auto scripted = std::make_unique<ScriptedJava>(tracer(), std::move(printed));
         java = scripted.get();
         engine::PlatformServices services;
         services.assetRoot = simAssetFolder(options);
