@@ -18,7 +18,9 @@ nlohmann::ordered_json traced(const std::vector<engine::JavaArg>& args) {
 }  // namespace
 
 ScriptedJava::ScriptedJava(TraceFn trace, PrintedTraceFn printed)
-    : trace_(std::move(trace)), printed_(std::move(printed)), answers_{{"bannerHeight", "0"}, {"isIconLoaded", "NO"}, {"isAlertLoaded", "NO"}} {}
+    : trace_(std::move(trace)),
+      printed_(std::move(printed)),
+      answers_{{"bannerHeight", "0"}, {"isIconLoaded", "NO"}, {"isAlertLoaded", "NO"}} {}
 
 void ScriptedJava::setAnswer(const std::string& method, const std::string& text) {
     answers_[method] = text;
