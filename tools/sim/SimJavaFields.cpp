@@ -3,7 +3,7 @@
 namespace {
 
 // Printable ASCII but the two characters JSON escapes.
-bool isPlain(const std::string& text) {
+bool isPlain(std::string_view text) {
     for (const char c : text) {
         if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') {
             return false;
@@ -21,6 +21,16 @@ void appendField(std::string& out, const char* key, const std::string& text) {
 }
 
 }  // namespace
+
+bool appendPlainString(std::string& out, std::string_view text) {
+    if (!isPlain(text)) {
+        return false;
+    }
+    out += '"';
+    out += text;
+    out += '"';
+    return true;
+}
 
 bool appendJavaFields(std::string& out, const std::string& method, const std::string& signature,
                       const std::vector<engine::JavaArg>& args, const std::string* result) {

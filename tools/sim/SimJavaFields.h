@@ -4,9 +4,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/JavaBridge.h"
+
+// Appends the text in quotes, as the JSON printer writes it, when it needs no escaping: printable
+// ASCII without quote or backslash. Returns false, with out as it was, otherwise.
+bool appendPlainString(std::string& out, std::string_view text);
 
 // Appends `"method":…,"sig":…,"args":[…]` and, with a result, `,"result":…`. Returns false,
 // with out as it was, when a value needs more than the plain printer does (an argument that is

@@ -23,6 +23,7 @@
 #include "state/Today.h"
 #include "tools/sim/SimAudio.h"
 #include "tools/sim/SimJava.h"
+#include "tools/sim/SimJavaFields.h"
 #include "tools/sim/SimScreens.h"
 
 using nlohmann::ordered_json;
@@ -47,6 +48,8 @@ struct SimSession::Impl : engine::RuntimeObserver, engine::SettingsObserver {
     SimOptions options;
     std::function<void(std::string_view)> sink;
     std::string line;  // the printed event, its buffer kept from one event to the next
+    unsigned long timeFrame = 0;  // the frame whose time timeText prints
+    std::string timeText;
     std::vector<ordered_json> events;
     ScriptedJava* java = nullptr;  // owned by the engine's Java bridge
     std::unique_ptr<engine::HeadlessPlatform> platform;
@@ -74,12 +77,18 @@ struct SimSession::Impl : engine::RuntimeObserver, engine::SettingsObserver {
         sink(line);
     }
 
-    // `{"t":…,"ev":…,` as the event's printed line begins.
+    // `{"t":…,"ev":…,` as the event's printed line begins; the time is printed once a frame.
     void beginLine(const std::string& ev) {
+        if (timeFrame != frames || timeText.empty()) {
+            timeFrame = frames;
+            timeText = ordered_json(roundForTrace(seconds())).dump();
+        }
         line = "{\"t\":";
-        line += ordered_json(roundForTrace(seconds())).dump();
+        line += timeText;
         line += ",\"ev\":";
-        line += ordered_json(ev).dump();
+        if (!appendPlainString(line, ev)) {
+            line += ordered_json(ev).dump();
+        }
         line += ',';
     }
 
