@@ -35,7 +35,7 @@ public:
     virtual Action* clone() const = 0;
     // How many further steps of dt would change nothing but the action's own clock: the runner
     // holds them back and hands them over with catchUp before the next step that counts, so the
-    // time adds up exactly as if given step by step.
+    // time adds up exactly as if given step by step (getElapsed shows held steps only then).
     virtual long long quietSteps(float) const { return 0; }
     virtual void catchUp(float dt, long long steps);
 
