@@ -3,9 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -134,50 +136,76 @@ BENCHMARK(WholeLevelProcesses)->Iterations(9)->Unit(benchmark::kMillisecond);
 // empty program run just before it. The figure is the slowest level's median over the empty
 // program's median; the range is the slowest level's ratio to its own empty run, round by round.
 // The same for the processor time each used, which the machine's other work disturbs less.
-void ProcessesAgainstAnEmptyOne(benchmark::State& state) {
-    const int levels[] = {1, 8, 12, 24, 40};
-    const std::string script = "/tmp/quilmore-bench-sim-200s.sim";
-    std::ofstream(script) << "wait 200\n";
-    struct Times {
-        std::vector<double> wall, cpu, wallRatio;
-    };
-    Times empty;
-    std::map<int, Times> times;
-    for (auto _ : state) {
-        for (int level : levels) {
-            double floorCpu = 0.0;
-            double cpu = 0.0;
-            const double floor = runProcess({QUILMORE_EMPTY_PROCESS}, "", "/dev/null", &floorCpu);
-            const double wall = runProcess(
-                {QUILMORE_SIM, "--start", "SimpleLevel", "--set", "levelbgnumber=" + std::to_string(level)}, script,
-                "/dev/null", &cpu);
-            if (floor <= 0.0 || wall <= 0.0) {
-                state.SkipWithError(("level " + std::to_string(level) + " did not run").c_str());
-                return;
-            }
-            empty.wall.push_back(floor);
-            empty.cpu.push_back(floorCpu);
-            Times& run = times[level];
-            run.wall.push_back(wall);
-            run.cpu.push_back(cpu);
-            run.wallRatio.push_back(wall / floor);
-        }
-    }
+// With QUILMORE_SIM_BEFORE naming another build's quilmore-sim, that one plays each level too,
+// the two taking turns at going first, and its figures come prefixed "before_": both in one run.
+struct ProcessTimes {
+    std::vector<double> wall, cpu, wallRatio;
+};
+
+// The run's figures for one program's levels, against the empty program's times.
+void reportLevels(benchmark::State& state, const std::string& prefix, std::map<int, ProcessTimes>& times,
+                  const ProcessTimes& empty) {
     int slowest = 0;
     for (auto& [level, t] : times) {
-        state.counters["x_empty_level_" + std::to_string(level)] = medianOf(t.wall) / medianOf(empty.wall);
+        state.counters[prefix + "x_empty_level_" + std::to_string(level)] = medianOf(t.wall) / medianOf(empty.wall);
         if (slowest == 0 || medianOf(t.wall) > medianOf(times[slowest].wall)) {
             slowest = level;
         }
     }
-    const Times& worst = times[slowest];
-    state.counters["x_empty_slowest"] = medianOf(worst.wall) / medianOf(empty.wall);
-    state.counters["x_empty_slowest_least"] = *std::min_element(worst.wallRatio.begin(), worst.wallRatio.end());
-    state.counters["x_empty_slowest_most"] = *std::max_element(worst.wallRatio.begin(), worst.wallRatio.end());
-    state.counters["x_empty_cpu_slowest"] = medianOf(worst.cpu) / medianOf(empty.cpu);
+    const ProcessTimes& worst = times[slowest];
+    state.counters[prefix + "x_empty_slowest"] = medianOf(worst.wall) / medianOf(empty.wall);
+    state.counters[prefix + "x_empty_slowest_least"] = *std::min_element(worst.wallRatio.begin(), worst.wallRatio.end());
+    state.counters[prefix + "x_empty_slowest_most"] = *std::max_element(worst.wallRatio.begin(), worst.wallRatio.end());
+    state.counters[prefix + "x_empty_cpu_slowest"] = medianOf(worst.cpu) / medianOf(empty.cpu);
+    state.counters[prefix + "ms_slowest_level"] = medianOf(worst.wall);
+    state.counters[prefix + "slowest_level"] = slowest;
+    if (prefix.empty()) {
+        state.SetLabel("slowest: level " + std::to_string(slowest));
+    }
+}
+
+void ProcessesAgainstAnEmptyOne(benchmark::State& state) {
+    const int levels[] = {1, 8, 12, 24, 40};
+    const std::string script = "/tmp/quilmore-bench-sim-200s.sim";
+    std::ofstream(script) << "wait 200\n";
+    const char* before = std::getenv("QUILMORE_SIM_BEFORE");
+    std::vector<std::pair<std::string, std::string>> programs = {{"", QUILMORE_SIM}};
+    if (before && *before) {
+        programs.emplace_back("before_", before);
+    }
+    ProcessTimes empty;
+    std::map<std::string, std::map<int, ProcessTimes>> times;
+    for (auto _ : state) {
+        std::reverse(programs.begin(), programs.end());
+        for (int level : levels) {
+            double floorCpu = 0.0;
+            const double floor = runProcess({QUILMORE_EMPTY_PROCESS}, "", "/dev/null", &floorCpu);
+            if (floor <= 0.0) {
+                state.SkipWithError("the empty program did not run");
+                return;
+            }
+            empty.wall.push_back(floor);
+            empty.cpu.push_back(floorCpu);
+            for (const auto& [prefix, program] : programs) {
+                double cpu = 0.0;
+                const double wall = runProcess(
+                    {program, "--start", "SimpleLevel", "--set", "levelbgnumber=" + std::to_string(level)}, script,
+                    "/dev/null", &cpu);
+                if (wall <= 0.0) {
+                    state.SkipWithError((program + ": level " + std::to_string(level) + " did not run").c_str());
+                    return;
+                }
+                ProcessTimes& run = times[prefix][level];
+                run.wall.push_back(wall);
+                run.cpu.push_back(cpu);
+                run.wallRatio.push_back(wall / floor);
+            }
+        }
+    }
+    for (auto& [prefix, levelTimes] : times) {
+        reportLevels(state, prefix, levelTimes, empty);
+    }
     state.counters["ms_empty_process"] = medianOf(empty.wall);
-    state.counters["ms_slowest_level"] = medianOf(worst.wall);
-    state.SetLabel("slowest: level " + std::to_string(slowest));
 }
 BENCHMARK(ProcessesAgainstAnEmptyOne)->Iterations(61)->Unit(benchmark::kMillisecond);
 

@@ -56,6 +56,60 @@ TEST_P(RepeatTimingTest, RepeatedDelayAndCallKeepsItsPeriod) {
 
 INSTANTIATE_TEST_SUITE_P(Core, RepeatTimingTest, ::testing::Values(1.0f, 0.1f, 0.125f, 0.3f, 0.7f));
 
+// The frame time of frame i, for frame times that change now and then.
+using FrameTimes = float (*)(int);
+
+class HeldStepsTest : public CoreTest, public ::testing::WithParamInterface<FrameTimes> {};
+
+// Catches quiet steps the runner holds back and then loses, gives twice or adds up in another
+// order: waits run by the runtime must call back on the same frames as twins stepped frame by
+// frame, also when the frame time changes in the middle of a wait.
+TEST_P(HeldStepsTest, WaitsCallBackOnTheFramesOfStepByStep) {
+    const FrameTimes frameTime = GetParam();
+    Scene* scene = runScene();
+    int frame = 0;
+    std::vector<std::vector<int>> run(3), twin(3);
+    const auto record = [&frame](std::vector<int>& calls) { return Call::create([&] { calls.push_back(frame); }); };
+    const auto makeActions = [&](std::vector<std::vector<int>>& calls) {
+        return std::vector<Action*>{
+            RepeatForever::create(Sequence::create({Delay::create(0.7f), record(calls[0])})),
+            Sequence::create({Delay::create(2.5f), record(calls[1]), Delay::create(0.3f), record(calls[1])}),
+            RepeatForever::create(
+                Sequence::create({Delay::create(1.0f / 3.0f), record(calls[2]), Delay::create(0.0f)}))};
+    };
+    for (Action* action : makeActions(run)) {
+        scene->runAction(action);
+    }
+    Node* twinNode = Node::create();
+    scene->addChild(twinNode);
+    std::vector<Action*> twins = makeActions(twin);
+    for (Action* action : twins) {
+        action->retain();
+        action->startWithTarget(twinNode);
+    }
+    for (frame = 1; frame <= 2400; ++frame) {
+        const float dt = frameTime(frame);
+        runtime().step(dt);
+        for (Action* action : twins) {
+            if (!action->isDone()) {
+                action->step(dt);
+            }
+        }
+    }
+    for (Action* action : twins) {
+        action->stop();
+        action->release();
+    }
+    EXPECT_GT(run[0].size(), 30u);
+    EXPECT_EQ(run, twin);
+}
+
+INSTANTIATE_TEST_SUITE_P(Core, HeldStepsTest,
+                         ::testing::Values([](int) { return 1.0f / 60.0f; },
+                                           [](int i) { return i % 97 < 50 ? 1.0f / 60.0f : 1.0f / 30.0f; },
+                                           [](int i) { return i % 13 == 0 ? 0.001f : 1.0f / 60.0f; },
+                                           [](int i) { return i % 300 == 299 ? 0.9f : 1.0f / 60.0f; }));
+
 // Catches actions started from a call-back or a scheduled function stepping in the frame
 // that started them.
 TEST_F(CoreTest, ActionsStartedDuringAFrameFirstStepNextFrame) {

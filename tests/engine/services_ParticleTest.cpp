@@ -297,4 +297,22 @@ TEST_F(ParticleTest, AResetRunRepeatsTheParticlesOfTheFirst) {
     EXPECT_EQ(firstVelocity(), first);
 }
 
+// Catches a kept parse reused for a file whose bytes changed but whose size and time did not, and
+// bytes that are not a particle file kept as the last good ones.
+TEST_F(ParticleTest, EveryFileIsReadAgainAndParsedAgainWhenItsBytesDiffer) {
+    const auto rateOf = [this](const std::string& rate, std::filesystem::file_time_type when) {
+        writeFile("effect.plist", plist({{"emissionRate", "<real>" + rate + "</real>"}}));
+        std::filesystem::last_write_time(path("effect.plist"), when);
+        ParticleSystem* system = ParticleSystem::create("effect.plist");
+        return system->isValid() ? system->getConfig().emissionRate : -1.0f;
+    };
+    const auto when = std::filesystem::file_time_type::clock::now();
+    EXPECT_FLOAT_EQ(rateOf("10", when), 10);
+    EXPECT_FLOAT_EQ(rateOf("20", when), 20);
+    EXPECT_FLOAT_EQ(rateOf("20", when), 20);
+    writeFile("effect.plist", "<plist><dict><key>");
+    EXPECT_FALSE(ParticleSystem::create("effect.plist")->isValid());
+    EXPECT_FLOAT_EQ(rateOf("10", when), 10);
+}
+
 }  // namespace

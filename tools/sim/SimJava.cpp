@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "kit/KelvaroMethods.h"
+#include "tools/sim/SimJavaFields.h"
 
 namespace {
 
@@ -16,8 +17,10 @@ nlohmann::ordered_json traced(const std::vector<engine::JavaArg>& args) {
 
 }  // namespace
 
-ScriptedJava::ScriptedJava(TraceFn trace)
-    : trace_(std::move(trace)), answers_{{"bannerHeight", "0"}, {"isIconLoaded", "NO"}, {"isAlertLoaded", "NO"}} {}
+ScriptedJava::ScriptedJava(TraceFn trace, PrintedTraceFn printed)
+    : trace_(std::move(trace)),
+      printed_(std::move(printed)),
+      answers_{{"bannerHeight", "0"}, {"isIconLoaded", "NO"}, {"isAlertLoaded", "NO"}} {}
 
 void ScriptedJava::setAnswer(const std::string& method, const std::string& text) {
     answers_[method] = text;
@@ -39,7 +42,7 @@ bool ScriptedJava::hasStaticMethod(const std::string& classPath, const std::stri
 
 void ScriptedJava::callVoid(const std::string&, const std::string& method, const std::string& signature,
                             const std::vector<engine::JavaArg>& args) {
-    trace_("java", {{"method", method}, {"sig", signature}, {"args", traced(args)}});
+    traceCall(method, signature, args, nullptr);
 }
 
 std::optional<std::string> ScriptedJava::callString(const std::string&, const std::string& method,
@@ -47,13 +50,24 @@ std::optional<std::string> ScriptedJava::callString(const std::string&, const st
                                                     const std::vector<engine::JavaArg>& args) {
     const auto answer = answers_.find(method);
     const std::string text = answer == answers_.end() ? "" : answer->second;
-    // Field by field: the banner's height is asked every second, and a braced list would build
-    // each pair as an array first.
+    traceCall(method, signature, args, &text);
+    return text;
+}
+
+void ScriptedJava::traceCall(const std::string& method, const std::string& signature,
+                             const std::vector<engine::JavaArg>& args, const std::string* result) {
+    fields_.clear();
+    if (printed_ && appendJavaFields(fields_, method, signature, args, result)) {
+        printed_("java", fields_);
+        return;
+    }
+    // Field by field: a braced list would build each pair as an array first.
     nlohmann::ordered_json fields;
     fields["method"] = method;
     fields["sig"] = signature;
     fields["args"] = traced(args);
-    fields["result"] = text;
+    if (result) {
+        fields["result"] = *result;
+    }
     trace_("java", std::move(fields));
-    return text;
 }

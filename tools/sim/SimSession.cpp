@@ -23,6 +23,7 @@
 #include "state/Today.h"
 #include "tools/sim/SimAudio.h"
 #include "tools/sim/SimJava.h"
+#include "tools/sim/SimJavaFields.h"
 #include "tools/sim/SimScreens.h"
 
 using nlohmann::ordered_json;
@@ -47,6 +48,8 @@ struct SimSession::Impl : engine::RuntimeObserver, engine::SettingsObserver {
     SimOptions options;
     std::function<void(std::string_view)> sink;
     std::string line;  // the printed event, its buffer kept from one event to the next
+    unsigned long timeFrame = 0;  // the frame whose time timeText prints
+    std::string timeText;
     std::vector<ordered_json> events;
     ScriptedJava* java = nullptr;  // owned by the engine's Java bridge
     std::unique_ptr<engine::HeadlessPlatform> platform;
@@ -74,6 +77,32 @@ struct SimSession::Impl : engine::RuntimeObserver, engine::SettingsObserver {
         sink(line);
     }
 
+    // `{"t":…,"ev":…,` as the event's printed line begins; the time is printed once a frame.
+    void beginLine(const std::string& ev) {
+        if (timeFrame != frames || timeText.empty()) {
+            timeFrame = frames;
+            timeText = ordered_json(roundForTrace(seconds())).dump();
+        }
+        line = "{\"t\":";
+        line += timeText;
+        line += ",\"ev\":";
+        if (!appendPlainString(line, ev)) {
+            line += ordered_json(ev).dump();
+        }
+        line += ',';
+    }
+
+    // An event whose fields come printed (between the braces); only with a sink.
+    void emitPrinted(const std::string& ev, std::string_view fields) {
+        if (closing) {
+            return;
+        }
+        beginLine(ev);
+        line += fields;
+        line += '}';
+        printLine();
+    }
+
     // With a sink the event goes there alone, else it is kept for events().
     void emit(const std::string& ev, ordered_json fields) {
         if (closing) {
@@ -84,11 +113,7 @@ struct SimSession::Impl : engine::RuntimeObserver, engine::SettingsObserver {
         } else if (fields.is_object() && !fields.empty() && !fields.contains("t") && !fields.contains("ev")) {
             // The same text as the merged event's, without building it: the time and kind,
             // then the fields' own text after its opening brace.
-            line = "{\"t\":";
-            line += ordered_json(roundForTrace(seconds())).dump();
-            line += ",\"ev\":";
-            line += ordered_json(ev).dump();
-            line += ',';
+            beginLine(ev);
             line.append(fields.dump(), 1);
             printLine();
         } else {
@@ -157,7 +182,11 @@ struct SimSession::Impl : engine::RuntimeObserver, engine::SettingsObserver {
     }
 
     void installBackends() {
-        auto scripted = std::make_unique<ScriptedJava>(tracer());
+        PrintedTraceFn printed;
+        if (sink) {
+            printed = [this](const std::string& ev, std::string_view fields) { emitPrinted(ev, fields); };
+        }
+        auto scripted = std::make_unique<ScriptedJava>(tracer(), std::move(printed));
         java = scripted.get();
         engine::PlatformServices services;
         services.assetRoot = simAssetFolder(options);

@@ -33,6 +33,11 @@ public:
     Node* getTarget() const { return target_; }
     // A fresh, unstarted copy (used by repeats and sequences that restart their steps).
     virtual Action* clone() const = 0;
+    // How many further steps of dt would change nothing but the action's own clock: the runner
+    // holds them back and hands them over with catchUp before the next step that counts, so the
+    // time adds up exactly as if given step by step (getElapsed shows held steps only then).
+    virtual long long quietSteps(float) const { return 0; }
+    virtual void catchUp(float dt, long long steps);
 
 protected:
     Node* target_ = nullptr;  // not retained: actions die with their node
@@ -42,10 +47,13 @@ protected:
 class FiniteTimeAction : public Action {
 public:
     float getDuration() const { return duration_; }
+    // Nothing happens while it runs but its time passing (a delay).
+    bool onlyWaits() const { return onlyWaits_; }
     FiniteTimeAction* clone() const override = 0;
 
 protected:
     float duration_ = 0.0f;
+    bool onlyWaits_ = false;
 };
 
 // Runs over time: update(t) gets the progress t from 0 to 1.
@@ -77,12 +85,14 @@ protected:
     bool done_ = false;
 };
 
-class Delay : public IntervalAction {
+class Delay final : public IntervalAction {
 public:
     static Delay* create(float seconds);
     // Only the time passes: nothing to work out or update each frame.
     void step(float dt) override { elapsed_ += dt; }
     void update(float) override {}
+    long long quietSteps(float dt) const override;
+    void catchUp(float dt, long long steps) override;
     Delay* clone() const override;
 };
 
@@ -128,6 +138,9 @@ public:
     bool isDone() const override;
     void update(float) override {}
     void stop() override;
+    // Quiet while a delay runs and does not end.
+    long long quietSteps(float dt) const override;
+    void catchUp(float dt, long long steps) override;
     Sequence* clone() const override;
     ~Sequence() override;
 
@@ -163,6 +176,8 @@ public:
     void step(float dt) override;
     bool isDone() const override { return false; }
     void stop() override;
+    long long quietSteps(float dt) const override;
+    void catchUp(float dt, long long steps) override;
     RepeatForever* clone() const override;
     ~RepeatForever() override;
 

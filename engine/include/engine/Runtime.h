@@ -106,7 +106,10 @@ public:
 
 class Runtime {
 public:
-    static Runtime& get();
+    // Made on first use; nodes ask for it many times a frame, so the common case is inline.
+    static Runtime& get() { return live_ ? *live_ : made(); }
+    // False before the first get() and once the runtime is gone (at process exit).
+    static bool isLive() { return live_ != nullptr; }
     // Drops the running scene, every service and the view; for tests and a new run.
     static void reset();
 
@@ -177,6 +180,7 @@ public:
 
 private:
     Runtime();
+    static Runtime& made();
     void tearDown();
     void applyPendingScene();
     void enterScene(Scene* scene);
@@ -202,6 +206,7 @@ private:
     RuntimeObserver* observer_ = nullptr;
     Renderer* renderer_ = nullptr;
     bool sceneLeft_ = false;
+    static inline Runtime* live_ = nullptr;  // set while the runtime exists
 };
 
 }  // namespace engine

@@ -59,9 +59,14 @@ public:
 
 private:
     // action is nullptr once removed while updating; the slot is dropped after the pass.
+    // While quiet steps of quietDt are left the action is not stepped: those frames are held
+    // and handed over before its next real step.
     struct Running {
         Action* action;
         Node* target;
+        long long quiet = 0;
+        long long held = 0;
+        float quietDt = 0.0f;
     };
     std::vector<Running> running_;
     bool updating_ = false;

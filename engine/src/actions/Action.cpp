@@ -14,6 +14,12 @@ void Action::stop() {
     target_ = nullptr;
 }
 
+void Action::catchUp(float dt, long long steps) {
+    for (long long i = 0; i < steps; ++i) {
+        step(dt);
+    }
+}
+
 void IntervalAction::startWithTarget(Node* target) {
     Action::startWithTarget(target);
     elapsed_ = 0.0;
@@ -33,7 +39,28 @@ bool IntervalAction::isDone() const {
 Delay* Delay::create(float seconds) {
     Delay* delay = new Delay();
     delay->initWithDuration(std::max(0.0f, seconds));
+    delay->onlyWaits_ = true;
     return detail::autoreleased(delay);
+}
+
+// The steps after which it is still not done: its end is seen by the runner, so it counts.
+long long Delay::quietSteps(float dt) const {
+    double elapsed = elapsed_;
+    long long steps = 0;
+    while (steps < detail::kMostQuietSteps) {
+        elapsed += dt;
+        if (elapsed >= duration_ - detail::kTimeEpsilon) {
+            break;
+        }
+        ++steps;
+    }
+    return steps;
+}
+
+void Delay::catchUp(float dt, long long steps) {
+    for (long long i = 0; i < steps; ++i) {
+        elapsed_ += dt;
+    }
 }
 
 Delay* Delay::clone() const {

@@ -52,13 +52,29 @@ void ActionRunner::update(float dt) {
         if (!action) {
             continue;
         }
+        if (running_[i].quiet > 0 && dt == running_[i].quietDt) {
+            --running_[i].quiet;
+            ++running_[i].held;
+            continue;
+        }
+        if (running_[i].held > 0) {
+            // Catching up only adds up time: nothing it does can touch the list.
+            action->catchUp(running_[i].quietDt, running_[i].held);
+            running_[i].held = 0;
+        }
+        running_[i].quiet = 0;
         // Held across the step: a call-back may stop this very action.
         action->retain();
         action->step(dt);
-        if (running_[i].action == action && action->isDone()) {
-            running_[i].action = nullptr;
-            action->stop();
-            action->release();
+        if (running_[i].action == action) {
+            if (action->isDone()) {
+                running_[i].action = nullptr;
+                action->stop();
+                action->release();
+            } else {
+                running_[i].quiet = action->quietSteps(dt);
+                running_[i].quietDt = dt;
+            }
         }
         action->release();
     }

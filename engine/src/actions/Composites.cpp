@@ -12,6 +12,7 @@
 namespace engine {
 
 using detail::autoreleased;
+using detail::kMostQuietSteps;
 using detail::kTimeEpsilon;
 
 namespace {
@@ -107,6 +108,38 @@ void Sequence::step(float dt) {
 
 bool Sequence::isDone() const {
     return current_ >= steps_.size();
+}
+
+// The same sums as step's, without stepping: the steps whose time stays short of the delay's end.
+long long Sequence::quietSteps(float dt) const {
+    if (!started_ || current_ >= steps_.size() || !steps_[current_]->onlyWaits()) {
+        return 0;
+    }
+    const double duration = steps_[current_]->getDuration();
+    double elapsed = elapsed_;
+    long long steps = 0;
+    while (steps < kMostQuietSteps) {
+        elapsed += dt;
+        if (elapsed - offset_ >= duration - kTimeEpsilon) {
+            break;
+        }
+        ++steps;
+    }
+    return steps;
+}
+
+// What step does while the delay runs, step by step, so every sum comes out the same.
+void Sequence::catchUp(float dt, long long steps) {
+    if (steps <= 0) {
+        return;
+    }
+    auto* delay = static_cast<Delay*>(steps_[current_]);
+    for (long long i = 0; i < steps; ++i) {
+        elapsed_ += dt;
+        const double local = elapsed_ - offset_;
+        delay->Delay::step(float(local - fed_));
+        fed_ = local;
+    }
 }
 
 void Sequence::stop() {
@@ -214,6 +247,17 @@ void RepeatForever::step(float dt) {
             return;
         }
         inner_->step(float(std::max(0.0, leftover)));
+    }
+}
+
+// Quiet rounds never end, so the repeat is as quiet as its action.
+long long RepeatForever::quietSteps(float dt) const {
+    return inner_ && target_ ? inner_->quietSteps(dt) : 0;
+}
+
+void RepeatForever::catchUp(float dt, long long steps) {
+    if (inner_) {
+        inner_->catchUp(dt, steps);
     }
 }
 

@@ -13,23 +13,18 @@
 
 namespace engine {
 
-namespace {
-
-// Set while the runtime exists; nodes destroyed after it (at process exit) have nothing to drop.
-Runtime* gLiveRuntime = nullptr;
-
-}  // namespace
-
+// Nodes destroyed after the runtime (at process exit) have nothing to drop.
 void detail::forgetNode(Node* node) {
-    if (!gLiveRuntime) {
+    if (!Runtime::isLive()) {
         return;
     }
-    gLiveRuntime->getActionRunner().removeAllFor(node);
-    gLiveRuntime->getScheduler().unscheduleAll(node);
-    gLiveRuntime->getInputDispatcher().removeListenersForNode(node);
+    Runtime& runtime = Runtime::get();
+    runtime.getActionRunner().removeAllFor(node);
+    runtime.getScheduler().unscheduleAll(node);
+    runtime.getInputDispatcher().removeListenersForNode(node);
 }
 
-Runtime& Runtime::get() {
+Runtime& Runtime::made() {
     static Runtime runtime;
     return runtime;
 }
@@ -48,12 +43,12 @@ Runtime::Runtime()
     detail::makeAssetsState();
     detail::makeFontState();
     detail::makeParticleState();
-    gLiveRuntime = this;
+    live_ = this;
 }
 
 Runtime::~Runtime() {
     tearDown();
-    gLiveRuntime = nullptr;
+    live_ = nullptr;
 }
 
 void Runtime::reset() {
