@@ -102,7 +102,11 @@ private:
     // name beside it and is never overwritten. When it cannot move, no save replaces it.
     void setAside() {
         for (int attempt = 1; attempt <= kAsideNames; ++attempt) {
-            const std::string aside = path_ + ".damaged" + (attempt == 1 ? "" : "-" + std::to_string(attempt));
+            std::string aside = path_ + ".damaged";
+            if (attempt > 1) {
+                aside += '-';
+                aside += std::to_string(attempt);
+            }
             if (::access(aside.c_str(), F_OK) == 0) continue;
             if (std::rename(path_.c_str(), aside.c_str()) != 0) break;
             log(LogPriority::Warning, "Settings",
