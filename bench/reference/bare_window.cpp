@@ -41,6 +41,8 @@ int main(int argc, char** argv) {
         written = stbi_write_png(argv[3], width, height, 4, pixels.data(), width * 4) != 0;
     }
     SDL_GL_SwapWindow(opened.window);
+    // Its pixels done, as the game's measured last frame is.
+    glFinish();
     closeGlWindow(opened);
     SDL_Quit();
     return written ? 0 : 1;

@@ -129,6 +129,11 @@ struct DesktopSession::Impl {
         if (++shown == 1) {
             engine::Gles2Renderer::dropPicturesDecodedAhead();
         }
+        // The last frame of a measured start is waited for: some surfaces (the offscreen
+        // driver's) draw nothing at a present, and the frame counts once its pixels are done.
+        if (shown == options.quitAfterFrames) {
+            platform->finishDrawing();
+        }
         return ran;
     }
 
