@@ -1,5 +1,6 @@
 // Pictures on their way to the GPU: decoded ahead off the main thread, all uploaded before a
 // frame's first draw, on atlas pages that outlive scenes; and the decode queue itself.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -238,6 +239,37 @@ TEST(PictureDecoder, JobsAreTakenOnceDecodedHereWhenNoWorkerHasThemAndDroppedWhe
         EXPECT_EQ(picture.pixels[4], 255);
         EXPECT_TRUE(detail::PictureDecoder::take(*wrongSize).pixels.empty());
         EXPECT_FALSE(decoder.decodeOneHere()) << "nothing left but the dropped job";
+    }
+}
+
+// Opaque pixels are left as they are and every other channel becomes (c * a + 127) / 255, wherever
+// in the picture the first pixel short of full alpha falls.
+TEST(PremultiplyAlpha, EveryChannelTimesItsAlphaAndOpaquePicturesUntouched) {
+    const auto picture = [](int pixels, int translucentAt) {
+        std::vector<std::uint8_t> rgba;
+        for (int i = 0; i < pixels; ++i) {
+            const auto a = std::uint8_t(i == translucentAt ? 7 : i > translucentAt && translucentAt >= 0 ? (i * 37) % 256 : 255);
+            rgba.insert(rgba.end(), {std::uint8_t(i * 11), std::uint8_t(255 - i), std::uint8_t(i * 5 + 3), a});
+        }
+        return rgba;
+    };
+    struct Case {
+        const char* name;
+        int pixels, translucentAt;
+    };
+    for (const Case& c : {Case{"opaque, even", 64, -1}, Case{"opaque, odd", 63, -1}, Case{"first pixel", 9, 0},
+                          Case{"second pixel", 9, 1}, Case{"after a run", 40, 17}, Case{"last pixel, odd", 33, 32},
+                          Case{"empty", 0, -1}}) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::uint8_t> before = picture(c.pixels, c.translucentAt);
+        std::vector<std::uint8_t> after = before;
+        EXPECT_EQ(detail::premultiplyAlpha(after), c.translucentAt < 0);
+        ASSERT_EQ(after.size(), before.size());
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            const unsigned a = before[i | 3];
+            const unsigned expected = (i & 3) == 3 ? a : (before[i] * a + 127) / 255;
+            ASSERT_EQ(after[i], expected) << "byte " << i;
+        }
     }
 }
 

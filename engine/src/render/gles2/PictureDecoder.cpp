@@ -1,18 +1,41 @@
 #include "render/gles2/PictureDecoder.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace engine::detail {
 
+namespace {
+
+// How many pixels from the start have full alpha, read eight bytes at a time.
+std::size_t opaqueLead(const std::uint8_t* rgba, std::size_t pixels) {
+    const std::uint8_t alphaBytes[8] = {0, 0, 0, 255, 0, 0, 0, 255};
+    std::uint64_t alphas;
+    std::memcpy(&alphas, alphaBytes, sizeof alphas);
+    std::size_t i = 0;
+    for (; i + 2 <= pixels; i += 2) {
+        std::uint64_t two;
+        std::memcpy(&two, rgba + i * 4, sizeof two);
+        if ((two & alphas) != alphas) break;
+    }
+    while (i < pixels && rgba[i * 4 + 3] == 255) ++i;
+    return i;
+}
+
+}  // namespace
+
 // Each channel times alpha over 255, rounded, in the shift-and-add form that equals
-// (c * a + 127) / 255 for every byte pair and that compilers vectorise.
+// (c * a + 127) / 255 for every byte pair and that compilers vectorise. Full alpha leaves a
+// pixel as it is, so the opaque pixels that lead are only read, and an opaque picture is never
+// written.
 bool premultiplyAlpha(std::vector<std::uint8_t>& rgba) {
     const std::size_t pixels = rgba.size() / 4;
-    std::uint8_t* p = rgba.data();
-    std::uint32_t allAlpha = 255;
-    for (std::size_t i = 0; i < pixels; ++i, p += 4) {
+    const std::size_t lead = opaqueLead(rgba.data(), pixels);
+    if (lead == pixels) return true;
+    std::uint8_t* p = rgba.data() + lead * 4;
+    for (std::size_t i = lead; i < pixels; ++i, p += 4) {
         const std::uint32_t a = p[3];
-        allAlpha &= a;
         const auto scaled = [a](std::uint32_t c) {
             const std::uint32_t v = c * a + 128;
             return std::uint8_t((v + (v >> 8)) >> 8);
@@ -21,7 +44,7 @@ bool premultiplyAlpha(std::vector<std::uint8_t>& rgba) {
         p[1] = scaled(p[1]);
         p[2] = scaled(p[2]);
     }
-    return allAlpha == 255;
+    return false;
 }
 
 DecodedPicture decodePicture(const std::vector<unsigned char>& bytes, PictureSize size) {
