@@ -5,9 +5,9 @@ the results, today's puzzle, particles and their XML, the page's dump and its JS
 formatting) goes to quilmore.deferred.wasm, which the page fetches right after that frame. A
 function of the second part called before it is in makes the page load it there and then.
 
-A function is put off only when it is more than a few instructions, and when no function left
-in the first part calls it directly: the linker folds identical functions into one, which then
-carries one name among many, and may well be one the splash runs.
+A function is put off only when it is more than a few instructions, and when no other function
+calls it, directly or through later-named ones: the linker folds identical functions into one,
+which then carries one name among many, and may well be one the splash runs.
 
 Reads what emcc -sSPLIT_MODULE --emit-symbol-map leaves: PROGRAM.wasm.orig (the whole program)
 and PROGRAM.js.symbols (function index:name); writes PROGRAM.wasm and PROGRAM.deferred.wasm
@@ -123,14 +123,17 @@ def main():
     if not later:
         raise SystemExit("split_program: nothing to put off; the symbol map names none of the later screens")
     calls = direct_calls(whole)
-    put_off = {n for n in map(int, later) if calls.get(n, (0,))[0] >= SMALLEST_PUT_OFF}
-    # What any function left in the first part calls stays there too, until nothing more moves:
-    # a later-named function kept for its callers keeps its own callees.
-    while True:
-        kept_calls = set().union(*(called for n, (_, called) in calls.items() if n not in put_off))
-        if not put_off & kept_calls:
-            break
-        put_off -= kept_calls
+    named_later = set(map(int, later))
+    # Whatever the other functions call, directly or through later-named ones, stays: a
+    # later-named function one of them calls runs when they do, and so does all it calls.
+    reached = {n for n in calls if n not in named_later}
+    to_follow = list(reached)
+    while to_follow:
+        for called in calls.get(to_follow.pop(), (0, set()))[1]:
+            if called not in reached:
+                reached.add(called)
+                to_follow.append(called)
+    put_off = {n for n in named_later - reached if calls.get(n, (0,))[0] >= SMALLEST_PUT_OFF}
     later = [str(n) for n in sorted(put_off | set(whatever_calls))]
     with tempfile.NamedTemporaryFile("w", suffix=".txt") as listed:
         listed.write("\n".join(later) + "\n")
