@@ -107,6 +107,16 @@ def write_package(path, folder, names, replaced=None):
             out.write(data)
 
 
+def lean_script(name, text):
+    """One of the page's scripts without its whole-line comments, blank lines and indentation,
+    which are a third of what the page fetches of it before the first frame. Nothing in them spans
+    lines but statements, so every other line stays as it is."""
+    if "`" in text or "/*" in text:
+        raise SystemExit(f"build_site: {name} has a template literal or a block comment, which lines cannot be cut in")
+    lines = (line.strip() for line in text.splitlines())
+    return "\n".join(line for line in lines if line and not line.startswith("//")) + "\n"
+
+
 def fill(template, values):
     text = template
     for key, value in values.items():
@@ -199,7 +209,9 @@ def main():
     for page_file in args.page.iterdir():
         if page_file.name == "sw.js":
             continue
-        if page_file.suffix in {".html", ".js", ".webmanifest", ".css"}:
+        if page_file.suffix == ".js":
+            (site / page_file.name).write_text(fill(lean_script(page_file.name, page_file.read_text()), values))
+        elif page_file.suffix in {".html", ".webmanifest", ".css"}:
             (site / page_file.name).write_text(fill(page_file.read_text(), values))
         else:
             shutil.copyfile(page_file, site / page_file.name)
@@ -213,7 +225,7 @@ def main():
     asked_for = [pack["url"] for pack in site_table["onDemand"]]
     values["FILES"] = json.dumps(["./"] + [name for name in files if name not in asked_for])
     values["ON_DEMAND"] = json.dumps(asked_for)
-    (site / "sw.js").write_text(fill((args.page / "sw.js").read_text(), values))
+    (site / "sw.js").write_text(fill(lean_script("sw.js", (args.page / "sw.js").read_text()), values))
 
     first = ["index.html", "style.css", "page.js", "quilmore.js", "quilmore.wasm", site_table["packages"][0]["url"]]
     sizes = compress(site, set(first) | {pack["url"] for pack in site_table["packages"][:2]}, cache)
