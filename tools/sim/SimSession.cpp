@@ -157,6 +157,10 @@ struct SimSession::Impl : engine::RuntimeObserver, engine::SettingsObserver {
         }
         lookedAtRunning = running;
         lookedAtLatest = latest;
+        lookAtContent();
+    }
+
+    void lookAtContent() {
         engine::Node* content = contentLayerOf(shownScene());
         const std::uint64_t stamp = content ? content->getChildListStamp() : 0;
         if (content == lookedAt && stamp == lookedAtStamp) {
