@@ -5,9 +5,9 @@ the results, today's puzzle, particles and their XML, the page's dump and its JS
 formatting) goes to quilmore.deferred.wasm, which the page fetches right after that frame. A
 function of the second part called before it is in makes the page load it there and then.
 
-A function is put off only when it is more than a few instructions, and when none of the
-program's other functions calls it directly: the linker folds identical functions into one,
-which then carries one name among many, and may well be one the splash runs.
+A function is put off only when it is more than a few instructions, and when no function left in
+the first part calls it directly: the linker folds identical functions into one, which then
+carries one name among many, and may well be one the splash runs.
 
 Reads what emcc -sSPLIT_MODULE --emit-symbol-map leaves: PROGRAM.wasm.orig (the whole program)
 and PROGRAM.js.symbols (function index:name); writes PROGRAM.wasm and PROGRAM.deferred.wasm
@@ -123,9 +123,14 @@ def main():
     if not later:
         raise SystemExit("split_program: nothing to put off; the symbol map names none of the later screens")
     calls = direct_calls(whole)
-    named_later = set(map(int, later))
-    called_by_others = set().union(*(called for n, (_, called) in calls.items() if n not in named_later))
-    put_off = {n for n in named_later - called_by_others if calls.get(n, (0,))[0] >= SMALLEST_PUT_OFF}
+    put_off = {n for n in map(int, later) if calls.get(n, (0,))[0] >= SMALLEST_PUT_OFF}
+    # Only what nothing left in the first part calls directly: a later name kept there (too small,
+    # or called by the splash) keeps what it calls there too, down to the end of the chain.
+    while True:
+        called_by_kept = set().union(*(called for n, (_, called) in calls.items() if n not in put_off))
+        if not put_off & called_by_kept:
+            break
+        put_off -= called_by_kept
     later = [str(n) for n in sorted(put_off | set(whatever_calls))]
     with tempfile.NamedTemporaryFile("w", suffix=".txt") as listed:
         listed.write("\n".join(later) + "\n")
