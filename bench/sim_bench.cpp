@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -137,7 +138,8 @@ BENCHMARK(WholeLevelProcesses)->Iterations(9)->Unit(benchmark::kMillisecond);
 // program's median; the range is the slowest level's ratio to its own empty run, round by round.
 // The same for the processor time each used, which the machine's other work disturbs less.
 // With QUILMORE_SIM_BEFORE naming another build's quilmore-sim, that one plays each level too,
-// the two taking turns at going first, and its figures come prefixed "before_": both in one run.
+// the programs taking turns at going first, and its figures come prefixed "before_": both in one
+// run. Several builds, separated by ':', come prefixed "before_", "before_2_" and so on.
 struct ProcessTimes {
     std::vector<double> wall, cpu, wallRatio;
 };
@@ -170,13 +172,18 @@ void ProcessesAgainstAnEmptyOne(benchmark::State& state) {
     std::ofstream(script) << "wait 200\n";
     const char* before = std::getenv("QUILMORE_SIM_BEFORE");
     std::vector<std::pair<std::string, std::string>> programs = {{"", QUILMORE_SIM}};
-    if (before && *before) {
-        programs.emplace_back("before_", before);
+    for (std::string_view rest = before ? before : ""; !rest.empty();) {
+        const std::size_t end = std::min(rest.find(':'), rest.size());
+        if (end > 0) {
+            const std::string number = programs.size() > 1 ? std::to_string(programs.size()) + "_" : "";
+            programs.emplace_back("before_" + number, std::string(rest.substr(0, end)));
+        }
+        rest.remove_prefix(std::min(end + 1, rest.size()));
     }
     ProcessTimes empty;
     std::map<std::string, std::map<int, ProcessTimes>> times;
     for (auto _ : state) {
-        std::reverse(programs.begin(), programs.end());
+        std::rotate(programs.begin(), programs.begin() + 1, programs.end());
         for (int level : levels) {
             double floorCpu = 0.0;
             const double floor = runProcess({QUILMORE_EMPTY_PROCESS}, "", "/dev/null", &floorCpu);

@@ -2,6 +2,7 @@
 // motion, ageing and removal.
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "services_Fixture.h"
 
@@ -259,6 +260,49 @@ TEST_F(ParticleTest, AutoRemoveLeavesOnceTheLastParticleDied) {
     EXPECT_EQ(system->getParticleCount(), 0u);
     EXPECT_FALSE(system->isActive());
     system->release();
+}
+
+// Particles move only when looked at. Catches a particle given steps from before its birth or
+// another particle's steps (they are moved in place when one dies), steps lost or given twice
+// when a long unwatched run is made on the way, and any sum made in another order: a system
+// looked at now and then must be, float for float, its twin looked at every step.
+TEST_F(ParticleTest, ParticlesLookedAtNowAndThenAreTheirTwinsLookedAtEveryStep) {
+    ParticleConfig config;
+    config.emissionRate = 45;
+    config.maxParticles = 40;
+    config.life = 1.0f;
+    config.speed = 70;
+    config.gravity = Vec2(3, -50);
+    config.startSize = 20;
+    config.endSize = 4;
+    config.startColor = {1, 0.5f, 0, 1};
+    config.endColor = {0, 0.25f, 1, 0};
+    ParticleSystem* everyStep = ParticleSystem::createWithConfig(config);
+    ParticleSystem* nowAndThen = ParticleSystem::createWithConfig(config);
+    everyStep->retain();
+    nowAndThen->retain();
+    const float times[] = {1.0f / 60, 1.0f / 60, 1.0f / 30, 0.001f, 1.0f / 60, 0.9f, 1.0f / 60};
+    const std::set<int> looks = {0, 5, 6, 97, 194, 291, 650, 699};
+    for (int step = 0; step < 700; ++step) {
+        const float dt = step > 300 && step < 600 ? 1.0f / 60 : times[step % 7];
+        everyStep->update(dt);
+        nowAndThen->update(dt);
+        const std::vector<Particle> expected = everyStep->getParticles();
+        if (!looks.contains(step)) continue;
+        const std::vector<Particle>& seen = nowAndThen->getParticles();
+        ASSERT_EQ(seen.size(), expected.size()) << "step " << step;
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            const Particle& a = seen[i];
+            const Particle& b = expected[i];
+            EXPECT_TRUE(a.position == b.position && a.velocity == b.velocity && a.size == b.size &&
+                        a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b &&
+                        a.color.a == b.color.a && a.timeToLive == b.timeToLive)
+                << "step " << step << ", particle " << i;
+        }
+    }
+    EXPECT_GT(everyStep->getParticleCount(), 30u);
+    everyStep->release();
+    nowAndThen->release();
 }
 
 // Catches particle bursts drawing from the game's random numbers, which would change what the

@@ -62,6 +62,10 @@ struct SimSession::Impl : engine::RuntimeObserver, engine::SettingsObserver {
     std::set<const engine::Node*> overlaysSeen;
     const engine::Node* lookedAt = nullptr;
     std::uint64_t lookedAtStamp = 0;
+    // The running scene and the newest child-list stamp at the last look: while neither
+    // changed, neither did the shown content layer or its children.
+    const engine::Scene* lookedAtRunning = nullptr;
+    std::uint64_t lookedAtLatest = 0;
 
     // The event as printed: time and kind first, then the fields.
     ordered_json merged(const std::string& ev, ordered_json fields) const {
@@ -146,6 +150,17 @@ struct SimSession::Impl : engine::RuntimeObserver, engine::SettingsObserver {
 
     // Reports the overlays that appeared on the play layer since the last look.
     void lookForOverlays() {
+        const engine::Scene* running = engine::Runtime::get().getRunningScene();
+        const std::uint64_t latest = engine::Node::getLatestChildListStamp();
+        if (running == lookedAtRunning && latest == lookedAtLatest) {
+            return;
+        }
+        lookedAtRunning = running;
+        lookedAtLatest = latest;
+        lookAtContent();
+    }
+
+    void lookAtContent() {
         engine::Node* content = contentLayerOf(shownScene());
         const std::uint64_t stamp = content ? content->getChildListStamp() : 0;
         if (content == lookedAt && stamp == lookedAtStamp) {

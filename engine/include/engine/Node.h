@@ -118,6 +118,8 @@ public:
     // Changes whenever a child is added or removed, and is never the same for two nodes that
     // have had children (0 before the first): a watcher of the child list looks again only then.
     std::uint64_t getChildListStamp() const { return childListStamp_; }
+    // The newest stamp of any node: while it stays, no child list anywhere has changed.
+    static std::uint64_t getLatestChildListStamp();
     // In drawing order (z-order, then order of adding); sorted again only after a child is
     // added or removed or changes its z-order.
     const std::vector<Node*>& getChildrenInDrawOrder() const;

@@ -55,7 +55,10 @@ public:
     bool isActive() const { return active_; }
     void stopSystem();
     std::size_t getParticleCount() const { return particles_.size(); }
-    const std::vector<Particle>& getParticles() const { return particles_; }
+    const std::vector<Particle>& getParticles() const {
+        moveParticles();
+        return particles_;
+    }
     Texture* getTexture() const { return texture_; }
     // Removes the system from its parent once it has stopped emitting and its last particle died.
     void setAutoRemoveOnFinish(bool remove) { autoRemove_ = remove; }
@@ -72,6 +75,7 @@ protected:
 private:
     bool initWithConfig(const ParticleConfig& config);
     void emit();
+    void moveParticles() const;
 
     ParticleConfig config_;
     std::string fileName_;
@@ -81,7 +85,11 @@ private:
     double elapsed_ = 0.0;
     float emitCounter_ = 0.0f;
     std::uint32_t randomState_ = 1;
-    std::vector<Particle> particles_;
+    // Particles age every step, but move only when they are looked at (drawn, read): each owes
+    // the steps from its entry in unmovedSteps_ on, made then with the same sums in the same order.
+    mutable std::vector<Particle> particles_;
+    mutable std::vector<std::size_t> movedUpTo_;
+    mutable std::vector<float> unmovedSteps_;
     Texture* texture_ = nullptr;  // retained
 };
 

@@ -59,16 +59,27 @@ public:
 
 private:
     // action is nullptr once removed while updating; the slot is dropped after the pass.
-    // While quiet steps of quietDt are left the action is not stepped: those frames are held
-    // and handed over before its next real step.
+    // Up to frame quietUntil, while frames are of quietDt, the action is not stepped: those
+    // frames are held and handed over before its next real step.
     struct Running {
         Action* action;
         Node* target;
-        long long quiet = 0;
-        long long held = 0;
+        long long quietUntil = 0;
+        long long steppedIn = 0;
         float quietDt = 0.0f;
     };
+    void stepAt(std::size_t index, float dt);
+    void fullPass(float dt);
+    void noteWhoIsAwake();
     std::vector<Running> running_;
+    // While the list is unchanged and frames keep their time, only the awake actions (not held)
+    // are visited, until the first held one is due.
+    std::vector<std::size_t> awake_;
+    bool awakeKnown_ = false;
+    bool removed_ = false;
+    long long frames_ = 0;
+    long long firstDue_ = 0;
+    float lastDt_ = 0.0f;
     bool updating_ = false;
 };
 

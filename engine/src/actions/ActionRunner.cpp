@@ -2,11 +2,17 @@
 #include "engine/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/Assert.h"
 #include "engine/Actions.h"
 
 namespace engine {
+namespace {
+
+constexpr long long kNoneDue = std::numeric_limits<long long>::max();
+
+}  // namespace
 
 void ActionRunner::add(Action* action, Node* target) {
     if (!action || !target) {
@@ -18,6 +24,7 @@ void ActionRunner::add(Action* action, Node* target) {
     action->retain();
     action->startWithTarget(target);
     running_.push_back(Running{action, target});
+    awakeKnown_ = false;
 }
 
 void ActionRunner::removeAllFor(const Node* target) {
@@ -27,10 +34,13 @@ void ActionRunner::removeAllFor(const Node* target) {
             r.action = nullptr;
             action->stop();
             action->release();
+            removed_ = true;
         }
     }
-    if (!updating_) {
+    if (!updating_ && removed_) {
         std::erase_if(running_, [](const Running& r) { return r.action == nullptr; });
+        removed_ = false;
+        awakeKnown_ = false;
     }
 }
 
@@ -43,43 +53,88 @@ std::size_t ActionRunner::getActionCount() const {
     return std::size_t(std::count_if(running_.begin(), running_.end(), [](const Running& r) { return r.action; }));
 }
 
-void ActionRunner::update(float dt) {
-    updating_ = true;
+// Steps one action whose frame has come, after handing over the frames it held.
+void ActionRunner::stepAt(std::size_t index, float dt) {
+    Running& entry = running_[index];
+    Action* action = entry.action;
+    const long long held = frames_ - 1 - entry.steppedIn;
+    if (entry.quietUntil > entry.steppedIn && held > 0) {
+        // Catching up only adds up time: nothing it does can touch the list.
+        action->catchUp(entry.quietDt, held);
+    }
+    // Held across the step: a call-back may stop this very action, or start others.
+    action->retain();
+    action->step(dt);
+    Running& after = running_[index];
+    if (after.action == action) {
+        if (action->isDone()) {
+            after.action = nullptr;
+            removed_ = true;
+            action->stop();
+            action->release();
+        } else {
+            after.steppedIn = frames_;
+            after.quietUntil = frames_ + action->quietSteps(dt);
+            after.quietDt = dt;
+            if (after.quietUntil > frames_) {
+                awakeKnown_ = false;
+            }
+        }
+    }
+    action->release();
+}
+
+void ActionRunner::fullPass(float dt) {
     // Actions started during this pass begin stepping next frame.
     const std::size_t count = running_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Action* action = running_[i].action;
-        if (!action) {
+        const Running& entry = running_[i];
+        if (!entry.action || (frames_ <= entry.quietUntil && dt == entry.quietDt)) {
             continue;
         }
-        if (running_[i].quiet > 0 && dt == running_[i].quietDt) {
-            --running_[i].quiet;
-            ++running_[i].held;
-            continue;
+        stepAt(i, dt);
+    }
+}
+
+void ActionRunner::noteWhoIsAwake() {
+    awake_.clear();
+    firstDue_ = kNoneDue;
+    for (std::size_t i = 0; i < running_.size(); ++i) {
+        const Running& entry = running_[i];
+        if (entry.quietUntil > frames_) {
+            firstDue_ = std::min(firstDue_, entry.quietUntil + 1);
+        } else {
+            awake_.push_back(i);
         }
-        if (running_[i].held > 0) {
-            // Catching up only adds up time: nothing it does can touch the list.
-            action->catchUp(running_[i].quietDt, running_[i].held);
-            running_[i].held = 0;
-        }
-        running_[i].quiet = 0;
-        // Held across the step: a call-back may stop this very action.
-        action->retain();
-        action->step(dt);
-        if (running_[i].action == action) {
-            if (action->isDone()) {
-                running_[i].action = nullptr;
-                action->stop();
-                action->release();
-            } else {
-                running_[i].quiet = action->quietSteps(dt);
-                running_[i].quietDt = dt;
+    }
+    awakeKnown_ = true;
+}
+
+void ActionRunner::update(float dt) {
+    updating_ = true;
+    ++frames_;
+    if (awakeKnown_ && dt == lastDt_ && frames_ < firstDue_) {
+        // Every held action stays held this frame: the awake ones are stepped in order, as
+        // the whole list would step them.
+        for (std::size_t i : awake_) {
+            if (running_[i].action) {
+                stepAt(i, dt);
             }
         }
-        action->release();
+    } else {
+        awakeKnown_ = false;
+        fullPass(dt);
     }
+    lastDt_ = dt;
     updating_ = false;
-    std::erase_if(running_, [](const Running& r) { return r.action == nullptr; });
+    if (removed_) {
+        std::erase_if(running_, [](const Running& r) { return r.action == nullptr; });
+        removed_ = false;
+        awakeKnown_ = false;
+    }
+    if (!awakeKnown_) {
+        noteWhoIsAwake();
+    }
 }
 
 ActionRunner::~ActionRunner() {

@@ -24,6 +24,9 @@ namespace {
 // Larger definitions are not particle files; refusing them keeps a bad asset from eating memory.
 constexpr std::size_t kMaxPlistBytes = 1u << 20;
 
+// Steps of motion a system may owe its particles before it makes them unasked.
+constexpr std::size_t kMostUnmovedSteps = 256;
+
 // Each system gets its own stream, seeded by creation order, so runs repeat exactly and the
 // game's random numbers are left alone.
 std::uint32_t& systemsCreated() {
@@ -126,6 +129,7 @@ bool ParticleSystem::initWithConfig(const ParticleConfig& config) {
     valid_ = true;
     active_ = true;
     particles_.reserve(std::size_t(config_.maxParticles));
+    movedUpTo_.reserve(std::size_t(config_.maxParticles));
     return true;
 }
 
@@ -173,6 +177,24 @@ void ParticleSystem::emit() {
                     (c.endColor.b - c.startColor.b) / life, (c.endColor.a - c.startColor.a) / life};
     p.timeToLive = life;
     particles_.push_back(p);
+    movedUpTo_.push_back(unmovedSteps_.size());
+}
+
+void ParticleSystem::moveParticles() const {
+    if (unmovedSteps_.empty()) return;
+    for (std::size_t i = 0; i < particles_.size(); ++i) {
+        Particle& p = particles_[i];
+        for (std::size_t s = movedUpTo_[i]; s < unmovedSteps_.size(); ++s) {
+            const float dt = unmovedSteps_[s];
+            p.velocity = p.velocity + config_.gravity * dt;
+            p.position = p.position + p.velocity * dt;
+            p.size = std::max(0.0f, p.size + p.sizeDelta * dt);
+            p.color = {p.color.r + p.colorDelta.r * dt, p.color.g + p.colorDelta.g * dt,
+                       p.color.b + p.colorDelta.b * dt, p.color.a + p.colorDelta.a * dt};
+        }
+        movedUpTo_[i] = 0;
+    }
+    unmovedSteps_.clear();
 }
 
 void ParticleSystem::update(float dt) {
@@ -189,21 +211,22 @@ void ParticleSystem::update(float dt) {
         elapsed_ += dt;
         if (config_.duration >= 0.0f && elapsed_ >= config_.duration) stopSystem();
     }
+    // Motion is owed, so a long unwatched run keeps a bounded list of steps.
+    if (unmovedSteps_.size() >= kMostUnmovedSteps) moveParticles();
+    unmovedSteps_.push_back(dt);
     for (std::size_t i = 0; i < particles_.size();) {
         Particle& p = particles_[i];
         p.timeToLive -= dt;
         if (p.timeToLive <= 0.0f) {
             p = particles_.back();
             particles_.pop_back();
+            movedUpTo_[i] = movedUpTo_.back();
+            movedUpTo_.pop_back();
             continue;
         }
-        p.velocity = p.velocity + config_.gravity * dt;
-        p.position = p.position + p.velocity * dt;
-        p.size = std::max(0.0f, p.size + p.sizeDelta * dt);
-        p.color = {p.color.r + p.colorDelta.r * dt, p.color.g + p.colorDelta.g * dt,
-                   p.color.b + p.colorDelta.b * dt, p.color.a + p.colorDelta.a * dt};
         ++i;
     }
+    if (particles_.empty()) unmovedSteps_.clear();
     if (autoRemove_ && !active_ && particles_.empty() && getParent()) {
         // Kept alive to the end of the frame: the scheduler is still inside this call.
         retain();

@@ -17,12 +17,17 @@ namespace engine {
 namespace {
 
 // One sequence for every node's child list: a stamp is never reused.
+std::uint64_t latestChildListStamp = 0;
+
 std::uint64_t nextChildListStamp() {
-    static std::uint64_t last = 0;
-    return ++last;
+    return ++latestChildListStamp;
 }
 
 }  // namespace
+
+std::uint64_t Node::getLatestChildListStamp() {
+    return latestChildListStamp;
+}
 
 Node::Node() = default;
 
