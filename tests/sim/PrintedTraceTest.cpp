@@ -107,7 +107,8 @@ TEST(PrintedTrace, PlainJavaFieldsAreTheirJsonOrAreLeftToIt) {
             printedResult = nlohmann::ordered_json(*call.result).dump();
         }
         plain = plain && printedResult.find('\\') == std::string::npos &&
-                std::all_of(printedResult.begin(), printedResult.end(), [](char c) { return c >= 0x20; });
+                std::all_of(printedResult.begin(), printedResult.end(),
+                            [](unsigned char c) { return c >= 0x20 && c < 0x7f; });
         std::string out = "{";
         const bool printed =
             appendJavaFields(out, call.method, call.signature, call.args, call.result ? &*call.result : nullptr);
