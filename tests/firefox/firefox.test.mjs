@@ -67,17 +67,9 @@ test('after a visit the game starts with the host gone', { skip: shared.skip }, 
     await page.goto(server.url);
     await waitForScene(page, 'Devive_Vavive_Daririd');
     await waitInPage(page, 'the build kept', () => navigator.serviceWorker.controller !== null);
-    // The worker keeps the level pictures in the moments after; the host goes once it has them
-    // all, or the page's own fetches of the last ones would fail with it.
-    await waitInPage(page, 'every level picture kept', async (levels) => {
-      const kept = new Set();
-      for (const name of await caches.keys()) {
-        for (const request of await (await caches.open(name)).keys()) {
-          if (/\/levels\/[^/]+\.png$/.test(request.url)) kept.add(request.url);
-        }
-      }
-      return kept.size >= levels;
-    }, 60000, layouts().length);
+    // The page fetches the level pictures through the worker in the moments after; the host goes
+    // once none is on its way, as a reload would otherwise cut those fetches off mid-answer.
+    await waitInPage(page, 'every file in', () => window.quilmore.filesArriving() === 0);
     await server.stop();
     await page.reload();
     await toLevelSelect(page);

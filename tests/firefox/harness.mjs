@@ -71,10 +71,10 @@ export async function withPage(browser, body, { root = site } = {}) {
 export const pause = (ms) => new Promise((resolve) => { setTimeout(resolve, ms); });
 
 // Polls until check() (run in the page) is true; a page starting again meanwhile is asked again.
-export async function waitInPage(page, what, check, timeout = 60000, ...args) {
+export async function waitInPage(page, what, check, timeout = 60000) {
   const end = Date.now() + timeout;
   while (Date.now() < end) {
-    if (await page.evaluate(check, ...args).catch(() => false)) return;
+    if (await page.evaluate(check).catch(() => false)) return;
     await pause(200);
   }
   throw new Error(`timed out waiting for ${what}`);
