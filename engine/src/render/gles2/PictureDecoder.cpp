@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace engine::detail {
 
@@ -47,13 +48,17 @@ bool premultiplyAlpha(std::vector<std::uint8_t>& rgba) {
     return false;
 }
 
-DecodedPicture decodePicture(const std::vector<unsigned char>& bytes, PictureSize size) {
+DecodedPicture readyPicture(std::vector<std::uint8_t> rgba, int width, int height) {
     DecodedPicture picture;
-    picture.pixels = decodePngRgba(bytes, size);
+    picture.pixels = std::move(rgba);
     if (picture.pixels.empty()) return picture;
     picture.opaque = premultiplyAlpha(picture.pixels);
-    picture.shape = shapeOf(picture.pixels, size.width, size.height, picture.opaque);
+    if (hasOwnTexture(width, height)) picture.shape = shapeOf(picture.pixels, width, height, picture.opaque);
     return picture;
+}
+
+DecodedPicture decodePicture(const std::vector<unsigned char>& bytes, PictureSize size) {
+    return readyPicture(decodePngRgba(bytes, size), size.width, size.height);
 }
 
 int PictureDecoder::defaultWorkers() {

@@ -8,6 +8,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -23,8 +24,12 @@ bool premultiplyAlpha(std::vector<std::uint8_t>& rgba);
 struct DecodedPicture {
     std::vector<std::uint8_t> pixels;
     bool opaque = false;
-    PictureShape shape;
+    std::optional<PictureShape> shape;  // for a picture with a texture of its own
 };
+
+// Straight-alpha RGBA of that size made ready to upload: premultiplied, and shaped when it will
+// have a texture of its own.
+DecodedPicture readyPicture(std::vector<std::uint8_t> rgba, int width, int height);
 
 // PNG bytes to a DecodedPicture of the size the picture's header gave.
 DecodedPicture decodePicture(const std::vector<unsigned char>& bytes, PictureSize size);

@@ -27,6 +27,13 @@ struct PictureShape {
     bool uniform = false;  // every texel the same
 };
 
+// Pictures up to this side share atlas pages and are drawn whole; a larger one has a texture of
+// its own, and only such a one is drawn by its shape.
+inline constexpr int kLargestSharedPicture = 512;
+inline bool hasOwnTexture(int width, int height) {
+    return width > kLargestSharedPicture || height > kLargestSharedPicture;
+}
+
 // The shape of premultiplied RGBA pixels, rows top to bottom.
 PictureShape shapeOf(const std::vector<std::uint8_t>& rgba, int width, int height, bool opaque);
 

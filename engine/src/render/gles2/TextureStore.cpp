@@ -121,7 +121,7 @@ void TextureStore::uploadPrepared() {
             const int width = entry->texture->getPixelsWide(), height = entry->texture->getPixelsHigh();
             const std::size_t bytes = std::size_t(width) * std::size_t(height) * 4;
             // A large picture that overruns what is left of the frame's share goes up in rows.
-            const bool large = width > kLargestAtlasPicture || height > kLargestAtlasPicture;
+            const bool large = hasOwnTexture(width, height);
             if (large && aheadBytes + bytes > kAheadBytesPerFrame) {
                 if (!inRows) {
                     inRows = entry;
@@ -205,10 +205,8 @@ void TextureStore::finish(Entry& entry) {
     }
     // Not read ahead, or not decodable: the texture's own decode, with its fallback.
     if (picture.pixels.empty()) {
-        picture.pixels = entry.texture->takePixels();
-        picture.opaque = premultiplyAlpha(picture.pixels);
-        picture.shape = shapeOf(picture.pixels, entry.texture->getPixelsWide(), entry.texture->getPixelsHigh(),
-                                picture.opaque);
+        picture = readyPicture(entry.texture->takePixels(), entry.texture->getPixelsWide(),
+                               entry.texture->getPixelsHigh());
     }
     if (!picture.pixels.empty()) upload(entry, std::move(picture));
 }
@@ -216,8 +214,7 @@ void TextureStore::finish(Entry& entry) {
 void TextureStore::upload(Entry& entry, DecodedPicture picture) {
     ++contentStamp_;
     const int width = entry.texture->getPixelsWide(), height = entry.texture->getPixelsHigh();
-    const bool small = width <= kLargestAtlasPicture && height <= kLargestAtlasPicture;
-    if (small && placeOnPage(entry, picture.pixels)) return;
+    if (!hasOwnTexture(width, height) && placeOnPage(entry, picture.pixels)) return;
     entry.region = {createTexture(width, height, picture.pixels.data()), 0.0f, 0.0f, 1.0f, 1.0f, picture.opaque,
                     picture.shape};
     entry.ownBytes = std::size_t(width) * std::size_t(height) * 4;
@@ -229,7 +226,7 @@ void TextureStore::sizeFirstPage(const std::vector<Entry*>& batch) {
         AtlasAllocator trial(side);
         const bool fits = std::all_of(batch.begin(), batch.end(), [&](const Entry* entry) {
             const int w = entry->texture->getPixelsWide(), h = entry->texture->getPixelsHigh();
-            return w > kLargestAtlasPicture || h > kLargestAtlasPicture ||
+            return hasOwnTexture(w, h) ||
                    trial.allocate(w + 2 * kBorder, h + 2 * kBorder).has_value();
         });
         if (fits) {

@@ -33,8 +33,6 @@ struct TextureRegion {
 
 class TextureStore {
 public:
-    // Pictures up to this side share pages.
-    static constexpr int kLargestAtlasPicture = 512;
     // The first page is no smaller, however few pictures the first scene has.
     static constexpr int kSmallestPage = 256;
 
